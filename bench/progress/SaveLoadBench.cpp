@@ -1,0 +1,84 @@
+// The hub saves on every 20 ms physics step, so one save must stay far below a step (target 200 us);
+// the one load at start-up should not be noticed (target 50 us).
+#include "platform/Log.h"
+#include "platform/Storage.h"
+#include "progress/SaveStream.h"
+#include "progress/SaveSystem.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+/// A throw-away data directory for one benchmark.
+class BenchDirectory {
+public:
+    BenchDirectory() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "duskvale-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        path_ = pattern;
+        engine::Storage::setPersistentDataPath(path_);
+    }
+    ~BenchDirectory() {
+        engine::Log::clear();
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    BenchDirectory(const BenchDirectory&) = delete;
+    BenchDirectory& operator=(const BenchDirectory&) = delete;
+
+private:
+    std::string path_;
+};
+
+PlayerData sampleRecord() {
+    PlayerData record;
+    record.coins = 12345;
+    record.music = true;
+    record.record = 4567.25f;
+    record.skin1E = record.scythe1E = record.pet1E = record.theme1E = record.furniture1E = true;
+    record.LifetimeDistance = 987654.5f;
+    record.CompletedTutorial = true;
+    return record;
+}
+
+void SaveGame(benchmark::State& state) {
+    BenchDirectory directory;
+    PlayerData record = sampleRecord();
+    for (auto _ : state) {
+        ++record.coins;
+        SaveSystem::SaveGame(record);
+    }
+}
+BENCHMARK(SaveGame)->Unit(benchmark::kMicrosecond);
+
+void LoadPlayer(benchmark::State& state) {
+    BenchDirectory directory;
+    SaveSystem::SaveGame(sampleRecord());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SaveSystem::LoadPlayer());
+}
+BENCHMARK(LoadPlayer)->Unit(benchmark::kMicrosecond);
+
+// The stream alone, without the file system, shows how much of a save is ours and how much the kernel's.
+void WriteStream(benchmark::State& state) {
+    std::vector<uint8_t> buffer;
+    PlayerData record = sampleRecord();
+    for (auto _ : state) {
+        ++record.coins;
+        writeStream(record, buffer);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+}
+BENCHMARK(WriteStream)->Unit(benchmark::kMicrosecond);
+
+void ReadStream(benchmark::State& state) {
+    const std::vector<uint8_t> stream = writeStream(sampleRecord());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readStream(stream));
+}
+BENCHMARK(ReadStream)->Unit(benchmark::kMicrosecond);
+
+} // namespace

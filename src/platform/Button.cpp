@@ -1,0 +1,40 @@
+#include "platform/Button.h"
+
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+
+#include <cmath>
+
+namespace engine {
+
+bool Button::pressable() const {
+    if (!interactable || !target || !gameObject().activeInHierarchy()) return false;
+    const Canvas* canvas = Canvas::of(gameObject());
+    return canvas && canvas->gameObject().activeInHierarchy();
+}
+
+Vec2 Button::screenCentre() const {
+    const Canvas* canvas = Canvas::of(gameObject());
+    if (!canvas) return {};
+    return canvas->toScreen(canvas->layoutPosition(gameObject()));
+}
+
+bool Button::contains(Vec2 screen) const {
+    const Canvas* canvas = Canvas::of(gameObject());
+    if (!canvas) return false;
+    const Vec2 centre = screenCentre();
+    const Vec2 scale = canvas->layoutScale(gameObject());
+    const float halfW = std::abs(size.x * scale.x) * canvas->scale() / 2;
+    const float halfH = std::abs(size.y * scale.y) * canvas->scale() / 2;
+    return std::abs(screen.x - centre.x) <= halfW && std::abs(screen.y - centre.y) <= halfH;
+}
+
+void Button::click() {
+    if (pressable()) target->call(operation);
+}
+
+std::string Button::binding() const {
+    return target ? std::string(target->typeName()) + "." + operation : operation;
+}
+
+} // namespace engine

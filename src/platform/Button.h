@@ -1,0 +1,35 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Vec.h"
+
+#include <string>
+
+namespace engine {
+
+/// A button of the interface, bound to one operation by name of one component. A tap that begins
+/// and ends inside its rectangle presses it; only an active, visible, interactable button can be.
+class Button : public Component {
+public:
+    ENGINE_COMPONENT(Button)
+
+    Component* target = nullptr;
+    std::string operation;
+    bool interactable = true;
+    /// The tappable rectangle in canvas units, centred on the object.
+    Vec2 size{200, 80};
+    /// Held down by a finger that began on it (the renderer shows the pressed look).
+    bool held = false;
+
+    /// Active in the scene, under an active canvas, and interactable.
+    bool pressable() const;
+    /// Whether a screen point lies inside the rectangle.
+    bool contains(Vec2 screen) const;
+    /// The rectangle's centre in screen pixels.
+    Vec2 screenCentre() const;
+    /// Runs the bound operation, as a completed tap does.
+    void click();
+    /// "Class.operation", as scripts name it.
+    std::string binding() const;
+};
+
+} // namespace engine

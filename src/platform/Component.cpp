@@ -1,0 +1,54 @@
+#include "platform/Component.h"
+
+#include "platform/Engine.h"
+#include "platform/Time.h"
+
+namespace engine {
+
+Engine& Component::engine() const { return object_->engine(); }
+
+RoutineId Component::startRoutine(Routine routine) {
+    if (!object_->activeInHierarchy() || object_->destroyed()) return 0;
+    return engine().scheduler().start(*this, std::move(routine), Time::frameCount);
+}
+
+void Component::stopAllRoutines() { engine().scheduler().stopAll(*this); }
+
+void Component::stopRoutine(RoutineId id) { engine().scheduler().stop(id); }
+
+void Component::invoke(std::string_view operation, float delaySeconds) {
+    engine().scheduler().invoke(*this, std::string(operation), Time::time + double(delaySeconds));
+}
+
+void Component::cancelInvoke(std::string_view operation) { engine().scheduler().cancelInvoke(*this, operation); }
+
+bool Component::isInvoking(std::string_view operation) const {
+    return engine().scheduler().isInvoking(*this, operation);
+}
+
+const Component::Operation* Component::findOperation(std::string_view name) const {
+    for (const Operation& op : operations_)
+        if (op.name == name) return &op;
+    return nullptr;
+}
+
+bool Component::call(std::string_view operation) {
+    const Operation* op = findOperation(operation);
+    if (!op || !op->plain) return false;
+    op->plain();
+    return true;
+}
+
+bool Component::call(std::string_view operation, const std::string& argument) {
+    const Operation* op = findOperation(operation);
+    if (!op || !op->withText) return false;
+    op->withText(argument);
+    return true;
+}
+
+bool Component::hasOperation(std::string_view operation) const {
+    const Operation* op = findOperation(operation);
+    return op && op->plain;
+}
+
+} // namespace engine

@@ -1,0 +1,107 @@
+#pragma once
+#include "platform/Routine.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Engine;
+
+/// Names a component class for operations addressed as `Class.operation` and for fields.
+#define ENGINE_COMPONENT(Name)                                                                    \
+    static constexpr const char* kTypeName = #Name;                                               \
+    const char* typeName() const override { return kTypeName; }
+
+/// Identifies one started routine, for stopping it alone.
+using RoutineId = uint64_t;
+
+/// Behaviour attached to one scene object. The engine calls, in this order of a life:
+/// awake (created, or first activation of an inactive object), onEnable (each activation),
+/// start (once, before the first step or frame callback), then fixedUpdate on every physics step,
+/// update every frame and the trigger callbacks; onDisable on deactivation, onDestroy at the end of
+/// the frame in which its object was destroyed.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    /// The class name, as scripts and buttons address it.
+    virtual const char* typeName() const = 0;
+
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void fixedUpdate() {}
+    /// Another collider began to overlap one of this object's colliders (or a child's, for a body).
+    virtual void onTriggerEnter(GameObject& /*other*/) {}
+    /// An overlap ended: the colliders parted, or one was deactivated or destroyed.
+    virtual void onTriggerExit(GameObject& /*other*/) {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+    /// The object this component belongs to.
+    GameObject& gameObject() const { return *object_; }
+    /// The engine that runs this component's object.
+    Engine& engine() const;
+
+    /// Starts a routine; does nothing (and drops it) when the object is not active in the scene.
+    RoutineId startRoutine(Routine routine);
+    /// Ends every routine this component started; operations scheduled by name go on.
+    void stopAllRoutines();
+    /// Ends one routine, if it is still running.
+    void stopRoutine(RoutineId id);
+    /// Runs the operation of that name once after delaySeconds of scaled time.
+    void invoke(std::string_view operation, float delaySeconds);
+    /// Cancels every pending invoke of that operation on this component.
+    void cancelInvoke(std::string_view operation);
+    /// Whether an invoke of that operation is pending.
+    bool isInvoking(std::string_view operation) const;
+
+    /// Runs the operation of that name; false when the class has none.
+    bool call(std::string_view operation);
+    /// Runs the text-taking operation of that name (messages such as ad events).
+    bool call(std::string_view operation, const std::string& argument);
+    /// Whether the class exposes a parameterless operation of that name.
+    bool hasOperation(std::string_view operation) const;
+
+protected:
+    /// Makes a parameterless operation callable by name (buttons, invokes, scripts).
+    template <class C>
+    void expose(std::string name, void (C::*fn)()) {
+        C* self = static_cast<C*>(this);
+        operations_.push_back({std::move(name), [self, fn] { (self->*fn)(); }, {}});
+    }
+    /// Makes an operation taking one text callable by name.
+    template <class C>
+    void expose(std::string name, void (C::*fn)(const std::string&)) {
+        C* self = static_cast<C*>(this);
+        operations_.push_back({std::move(name), {}, [self, fn](const std::string& s) { (self->*fn)(s); }});
+    }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    struct Operation {
+        std::string name;
+        std::function<void()> plain;
+        std::function<void(const std::string&)> withText;
+    };
+    const Operation* findOperation(std::string_view name) const;
+
+    GameObject* object_ = nullptr;
+    uint64_t order_ = 0;
+    bool awoken_ = false;
+    bool started_ = false;
+    std::vector<Operation> operations_;
+};
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+#include <vector>
+
+namespace engine {
+
+/// A probability curve: keys (time, value) joined by cubic Hermite segments, clamped outside its keys.
+/// Keys added by code get smooth tangents, so a curve built from a few keys bends through them.
+class Curve {
+public:
+    struct Key {
+        float time = 0;
+        float value = 0;
+        float inTangent = 0;
+        float outTangent = 0;
+    };
+
+    Curve() = default;
+    /// A curve with keys given in full (as a scene would author them).
+    explicit Curve(std::vector<Key> keys);
+
+    /// Adds a key and smooths every tangent; a key at a time that already has one is not added.
+    /// Returns whether it was added.
+    bool addKey(float time, float value);
+    /// The curve's value at time.
+    float evaluate(float time) const;
+
+    const std::vector<Key>& keys() const { return keys_; }
+
+private:
+    void smoothTangents();
+
+    std::vector<Key> keys_;
+};
+
+} // namespace engine

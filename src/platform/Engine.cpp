@@ -1,0 +1,310 @@
+#include "platform/Engine.h"
+
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Input.h"
+#include "platform/Time.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace engine {
+namespace {
+
+/// A slow frame may not run more than this much physics, so that it cannot spiral.
+constexpr double kMaxStepTimePerFrame = 0.33;
+/// Tolerance for the accumulator: 1/60 s frames must give exactly 50 steps per second.
+constexpr double kStepEpsilon = 1e-9;
+
+} // namespace
+
+Engine::Engine() : physics_(std::make_unique<PhysicsWorld>(*this)) {
+    assert(!current_ && "one engine at a time");
+    current_ = this;
+    Time::reset();
+    Input::reset();
+    Scheduler::currentFrame = 0;
+}
+
+Engine::~Engine() {
+    for (auto& object : objects_)
+        if (!object->parent_) destroy(*object);
+    destroyPending();
+    current_ = nullptr;
+}
+
+void Engine::addScene(int index, SceneBuilder builder) { scenes_[index] = std::move(builder); }
+
+void Engine::loadScene(int index) { requestedScene_ = index; }
+
+void Engine::loadSceneNow(int index) {
+    unloadScene();
+    sceneIndex_ = index;
+    const auto it = scenes_.find(index);
+    if (it == scenes_.end()) return;
+    const size_t first = objects_.size();
+    ++batchDepth_;
+    it->second(*this);
+    --batchDepth_;
+    materialize(first);
+}
+
+void Engine::unloadScene() {
+    for (auto& object : objects_)
+        if (!object->parent_ && !object->survivesLoads_) destroy(*object);
+    destroyPending();
+}
+
+GameObject& Engine::create(std::string name, GameObject* parent) {
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
+    GameObject& object = *objects_.back();
+    if (parent) object.setParent(parent, false);
+    if (batchDepth_ == 0) object.live_ = true;
+    return object;
+}
+
+GameObject& Engine::instantiate(const Template& recipe, Vec3 position, GameObject* parent) {
+    const size_t first = objects_.size();
+    ++batchDepth_;
+    GameObject& root = create(recipe.name, parent);
+    if (recipe.build) recipe.build(root);
+    root.setPosition(position);
+    --batchDepth_;
+    if (batchDepth_ == 0) materialize(first);
+    return root;
+}
+
+void Engine::materialize(size_t firstNewObject) {
+    // Index loop: awake may instantiate more objects, which materialize themselves.
+    const size_t end = objects_.size();
+    for (size_t i = firstNewObject; i < end; ++i) objects_[i]->live_ = true;
+    for (size_t i = firstNewObject; i < end; ++i) {
+        GameObject& object = *objects_[i];
+        if (!object.activeInHierarchy_ || object.destroyed_) continue;
+        for (size_t c = 0; c < object.components_.size(); ++c) activate(*object.components_[c]);
+    }
+}
+
+void Engine::registerComponent(Component& component) {
+    component.order_ = nextOrder_++;
+    components_.push_back(&component);
+    const GameObject& object = *component.object_;
+    if (object.live_ && object.activeInHierarchy_ && !object.destroyed_) activate(component);
+}
+
+void Engine::activate(Component& component) {
+    if (!component.awoken_) {
+        component.awoken_ = true;
+        component.awake();
+        pendingStarts_.push_back(&component);
+    }
+    component.onEnable();
+}
+
+void Engine::deactivate(Component& component) {
+    if (!component.awoken_) return;
+    scheduler_.stopAll(component);
+    component.onDisable();
+}
+
+void Engine::destroy(GameObject& object) {
+    if (object.destroyed_) return;
+    object.destroyed_ = true;
+    object.destroyedInStep_ = inStep_ ? Time::stepCount : -1;
+    for (auto& c : object.components_) scheduler_.forget(*c);
+    pendingDestroy_.push_back(&object);
+    for (GameObject* child : object.children_) destroy(*child);
+}
+
+GameObject* Engine::findWithTag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy_ && !o->destroyed_ && o->tag_ == tag) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy_ && !o->destroyed_ && o->tag_ == tag) found.push_back(o.get());
+    return found;
+}
+
+int Engine::countWithTag(std::string_view tag) const {
+    int count = 0;
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy_ && !o->destroyed_ && o->tag_ == tag) ++count;
+    return count;
+}
+
+GameObject* Engine::find(std::string_view name) const {
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy_ && !o->destroyed_ && o->name_ == name) return o.get();
+    return nullptr;
+}
+
+GameObject* Engine::findAny(std::string_view name) const {
+    for (const auto& o : objects_)
+        if (!o->destroyed_ && o->name_ == name) return o.get();
+    return nullptr;
+}
+
+bool Engine::callable(const Component& component) const {
+    const GameObject& object = *component.object_;
+    return object.activeInHierarchy_ && !object.destroyed_;
+}
+
+void Engine::runPendingStarts() {
+    // Index loop: a start may create components whose start is due as well.
+    for (size_t i = 0; i < pendingStarts_.size(); ++i) {
+        Component* c = pendingStarts_[i];
+        if (!c || c->started_ || !callable(*c)) continue;
+        c->started_ = true;
+        pendingStarts_[i] = nullptr;
+        c->start();
+    }
+    std::erase(pendingStarts_, nullptr);
+}
+
+void Engine::runStep() {
+    inStep_ = true;
+    ++Time::stepCount;
+    Time::deltaTime = Time::fixedDeltaTime;
+    runPendingStarts();
+    for (size_t i = 0, n = components_.size(); i < n; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && callable(*c)) c->fixedUpdate();
+    }
+    physics_->step(Time::fixedDeltaTime);
+    physics_->dispatchContacts();
+    inStep_ = false;
+}
+
+void Engine::runUpdates() {
+    runPendingStarts();
+    for (size_t i = 0, n = components_.size(); i < n; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && callable(*c)) c->update();
+    }
+}
+
+void Engine::frame(float realSeconds) {
+    ++Time::frameCount;
+    Scheduler::currentFrame = Time::frameCount;
+    const float scaled = realSeconds * Time::timeScale;
+    Time::unscaledDeltaTime = realSeconds;
+    Time::realTime += realSeconds;
+    Time::time += scaled;
+    smoothing_[Time::frameCount % std::size(smoothing_)] = scaled;
+    float sum = 0;
+    const auto frames = std::min<long long>(Time::frameCount, std::ssize(smoothing_));
+    for (long long i = 0; i < frames; ++i) sum += smoothing_[i];
+    Time::smoothDeltaTime = sum / float(frames);
+
+    Input::beginFrame();
+    processTaps();
+
+    accumulator_ = std::min(accumulator_ + double(scaled), kMaxStepTimePerFrame);
+    Input::beginSteps();
+    bool anyStep = false;
+    while (accumulator_ + kStepEpsilon >= double(Time::fixedDeltaTime)) {
+        accumulator_ = std::max(0.0, accumulator_ - double(Time::fixedDeltaTime));
+        runStep();
+        anyStep = true;
+    }
+    Input::endSteps(anyStep);
+    Time::deltaTime = scaled;
+
+    runUpdates();
+    scheduler_.run(Time::time, Time::frameCount);
+
+    destroyPending();
+    if (requestedScene_ >= 0) {
+        const int scene = std::exchange(requestedScene_, -1);
+        loadSceneNow(scene);
+    }
+}
+
+std::vector<Button*> Engine::pressableButtons() const {
+    std::vector<Canvas*> canvases;
+    for (Component* c : components_)
+        if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && callable(*c)) canvases.push_back(canvas);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder > b->sortOrder; });
+    std::vector<Button*> ordered;
+    for (const Canvas* canvas : canvases) {
+        // Later in the hierarchy is drawn later, so it lies on top and takes the tap first.
+        std::vector<Button*> drawn;
+        std::vector<const GameObject*> stack{&canvas->gameObject()};
+        while (!stack.empty()) {
+            const GameObject* o = stack.back();
+            stack.pop_back();
+            if (!o->activeInHierarchy_) continue;
+            if (o != &canvas->gameObject() && o->get<Canvas>()) continue;
+            if (Button* b = o->get<Button>(); b && b->pressable()) drawn.push_back(b);
+            for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+        }
+        ordered.insert(ordered.end(), drawn.rbegin(), drawn.rend());
+    }
+    return ordered;
+}
+
+void Engine::processTaps() {
+    const std::vector<Touch>& touches = Input::touches();
+    if (touches.empty() && heldButtons_.empty()) return;
+    std::vector<Button*> clicked;
+    for (const Touch& touch : touches) {
+        if (touch.phase == TouchPhase::Began) {
+            for (Button* button : pressableButtons()) {
+                if (!button->contains(touch.position)) continue;
+                button->held = true;
+                heldButtons_.emplace_back(touch.fingerId, button);
+                break;
+            }
+            continue;
+        }
+        if (touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Cancelled) continue;
+        for (auto it = heldButtons_.begin(); it != heldButtons_.end();) {
+            if (it->first != touch.fingerId) {
+                ++it;
+                continue;
+            }
+            Button* button = it->second;
+            button->held = false;
+            if (touch.phase == TouchPhase::Ended && button->pressable() && button->contains(touch.position))
+                clicked.push_back(button);
+            it = heldButtons_.erase(it);
+        }
+    }
+    for (Button* button : clicked)
+        if (!button->gameObject().destroyed()) button->click();
+}
+
+void Engine::destroyPending() {
+    if (pendingDestroy_.empty()) return;
+    // Destruction may destroy more (an onDestroy that destroys another object); take them all.
+    std::vector<GameObject*> dying;
+    while (!pendingDestroy_.empty()) {
+        std::vector<GameObject*> batch;
+        batch.swap(pendingDestroy_);
+        for (GameObject* o : batch) {
+            if (o->activeInHierarchy_ && o->live_)
+                for (auto& c : o->components_) deactivate(*c);
+            for (auto& c : o->components_)
+                if (c->awoken_) c->onDestroy();
+            for (auto& c : o->components_) scheduler_.forget(*c);
+        }
+        dying.insert(dying.end(), batch.begin(), batch.end());
+    }
+    // Contacts ended by these removals are reported now, while both sides still exist.
+    physics_->dispatchContacts();
+
+    std::erase_if(heldButtons_, [](const auto& held) { return held.second->gameObject().destroyed(); });
+    std::erase_if(components_, [](const Component* c) { return c->object_->destroyed_; });
+    std::erase_if(pendingStarts_, [](const Component* c) { return c && c->object_->destroyed_; });
+    for (GameObject* o : dying) {
+        if (o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o);
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+}
+
+} // namespace engine

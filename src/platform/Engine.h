@@ -1,0 +1,123 @@
+#pragma once
+#include "platform/GameObject.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/Scheduler.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Button;
+class Engine;
+
+/// Builds a scene's contents: objects, components and their values.
+using SceneBuilder = std::function<void(Engine&)>;
+
+/// A recipe for a fresh object tree; instantiating it builds the tree and places its root.
+struct Template {
+    std::string name;
+    std::function<void(GameObject& root)> build;
+};
+
+/// The app: owns the objects of the current scene and of the survivors, and runs the frame.
+///
+/// One frame: input, physics steps (each: step callbacks, physics update, contact callbacks), pending
+/// starts, frame callbacks, routines and scheduled operations, then destruction and a requested scene
+/// load. Physics steps come every Time::fixedDeltaTime of scaled time.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The engine that runs the app (components reach it through their object as well).
+    static Engine& current() { return *current_; }
+    static bool exists() { return current_ != nullptr; }
+
+    /// Registers the builder of a scene under its build index.
+    void addScene(int index, SceneBuilder builder);
+    /// Requests a scene; the load happens at the end of the current frame.
+    void loadScene(int index);
+    /// Loads a scene at once: for starting the app, outside frames.
+    void loadSceneNow(int index);
+    /// Build index of the scene that is loaded, -1 before the first.
+    int sceneIndex() const { return sceneIndex_; }
+
+    /// A new, empty object (a root, or a child of parent) of the current scene.
+    GameObject& create(std::string name, GameObject* parent = nullptr);
+    /// Builds a template's tree with its root at a world position.
+    GameObject& instantiate(const Template& recipe, Vec3 position, GameObject* parent = nullptr);
+    /// Destroys an object and its descendants at the end of the frame.
+    void destroy(GameObject& object);
+
+    /// An active object with that tag, or none.
+    GameObject* findWithTag(std::string_view tag) const;
+    /// Every active object with that tag.
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    /// An active object with that name, or none.
+    GameObject* find(std::string_view name) const;
+    /// An object with that name, active or not, or none.
+    GameObject* findAny(std::string_view name) const;
+    int countWithTag(std::string_view tag) const;
+    /// The first live component of type T on an active object (survivors included), or none.
+    template <class T>
+    T* findComponent() const {
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c); t && c->object_->activeInHierarchy() && !c->object_->destroyed())
+                return t;
+        return nullptr;
+    }
+
+    /// Runs one frame of realSeconds.
+    void frame(float realSeconds);
+
+    /// Buttons that can be pressed, topmost first (the order taps try them in).
+    std::vector<Button*> pressableButtons() const;
+
+    PhysicsWorld& physics() { return *physics_; }
+    Scheduler& scheduler() { return scheduler_; }
+    size_t objectCount() const { return objects_.size(); }
+    size_t componentCount() const { return components_.size(); }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void registerComponent(Component& component);
+    void activate(Component& component);
+    void deactivate(Component& component);
+    void materialize(size_t firstNewObject);
+    void runPendingStarts();
+    void runStep();
+    void runUpdates();
+    void processTaps();
+    void destroyPending();
+    void unloadScene();
+    bool callable(const Component& component) const;
+
+    static inline Engine* current_ = nullptr;
+
+    std::map<int, SceneBuilder> scenes_;
+    int sceneIndex_ = -1;
+    int requestedScene_ = -1;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<Component*> pendingStarts_;
+    std::vector<GameObject*> pendingDestroy_;
+    std::vector<std::pair<int, Button*>> heldButtons_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    Scheduler scheduler_;
+    uint64_t nextOrder_ = 0;
+    int batchDepth_ = 0;
+    bool inStep_ = false;
+    double accumulator_ = 0;
+    float smoothing_[8] = {};
+};
+
+} // namespace engine

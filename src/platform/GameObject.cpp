@@ -1,0 +1,87 @@
+#include "platform/GameObject.h"
+
+#include "platform/Engine.h"
+
+#include <algorithm>
+
+namespace engine {
+
+GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::attach(std::unique_ptr<Component> component) {
+    component->object_ = this;
+    Component& ref = *component;
+    components_.push_back(std::move(component));
+    engine_->registerComponent(ref);
+}
+
+void GameObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    refreshActivity(!parent_ || parent_->activeInHierarchy_);
+}
+
+void GameObject::refreshActivity(bool parentActive) {
+    const bool now = activeSelf_ && parentActive;
+    if (now != activeInHierarchy_) {
+        activeInHierarchy_ = now;
+        if (live_ && !destroyed_) {
+            for (size_t i = 0; i < components_.size(); ++i) {
+                if (now) engine_->activate(*components_[i]);
+                else engine_->deactivate(*components_[i]);
+            }
+        }
+    }
+    for (GameObject* child : children_) child->refreshActivity(activeInHierarchy_);
+}
+
+void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
+    if (parent == parent_ || parent == this) return;
+    const Vec3 world = position();
+    const Vec3 worldScale = lossyScale();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorldPosition) {
+        setPosition(world);
+        const Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
+        auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
+        localScale = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                      safeDiv(worldScale.z, parentScale.z)};
+    }
+    refreshActivity(!parent_ || parent_->activeInHierarchy_);
+}
+
+GameObject* GameObject::findChild(std::string_view name) const {
+    for (GameObject* child : children_) {
+        if (child->name_ == name) return child;
+        if (GameObject* found = child->findChild(name)) return found;
+    }
+    return nullptr;
+}
+
+Vec3 GameObject::position() const {
+    if (!parent_) return localPosition;
+    return parent_->position() + localPosition.scaled(parent_->lossyScale());
+}
+
+void GameObject::setPosition(Vec3 world) {
+    if (!parent_) {
+        localPosition = world;
+        return;
+    }
+    const Vec3 origin = parent_->position();
+    const Vec3 scale = parent_->lossyScale();
+    auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+    localPosition = {safeDiv(world.x - origin.x, scale.x), safeDiv(world.y - origin.y, scale.y),
+                     safeDiv(world.z - origin.z, scale.z)};
+}
+
+Vec3 GameObject::lossyScale() const {
+    if (!parent_) return localScale;
+    return localScale.scaled(parent_->lossyScale());
+}
+
+} // namespace engine

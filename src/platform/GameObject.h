@@ -1,0 +1,113 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Vec.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+
+/// A scene object: name, tag, active flag, a place in the hierarchy, a transform and components.
+/// Objects are owned by the engine; create them with Engine::create or Engine::instantiate.
+class GameObject {
+public:
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    /// Position relative to the parent, before the parent's scale applies.
+    Vec3 localPosition;
+    /// Scale relative to the parent.
+    Vec3 localScale{1, 1, 1};
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    bool compareTag(std::string_view tag) const { return tag_ == tag; }
+
+    /// The object's own flag.
+    bool activeSelf() const { return activeSelf_; }
+    /// Active in the scene: it and all its ancestors are active.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    /// Activates or deactivates; components of objects whose activity changes get onEnable/onDisable,
+    /// and deactivation ends their routines.
+    void setActive(bool active);
+
+    GameObject* parent() const { return parent_; }
+    const std::vector<GameObject*>& children() const { return children_; }
+    /// Re-parents; by default keeps the world position (the local position is recomputed).
+    void setParent(GameObject* parent, bool keepWorldPosition = true);
+    /// The first descendant (depth first) with that name, or none.
+    GameObject* findChild(std::string_view name) const;
+
+    /// World position: the parents' transforms applied to the local position.
+    Vec3 position() const;
+    /// Moves the object so that its world position becomes world.
+    void setPosition(Vec3 world);
+    /// Moves by a world-space offset.
+    void translate(Vec3 delta) { setPosition(position() + delta); }
+    /// The product of all scales down to this object.
+    Vec3 lossyScale() const;
+
+    /// Adds a component; on a live, active object it is awoken and enabled at once.
+    template <class T, class... Args>
+    T& add(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        attach(std::move(component));
+        return ref;
+    }
+    /// The first component of type T on this object, or none.
+    template <class T>
+    T* get() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    /// The first component of type T on this object or a descendant (depth first), or none.
+    template <class T>
+    T* getInChildren() const {
+        if (T* own = get<T>()) return own;
+        for (const GameObject* child : children_)
+            if (T* found = child->getInChildren<T>()) return found;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    /// Marks the object (and its descendants) to survive scene loads; only roots may.
+    void dontDestroyOnLoad() { survivesLoads_ = true; }
+    bool survivesLoads() const { return survivesLoads_; }
+    /// Destruction was requested; it takes effect at the end of the frame.
+    bool destroyed() const { return destroyed_; }
+    /// The physics step in which destruction was requested (-1 outside a step): contacts of that
+    /// step still reach the object.
+    long long destroyedInStep() const { return destroyedInStep_; }
+    Engine& engine() const { return *engine_; }
+
+private:
+    friend class Engine;
+    GameObject(Engine& engine, std::string name);
+
+    void attach(std::unique_ptr<Component> component);
+    void refreshActivity(bool parentActive);
+
+    Engine* engine_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool live_ = false;
+    bool survivesLoads_ = false;
+    bool destroyed_ = false;
+    long long destroyedInStep_ = -1;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#include "platform/Numbers.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace engine {
+
+float roundHalfEven(float value) {
+    if (!std::isfinite(value)) return value;
+    const float floor = std::floor(value);
+    const float diff = value - floor;
+    if (diff < 0.5f) return floor;
+    if (diff > 0.5f) return floor + 1.0f;
+    return std::fmod(floor, 2.0f) == 0.0f ? floor : floor + 1.0f;
+}
+
+int roundToInt(float value) {
+    const float rounded = roundHalfEven(value);
+    if (std::isnan(rounded)) return 0;
+    if (rounded >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (rounded < -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(rounded);
+}
+
+std::string formatInt(int value) { return std::to_string(value); }
+
+std::string formatGeneral(float value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.7G", double(value));
+    std::string text = buffer;
+    // printf writes "E+7" as "E+07" already; it only needs its exponent kept to at least two digits,
+    // which it does, so the text is final.
+    if (text == "-0") return "-0";
+    return text;
+}
+
+} // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/Color.h"
+#include "platform/Component.h"
+#include "platform/Vec.h"
+
+#include <string>
+
+namespace engine {
+
+enum class FontStyle { Normal, Strikethrough };
+enum class TextAlign { Left, Centre, Right };
+
+/// A text of the interface, centred on its object within a box of `size` canvas units.
+class Text : public Component {
+public:
+    ENGINE_COMPONENT(Text)
+
+    std::string text;
+    FontStyle fontStyle = FontStyle::Normal;
+    /// Rich text: simple <b>, <i> and <color=#rrggbb> tags are honoured by the renderer.
+    bool rich = false;
+    float fontSize = 40;
+    Color color{0.95f, 0.93f, 1.0f, 1};
+    Vec2 size{400, 80};
+    TextAlign align = TextAlign::Centre;
+};
+
+} // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+#include "platform/sdk/GameServices.h"
+#include "sdk/CallbackQueue.h"
+#include "sdk/ServicesDatabase.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// The local game-services SDK: the device's one player account, a sign-in dialog drawn by the app,
+/// and the leaderboard kept in "services.db" in the data directory, so scores and the remembered
+/// sign-in survive a restart.
+///
+/// Timing: every completion (sign-in success or failure, score report) happens in the update() after
+/// the request, with its state change and its callback together, in the order requested. A silent
+/// sign-in is decided in that update. An interactive one first opens the dialog, unless the player is
+/// already signed in (success) or an answer was preset; it completes in the update after the answer.
+/// Requests made while the dialog is open wait for the same answer; a sign-in that succeeds otherwise
+/// meanwhile (a silent one) closes the dialog as a success. Sign-out and the leaderboard
+/// screen take effect at once. Nothing works until the SDK is initialised and activated.
+class LocalGameServices final : public GameServices {
+public:
+    /// The database file's name inside the data directory.
+    static constexpr const char* DatabaseFileName = "services.db";
+
+    /// A console that knows one leaderboard, leaderboardId; playerName is the device's account.
+    LocalGameServices(const std::string& dataDir, std::string leaderboardId,
+                      std::string playerName = deviceAccountName());
+
+    /// The desktop user's name, or "Player" when the environment gives none.
+    static std::string deviceAccountName();
+
+    void setDebugLogging(bool enabled) override;
+    void initialise(const GameServicesConfiguration& configuration) override;
+    void activate() override;
+    void authenticate(SignInCallback callback, bool silent) override;
+    bool isAuthenticated() const override;
+    void signOut() override;
+    void reportScore(std::int64_t score, std::string_view leaderboardId, ScoreCallback callback) override;
+    void showLeaderboard() override;
+
+    /// Completes what was requested since the last update and calls back.
+    void update(double realSeconds);
+
+    /// True while the sign-in dialog waits for the player's answer.
+    bool pendingSignInDialog() const;
+    /// The player's answer to the open sign-in dialog; ignored when none is open.
+    void answerSignIn(bool accept);
+    /// Answers the open sign-in dialog, or else the next one as soon as it would open.
+    void presetSignInAnswer(bool accept);
+
+    /// True while the leaderboard screen is open.
+    bool leaderboardShowing() const;
+    /// The open leaderboard's best scores, highest first.
+    const std::vector<LeaderboardEntry>& leaderboardEntries() const;
+    /// Closes the leaderboard screen.
+    void closeLeaderboard();
+
+    /// True while the dialog or the leaderboard covers the game: input goes to them, not to the game.
+    bool blocksInput() const;
+    /// The device account's name (shown in the dialog and the leaderboard).
+    const std::string& playerName() const;
+    /// Whether the SDK's debug logging was switched on.
+    bool debugLogging() const;
+
+private:
+    bool ready() const;
+    void completeSignIn(bool accept, std::vector<SignInCallback> callbacks);
+    void signIn();
+
+    ServicesDatabase database_;
+    std::string leaderboardId_;
+    std::string playerName_;
+    bool debugLogging_ = false;
+    bool initialised_ = false;
+    bool activated_ = false;
+    bool signedIn_ = false;
+    bool dialogOpen_ = false;
+    std::vector<SignInCallback> dialogCallbacks_;
+    std::optional<bool> presetAnswer_;
+    bool leaderboardShowing_ = false;
+    std::vector<LeaderboardEntry> entries_;
+    CallbackQueue completions_;
+};
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#include "sdk/LocalSdks.h"
+
+#include "platform/sdk/Sdk.h"
+
+#include <utility>
+
+namespace engine {
+
+LocalSdks::LocalSdks(Settings settings, const std::string& dataDir)
+    : services(dataDir, settings.leaderboardId()), settings_(std::move(settings)) {}
+
+LocalSdks::~LocalSdks() {
+    if (installed_ && &Sdk::ads() == &ads) Sdk::reset();
+}
+
+void LocalSdks::install() {
+    Sdk::install(ads, services, social);
+    Sdk::installSettings(settings_);
+    installed_ = true;
+}
+
+void LocalSdks::update(double realSeconds) {
+    ads.update(realSeconds);
+    services.update(realSeconds);
+    social.update(realSeconds);
+}
+
+bool LocalSdks::blocksInput() const { return ads.blocksInput() || services.blocksInput(); }
+
+} // namespace engine

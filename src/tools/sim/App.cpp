@@ -1,0 +1,62 @@
+#include "tools/sim/App.h"
+
+#include "platform/Input.h"
+#include "platform/Storage.h"
+#include "scenes/GameScenes.h"
+#include "tools/sim/ScriptRunner.h"
+
+namespace sim {
+
+App::App()
+    : sdks_(engine::Settings::load(engine::Storage::persistentDataPath()), engine::Storage::persistentDataPath()) {
+    sdks_.install();
+    sdks_.ads.setEventDelivery(
+        [this](const std::string& objectName, const std::string& event) { deliverAdEvent(objectName, event); });
+    scenes::registerGameFields();
+    scenes::addGameScenes(engine_);
+}
+
+void App::start(int scene) {
+    if (scene != scenes::kStartup) scenes::createProgressState(engine_);
+    engine_.loadSceneNow(scene);
+}
+
+void App::frame(float realSeconds) {
+    // While an advertisement or a dialog covers the game, touches belong to it, not to the game.
+    if (sdks_.blocksInput()) engine::Input::discardPending();
+    sdks_.update(realSeconds);
+    engine_.frame(realSeconds);
+}
+
+void App::deliverAdEvent(const std::string& objectName, const std::string& event) {
+    engine::GameObject* listener = engine_.find(objectName);
+    if (!listener) return;
+    for (size_t i = 0; i < listener->components().size(); ++i)
+        listener->components()[i]->call("onAdEventReceived", event);
+}
+
+void App::addCommands(ScriptRunner& runner) {
+    using Outcome = ScriptRunner::Outcome;
+    runner.addCommand("ads", [this](const Command& c) {
+        const bool toggle = c.args.size() == 2 && (c.args[1] == "on" || c.args[1] == "off");
+        if (toggle && c.args[0] == "interstitial") {
+            sdks_.ads.setInterstitialFill(c.args[1] == "on");
+        } else if (toggle && c.args[0] == "rewarded") {
+            sdks_.ads.setRewardedFill(c.args[1] == "on");
+        } else if (c.args.size() == 1 && c.args[0] == "close") {
+            if (!sdks_.ads.overlay()) return Outcome::fail("no advertisement is on screen");
+            if (!sdks_.ads.close()) return Outcome::fail("the advertisement cannot be closed yet");
+        } else {
+            return Outcome::malformed("expected 'ads interstitial on|off', 'ads rewarded on|off' or 'ads close'");
+        }
+        return Outcome::pass();
+    });
+    runner.addCommand("signin", [this](const Command& c) {
+        if (c.args.size() != 1 || (c.args[0] != "accept" && c.args[0] != "decline"))
+            return Outcome::malformed("expected 'signin accept|decline'");
+        sdks_.services.presetSignInAnswer(c.args[0] == "accept");
+        return Outcome::pass();
+    });
+}
+
+} // namespace sim

@@ -1,0 +1,100 @@
+#include "tools/sim/Options.h"
+
+#include "platform/LocalDate.h"
+#include "platform/Random.h"
+#include "platform/Storage.h"
+
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace sim {
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& value) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+} // namespace
+
+const char* optionsHelp() {
+    return "  --data-dir DIR     persistent data directory (default: a new temporary one)\n"
+           "  --seed N           seed of the random generator\n"
+           "  --day D            local day of the month (1 to 31)\n"
+           "  --start-scene N    0 start-up (default), 1 hub, 2 run\n"
+           "  --script FILE      play a script ('-' for standard input)\n"
+           "  --max-seconds S    stop after S seconds of game time\n";
+}
+
+std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& options,
+                                        std::vector<std::string>& rest) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool takesValue = a == "--data-dir" || a == "--seed" || a == "--day" || a == "--start-scene" ||
+                                a == "--script" || a == "--max-seconds";
+        if (!takesValue) {
+            rest.push_back(a);
+            continue;
+        }
+        if (i + 1 >= args.size()) return a + " needs a value";
+        const std::string& v = args[++i];
+        if (a == "--data-dir") {
+            options.dataDir = v;
+        } else if (a == "--seed") {
+            unsigned long long seed = 0;
+            if (!parseNumber(v, seed)) return "--seed needs a whole number, got '" + v + "'";
+            options.seed = seed;
+        } else if (a == "--day") {
+            if (!parseNumber(v, options.day) || options.day < 1 || options.day > 31)
+                return "--day needs a day of the month from 1 to 31, got '" + v + "'";
+        } else if (a == "--start-scene") {
+            if (!parseNumber(v, options.startScene) || options.startScene < 0 || options.startScene > 2)
+                return "--start-scene needs 0, 1 or 2, got '" + v + "'";
+        } else if (a == "--script") {
+            options.scriptPath = v;
+        } else if (a == "--max-seconds") {
+            if (!parseNumber(v, options.maxSeconds) || options.maxSeconds < 0)
+                return "--max-seconds needs a number of seconds, got '" + v + "'";
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> applyOptions(Options& options) {
+    std::error_code error;
+    if (options.dataDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path(error) / "duskvale-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return "cannot make a temporary data directory";
+        options.dataDir = pattern;
+        options.temporaryDataDir = true;
+    }
+    std::filesystem::create_directories(options.dataDir, error);
+    if (!std::filesystem::is_directory(options.dataDir)) return "cannot use data directory '" + options.dataDir + "'";
+    engine::Storage::setPersistentDataPath(options.dataDir);
+    const auto seed = options.seed.value_or(
+        static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    engine::Random::seed(seed);
+    engine::LocalDate::setDayOfMonth(options.day);
+    return std::nullopt;
+}
+
+std::optional<std::string> readScript(const std::string& path) {
+    std::ostringstream text;
+    if (path == "-") {
+        text << std::cin.rdbuf();
+        return text.str();
+    }
+    std::ifstream file(path);
+    if (!file) return std::nullopt;
+    text << file.rdbuf();
+    return text.str();
+}
+
+} // namespace sim

@@ -1,0 +1,152 @@
+#include "Probe.h"
+
+#include "platform/Engine.h"
+#include "platform/Time.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using enginetest::Journal;
+using enginetest::Probe;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+TEST(Frame, LifeOfAComponentFollowsTheFrameOrder) {
+    Journal j;
+    Engine e;
+    e.addScene(0, [&](Engine& eng) { eng.create("a").add<Probe>(j, "a"); });
+    e.loadSceneNow(0);
+    EXPECT_EQ(j, (Journal{"a:awake", "a:enable"}));
+    j.clear();
+    // Frame 1 holds 1/60 s: no step yet. Frame 2 reaches 0.0333 s: one step before the frame callback.
+    e.frame(kFrame);
+    EXPECT_EQ(j, (Journal{"a:start", "a:update"}));
+    j.clear();
+    e.frame(kFrame);
+    EXPECT_EQ(j, (Journal{"a:step", "a:update"}));
+}
+
+TEST(Frame, InactiveObjectIsCreatedAtItsFirstActivation) {
+    Journal j;
+    Engine e;
+    GameObject& o = e.create("late");
+    o.setActive(false);
+    o.add<Probe>(j, "late");
+    e.frame(kFrame);
+    EXPECT_TRUE(j.empty());
+    o.setActive(true);
+    EXPECT_EQ(j, (Journal{"late:awake", "late:enable"}));
+    o.setActive(false);
+    o.setActive(true);
+    EXPECT_EQ(j, (Journal{"late:awake", "late:enable", "late:disable", "late:enable"}));
+}
+
+TEST(Frame, ChildOfInactiveParentWaitsForTheParent) {
+    Journal j;
+    Engine e;
+    GameObject& parent = e.create("parent");
+    parent.setActive(false);
+    GameObject& child = e.create("child", &parent);
+    child.add<Probe>(j, "child", Probe::Lifecycle);
+    EXPECT_FALSE(child.activeInHierarchy());
+    e.frame(kFrame);
+    EXPECT_TRUE(j.empty());
+    parent.setActive(true);
+    e.frame(kFrame);
+    EXPECT_EQ(j, (Journal{"child:awake", "child:enable", "child:start"}));
+}
+
+struct StepCase {
+    float timeScale;
+    int frames;
+    long long steps;
+};
+
+class StepsPerSecond : public testing::TestWithParam<StepCase> {};
+
+TEST_P(StepsPerSecond, FollowScaledTime) {
+    Engine e;
+    Time::timeScale = GetParam().timeScale;
+    for (int i = 0; i < GetParam().frames; ++i) e.frame(kFrame);
+    EXPECT_EQ(Time::stepCount, GetParam().steps);
+    EXPECT_EQ(Time::frameCount, GetParam().frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, StepsPerSecond,
+                         testing::Values(StepCase{1.0f, 60, 50}, StepCase{1.0f, 600, 500},
+                                         StepCase{1.75f, 60, 87}, StepCase{0.4f, 150, 50},
+                                         StepCase{0.0f, 120, 0}));
+
+TEST(Frame, TimeScaleZeroStopsStepsButNotFrames) {
+    Journal j;
+    Engine e;
+    e.create("a").add<Probe>(j, "a");
+    e.frame(kFrame);
+    j.clear();
+    Time::timeScale = 0;
+    for (int i = 0; i < 10; ++i) e.frame(kFrame);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "a:update"), 10);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "a:step"), 0);
+}
+
+TEST(Frame, SlowFrameRunsAtMostAThirdOfASecondOfSteps) {
+    Engine e;
+    e.frame(5.0f);
+    EXPECT_EQ(Time::stepCount, 16);
+}
+
+TEST(Frame, DestroyIsDeferredToTheEndOfTheFrame) {
+    Journal j;
+    Engine e;
+    GameObject& victim = e.create("victim");
+    victim.add<Probe>(j, "v", Probe::Lifecycle);
+    e.frame(kFrame);
+    j.clear();
+    e.destroy(victim);
+    EXPECT_EQ(e.find("victim"), nullptr) << "a destroyed object is no longer found";
+    EXPECT_EQ(e.objectCount(), 1u) << "but it stays in the scene until the frame ends";
+    e.frame(kFrame);
+    EXPECT_EQ(e.objectCount(), 0u);
+    EXPECT_EQ(j, (Journal{"v:disable", "v:destroy"}));
+}
+
+TEST(Frame, SceneLoadKeepsSurvivorsAndHappensAtFrameEnd) {
+    Journal j;
+    Engine e;
+    e.addScene(0, [&](Engine& eng) {
+        GameObject& keeper = eng.create("keeper");
+        keeper.dontDestroyOnLoad();
+        eng.create("child", &keeper);
+        eng.create("scene0");
+    });
+    e.addScene(1, [&](Engine& eng) { eng.create("scene1"); });
+    e.loadSceneNow(0);
+    e.loadScene(1);
+    EXPECT_NE(e.find("scene0"), nullptr);
+    e.frame(kFrame);
+    EXPECT_EQ(e.find("scene0"), nullptr);
+    EXPECT_NE(e.find("scene1"), nullptr);
+    EXPECT_NE(e.find("keeper"), nullptr);
+    EXPECT_NE(e.find("child"), nullptr);
+    EXPECT_EQ(e.sceneIndex(), 1);
+}
+
+TEST(Frame, TemplateBuildsAFreshTreeAtAPosition) {
+    Journal j;
+    Engine e;
+    const Template soul{"soul", [&](GameObject& root) {
+                            root.setTag("Soul");
+                            GameObject& glow = root.engine().create("glow", &root);
+                            glow.localPosition = {0, 1, 0};
+                            glow.add<Probe>(j, "glow");
+                        }};
+    GameObject& a = e.instantiate(soul, {3, 4, 0});
+    e.instantiate(soul, {-3, 0, 0});
+    EXPECT_EQ(e.countWithTag("Soul"), 2);
+    EXPECT_EQ(a.findChild("glow")->position(), (Vec3{3, 5, 0}));
+    EXPECT_EQ(j, (Journal{"glow:awake", "glow:enable", "glow:awake", "glow:enable"}));
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#include "Probe.h"
+
+#include "platform/Body.h"
+#include "platform/Collider.h"
+#include "platform/Engine.h"
+#include "platform/Time.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace engine;
+using enginetest::Journal;
+using enginetest::Probe;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+/// Destroys itself on its first contact, and notes every contact it still gets.
+class Fragile : public Component {
+public:
+    ENGINE_COMPONENT(Fragile)
+    explicit Fragile(Journal& j) : journal(j) {}
+    void onTriggerEnter(GameObject& other) override {
+        journal.push_back("fragile hit " + other.name());
+        engine().destroy(gameObject());
+    }
+    Journal& journal;
+};
+
+struct Physics : testing::Test {
+    Journal j;
+    Engine e;
+
+    GameObject& mover(const char* name, Vec3 at, Vec2 velocity) {
+        GameObject& o = e.create(name);
+        o.localPosition = at;
+        o.add<Body>().velocity = velocity;
+        o.add<Collider>(0.5f);
+        return o;
+    }
+    GameObject& wall(const char* name, Vec3 at) {
+        GameObject& o = e.create(name);
+        o.localPosition = at;
+        o.add<Collider>(Vec2{1, 10});
+        return o;
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) e.frame(kFrame);
+    }
+};
+
+TEST_F(Physics, BodiesMoveByVelocityInScaledTimeAndFrozenOnesStay) {
+    GameObject& a = mover("a", {0, 0, 0}, {10, 0});
+    GameObject& b = mover("b", {0, 5, 0}, {10, 0});
+    b.get<Body>()->frozen = true;
+    frames(60);  // 50 steps of 0.02 s
+    EXPECT_NEAR(a.position().x, 10, 1e-3);
+    EXPECT_EQ(b.position().x, 0);
+}
+
+TEST_F(Physics, BeginAndEndReachBothSidesWithTheOtherObject) {
+    GameObject& ball = mover("ball", {-3, 0, 0}, {10, 0});
+    ball.add<Probe>(j, "ball", Probe::ContactsOnly);
+    wall("wall", {0, 0, 0}).add<Probe>(j, "wall", Probe::ContactsOnly);
+    frames(60);
+    ASSERT_EQ(j.size(), 4u);
+    EXPECT_THAT((Journal{j[0], j[1]}), testing::UnorderedElementsAre("ball:enter wall", "wall:enter ball"));
+    EXPECT_THAT((Journal{j[2], j[3]}), testing::UnorderedElementsAre("ball:exit wall", "wall:exit ball"));
+}
+
+TEST_F(Physics, ChildColliderReportsToItsObjectAndToTheBodysObject) {
+    GameObject& reaper = mover("reaper", {-3, 0, 0}, {10, 0});
+    reaper.get<Collider>()->radius = 0.01f;
+    reaper.add<Probe>(j, "reaper", Probe::ContactsOnly);
+    GameObject& scythe = e.create("scythe", &reaper);
+    scythe.localPosition = {0, 3, 0};
+    scythe.add<Collider>(0.5f);
+    scythe.add<Probe>(j, "scythe", Probe::ContactsOnly);
+    GameObject& soul = e.create("soul");
+    soul.localPosition = {0, 3, 0};
+    soul.add<Collider>(0.5f);
+    soul.add<Probe>(j, "soul", Probe::ContactsOnly);
+    frames(20);
+    EXPECT_NE(std::find(j.begin(), j.end(), "scythe:enter soul"), j.end());
+    EXPECT_NE(std::find(j.begin(), j.end(), "reaper:enter soul"), j.end());
+    EXPECT_NE(std::find(j.begin(), j.end(), "soul:enter scythe"), j.end()) << "the other object is the collider's";
+}
+
+TEST_F(Physics, TwoCollidersWithoutBodiesNeverMeet) {
+    wall("w1", {0, 0, 0}).add<Probe>(j, "w1", Probe::ContactsOnly);
+    wall("w2", {0, 0, 0});
+    frames(10);
+    EXPECT_TRUE(j.empty());
+}
+
+TEST_F(Physics, DestroyedObjectStillGetsTheRestOfItsStepsContacts) {
+    GameObject& soul = mover("soul", {0, 0, 0}, {0, 0});
+    soul.add<Fragile>(j);
+    wall("scythe", {0, 0, 0});
+    wall("death", {0, 0.2f, 0});
+    frames(3);
+    ASSERT_EQ(j.size(), 2u) << "both contacts of the first step arrive, then no more";
+    EXPECT_EQ(e.objectCount(), 2u);
+}
+
+TEST_F(Physics, DeactivationEndsContactsAndReactivationBeginsThemAgain) {
+    GameObject& ball = mover("ball", {0, 0, 0}, {0, 0});
+    GameObject& zone = wall("zone", {0, 0, 0});
+    zone.add<Probe>(j, "zone", Probe::ContactsOnly);
+    frames(3);
+    ball.setActive(false);
+    frames(3);
+    ball.setActive(true);
+    frames(3);
+    EXPECT_EQ(j, (Journal{"zone:enter ball", "zone:exit ball", "zone:enter ball"}));
+}
+
+TEST_F(Physics, DestructionEndsContactsForTheSurvivor) {
+    GameObject& ball = mover("ball", {0, 0, 0}, {0, 0});
+    wall("zone", {0, 0, 0}).add<Probe>(j, "zone", Probe::ContactsOnly);
+    frames(3);
+    e.destroy(ball);
+    frames(2);
+    EXPECT_EQ(j, (Journal{"zone:enter ball", "zone:exit ball"}));
+}
+
+TEST_F(Physics, ScaleAndMovingChildrenReshapeColliders) {
+    GameObject& ball = mover("ball", {0, 0, 0}, {0, 0});
+    ball.add<Probe>(j, "ball", Probe::ContactsOnly);
+    wall("zone", {3, 0, 0});
+    frames(3);
+    EXPECT_TRUE(j.empty());
+    ball.localScale = {6, 6, 1};  // radius 3 reaches the wall's edge at x = 2.5
+    frames(3);
+    EXPECT_EQ(j, (Journal{"ball:enter zone"}));
+}
+
+} // namespace

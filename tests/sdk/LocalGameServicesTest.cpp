@@ -1,0 +1,178 @@
+#include "SdkTestSupport.h"
+#include "sdk/LocalGameServices.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+namespace engine {
+namespace {
+
+constexpr const char* Board = "duskvale_best_distance";
+constexpr const char* Player = "Reaper";
+
+bool isIsoDate(const std::string& date) {
+    if (date.size() != 10) return false;
+    for (size_t i = 0; i < date.size(); ++i)
+        if ((i == 4 || i == 7) ? date[i] != '-' : !std::isdigit(static_cast<unsigned char>(date[i]))) return false;
+    return true;
+}
+
+/// Game services on a data directory that outlives restarts of the app.
+struct ServicesFixture : ::testing::Test {
+    /// Builds the SDK afresh from the same data directory and sets it up the way the hub does.
+    LocalGameServices& restart() {
+        services.reset();
+        services = std::make_unique<LocalGameServices>(dataDir.path(), Board, Player);
+        services->initialise(GameServicesConfiguration{});
+        services->setDebugLogging(true);
+        services->activate();
+        return *services;
+    }
+
+    /// Signs in by accepting the dialog.
+    void signInInteractively() {
+        services->presetSignInAnswer(true);
+        services->authenticate(nullptr, false);
+        services->update(test::Frame);
+        ASSERT_TRUE(services->isAuthenticated());
+    }
+
+    std::optional<bool> request(bool silent) {
+        std::optional<bool> result;
+        services->authenticate([&result](bool success) { result = success; }, silent);
+        EXPECT_FALSE(result) << "callbacks never run inside the request";
+        services->update(test::Frame);
+        return result;
+    }
+
+    test::TempDataDir dataDir;
+    std::unique_ptr<LocalGameServices> services;
+};
+
+struct SignInCase {
+    const char* name;
+    friend void PrintTo(const SignInCase& c, std::ostream* out) { *out << c.name; }
+    std::function<void(ServicesFixture&)> earlierSession;
+    bool silent;
+    std::optional<bool> presetAnswer;
+    std::optional<bool> dialogAnswer;
+    bool expected;
+};
+
+const SignInCase SignInCases[] = {
+    {"InteractiveAccepted", nullptr, false, std::nullopt, true, true},
+    {"InteractiveDeclined", nullptr, false, std::nullopt, false, false},
+    {"PresetAccept", nullptr, false, true, std::nullopt, true},
+    {"PresetDecline", nullptr, false, false, std::nullopt, false},
+    {"SilentNeverSignedIn", nullptr, true, std::nullopt, std::nullopt, false},
+    {"SilentAfterSignIn", [](ServicesFixture& f) { f.signInInteractively(); }, true, std::nullopt, std::nullopt,
+     true},
+    {"SilentAfterSignOut",
+     [](ServicesFixture& f) {
+         f.signInInteractively();
+         f.services->signOut();
+     },
+     true, std::nullopt, std::nullopt, false},
+};
+
+struct SignInTest : ServicesFixture, ::testing::WithParamInterface<SignInCase> {};
+
+TEST_P(SignInTest, ReportsTheOutcomeOnTheNextUpdateAndRemembersItAcrossRestarts) {
+    const SignInCase& c = GetParam();
+    restart();
+    if (c.earlierSession) c.earlierSession(*this);
+    restart();
+    EXPECT_FALSE(services->isAuthenticated()) << "a fresh start signs nobody in";
+
+    if (c.presetAnswer) services->presetSignInAnswer(*c.presetAnswer);
+    std::optional<bool> result;
+    services->authenticate([&result](bool success) { result = success; }, c.silent);
+    EXPECT_EQ(services->pendingSignInDialog(), c.dialogAnswer.has_value());
+    EXPECT_EQ(services->blocksInput(), c.dialogAnswer.has_value());
+    services->update(test::Frame);
+    if (c.dialogAnswer) {
+        EXPECT_FALSE(result) << "the dialog waits for its answer";
+        services->answerSignIn(*c.dialogAnswer);
+        EXPECT_FALSE(result);
+        services->update(test::Frame);
+    }
+    EXPECT_EQ(result, c.expected);
+    EXPECT_EQ(services->isAuthenticated(), c.expected);
+    EXPECT_FALSE(services->pendingSignInDialog());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SignInTest, ::testing::ValuesIn(SignInCases),
+                         test::CaseName());
+
+TEST_F(ServicesFixture, ASilentSignInThatSucceedsClosesTheDialogOpenedMeanwhile) {
+    restart();
+    signInInteractively();
+    restart();
+    std::optional<bool> silent, interactive;
+    services->authenticate([&](bool success) { silent = success; }, true);
+    services->authenticate([&](bool success) { interactive = success; }, false);
+    EXPECT_TRUE(services->pendingSignInDialog());
+    services->update(test::Frame);
+    EXPECT_EQ(silent, true);
+    EXPECT_EQ(interactive, true);
+    EXPECT_FALSE(services->pendingSignInDialog());
+}
+
+TEST_F(ServicesFixture, TheBestScoreAndItsDateSurviveARestart) {
+    restart();
+    signInInteractively();
+    int successes = 0;
+    for (const std::int64_t score : {120, 90})
+        services->reportScore(score, Board, [&](bool success) { successes += success; });
+    services->update(test::Frame);
+    EXPECT_EQ(successes, 2) << "a lower score is accepted but does not replace the best";
+
+    restart();
+    EXPECT_EQ(request(true), true);
+    services->showLeaderboard();
+    ASSERT_TRUE(services->leaderboardShowing());
+    EXPECT_TRUE(services->blocksInput());
+    ASSERT_EQ(services->leaderboardEntries().size(), 1u);
+    const LeaderboardEntry& best = services->leaderboardEntries()[0];
+    EXPECT_EQ(best.player, Player);
+    EXPECT_EQ(best.score, 120);
+    EXPECT_TRUE(isIsoDate(best.date)) << best.date;
+
+    services->reportScore(150, Board, nullptr);
+    EXPECT_EQ(services->leaderboardEntries()[0].score, 150) << "the open screen follows new bests";
+    services->closeLeaderboard();
+    EXPECT_FALSE(services->blocksInput());
+}
+
+TEST_F(ServicesFixture, ScoresFailWhenSignedOutOrForAnotherLeaderboard) {
+    restart();
+    std::vector<bool> results;
+    const auto record = [&results](bool success) { results.push_back(success); };
+    services->reportScore(10, Board, record);
+    signInInteractively();
+    services->reportScore(20, "another_board", record);
+    services->update(test::Frame);
+    EXPECT_EQ(results, (std::vector<bool>{false, false}));
+
+    services->showLeaderboard();
+    EXPECT_TRUE(services->leaderboardEntries().empty());
+    services->closeLeaderboard();
+    services->signOut();
+    services->showLeaderboard();
+    EXPECT_FALSE(services->leaderboardShowing()) << "the screen needs a signed-in player";
+}
+
+TEST_F(ServicesFixture, NothingWorksBeforeInitialiseAndActivate) {
+    services = std::make_unique<LocalGameServices>(dataDir.path(), Board, Player);
+    services->presetSignInAnswer(true);
+    EXPECT_EQ(request(false), false);
+    EXPECT_FALSE(services->isAuthenticated());
+}
+
+} // namespace
+} // namespace engine
