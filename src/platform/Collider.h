@@ -33,9 +33,7 @@ public:
 
 private:
     friend class PhysicsWorld;
-    void* fixture_ = nullptr;       ///< the Box2D fixture, while enabled
-    Body* attachedTo_ = nullptr;    ///< the body it belongs to, or none
-    float shapeKey_[4] = {};        ///< the shape as last given to Box2D, to notice changes
+    int slot_ = -1;  ///< its place in the physics world, while enabled
 };
 
 } // namespace engine

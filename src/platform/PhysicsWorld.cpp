@@ -9,13 +9,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
 namespace {
 
-/// One side of a contact as it will be reported: the collider's object and its body's object.
+/// One side of a contact as it is reported: the collider's object and its body's object.
 struct Side {
     GameObject* object;
     GameObject* bodyObject;
@@ -27,129 +29,155 @@ struct ContactEvent {
     bool begin;
 };
 
-Side sideOf(b2Fixture* fixture) {
-    auto* collider = reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
-    GameObject* object = &collider->gameObject();
-    auto* body = reinterpret_cast<Body*>(fixture->GetBody()->GetUserData().pointer);
-    return {object, body ? &body->gameObject() : object};
-}
+/// A collider as the broad phase knows it: its shape in world space and its proxy.
+struct Proxy {
+    Collider* collider = nullptr;
+    Body* body = nullptr;
+    int32_t proxyId = b2BroadPhase::e_nullProxy;
+    b2CircleShape circle;
+    b2PolygonShape box;
+    b2Transform xf;
+    b2Vec2 centre{0, 0};
+    float extent[2] = {-1, -1};  ///< radius, or half width and height: the shape as last built
 
-class Listener : public b2ContactListener {
-public:
-    std::vector<ContactEvent>* events = nullptr;
-    void BeginContact(b2Contact* c) override { record(c, true); }
-    void EndContact(b2Contact* c) override { record(c, false); }
+    explicit Proxy(Collider* c) : collider(c) {
+        box.SetAsBox(1, 1);
+        xf.SetIdentity();
+    }
 
-private:
-    void record(b2Contact* c, bool begin) {
-        events->push_back({sideOf(c->GetFixtureA()), sideOf(c->GetFixtureB()), begin});
+    bool isCircle() const { return collider->shape == Collider::Shape::Circle; }
+    Side side() const {
+        GameObject* object = &collider->gameObject();
+        return {object, body ? &body->gameObject() : object};
     }
 };
 
+/// Two proxies whose fat bounds overlap, and whether their shapes touch.
+struct Pair {
+    int a;
+    int b;
+    bool touching = false;
+};
+
+uint64_t pairKey(int a, int b) {
+    const auto lo = uint32_t(std::min(a, b));
+    const auto hi = uint32_t(std::max(a, b));
+    return (uint64_t(hi) << 32) | lo;
+}
+
+bool shapesOverlap(const Proxy& a, const Proxy& b) {
+    b2Manifold manifold;
+    if (a.isCircle() && b.isCircle()) b2CollideCircles(&manifold, &a.circle, a.xf, &b.circle, b.xf);
+    else if (!a.isCircle() && b.isCircle()) b2CollidePolygonAndCircle(&manifold, &a.box, a.xf, &b.circle, b.xf);
+    else if (a.isCircle()) b2CollidePolygonAndCircle(&manifold, &b.box, b.xf, &a.circle, a.xf);
+    else b2CollidePolygons(&manifold, &a.box, a.xf, &b.box, b.xf);
+    return manifold.pointCount > 0;
+}
+
 } // namespace
 
+/// Box2D's broad phase finds the candidate pairs (with bounds fattened along each proxy's motion, so
+/// that drifting objects are rarely re-inserted) and its collide functions test the shapes. The pairs
+/// and their touching state are kept here, as a trigger-only world needs nothing of a solver.
 struct PhysicsWorld::Impl {
-    explicit Impl(Engine& e) : engine(e) {
-        world.SetContactListener(&listener);
-        listener.events = &events;
-    }
+    explicit Impl(Engine& e) : engine(e) {}
 
     Engine& engine;
-    b2World world{b2Vec2(0, 0)};
-    Listener listener;
+    b2BroadPhase broadPhase;
+    std::vector<Proxy> proxies;
+    std::vector<int> freeSlots;
+    std::vector<int> liveSlots;  ///< in the order colliders were enabled
+    std::vector<Pair> pairs;
+    std::unordered_set<uint64_t> pairKeys;
+    std::vector<Body*> bodies;
+    std::unordered_set<const Body*> enabledBodies;
     std::vector<ContactEvent> events;
     std::vector<ContactEvent> delivering;
-    std::vector<Body*> bodies;
-    std::vector<Collider*> colliders;
-    std::unordered_map<const Body*, b2Body*> bodyOf;
-    std::unordered_map<const Collider*, b2Body*> staticOf;
 
-    /// The enabled body of the object or of its nearest ancestor that has one.
-    Body* nearestBody(const GameObject& object) const {
-        for (const GameObject* o = &object; o; o = o->parent())
-            if (Body* body = o->get<Body>(); body && bodyOf.contains(body)) return body;
-        return nullptr;
-    }
-
-    b2Body* makeBody(b2BodyType type, Body* owner) {
-        b2BodyDef def;
-        def.type = type;
-        def.allowSleep = false;
-        def.fixedRotation = true;
-        def.userData.pointer = reinterpret_cast<uintptr_t>(owner);
-        b2Body* body = world.CreateBody(&def);
-        return body;
-    }
-
-    void detach(Collider& collider) {
-        if (collider.fixture_) {
-            auto* fixture = static_cast<b2Fixture*>(collider.fixture_);
-            fixture->GetBody()->DestroyFixture(fixture);
-            collider.fixture_ = nullptr;
-        }
-        if (const auto it = staticOf.find(&collider); it != staticOf.end()) {
-            world.DestroyBody(it->second);
-            staticOf.erase(it);
-        }
-        collider.attachedTo_ = nullptr;
-    }
-
-    void attach(Collider& collider, Body* body) {
-        detach(collider);
-        b2Body* target = nullptr;
-        if (body) {
-            target = bodyOf.at(body);
-        } else {
-            target = makeBody(b2_staticBody, nullptr);
-            staticOf[&collider] = target;
-        }
-        collider.attachedTo_ = body;
-        b2CircleShape placeholder;
-        placeholder.m_radius = 0.01f;
-        b2PolygonShape box;
-        box.SetAsBox(0.01f, 0.01f);
-        b2FixtureDef def;
-        def.isSensor = true;
-        def.shape = collider.shape == Collider::Shape::Circle ? static_cast<b2Shape*>(&placeholder) : &box;
-        def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
-        collider.fixture_ = target->CreateFixture(&def);
-        std::fill(std::begin(collider.shapeKey_), std::end(collider.shapeKey_), NAN);
-    }
-
-    /// Brings the fixture's shape in line with the collider's object; true if it changed.
-    static bool reshape(Collider& collider, const GameObject& origin) {
-        const GameObject& object = collider.gameObject();
-        const Vec3 scale = object.lossyScale();
-        const Vec3 centre = object.position() + Vec3{collider.offset.x * scale.x, collider.offset.y * scale.y, 0};
-        const Vec3 local = centre - origin.position();
-        float key[4];
-        if (collider.shape == Collider::Shape::Circle) {
-            key[0] = local.x, key[1] = local.y;
-            key[2] = collider.radius * std::max(std::abs(scale.x), std::abs(scale.y));
-            key[3] = 0;
-        } else {
-            key[0] = local.x, key[1] = local.y;
-            key[2] = std::abs(collider.size.x * scale.x) / 2, key[3] = std::abs(collider.size.y * scale.y) / 2;
-        }
-        if (std::equal(std::begin(key), std::end(key), std::begin(collider.shapeKey_))) return false;
-        std::copy(std::begin(key), std::end(key), std::begin(collider.shapeKey_));
-        // Box2D allows shapes to be edited in place; the next SetTransform recomputes their bounds.
-        b2Shape* shape = static_cast<b2Fixture*>(collider.fixture_)->GetShape();
-        if (collider.shape == Collider::Shape::Circle) {
-            auto* circle = static_cast<b2CircleShape*>(shape);
-            circle->m_p.Set(key[0], key[1]);
-            circle->m_radius = std::max(key[2], 1e-4f);
-        } else {
-            static_cast<b2PolygonShape*>(shape)->SetAsBox(std::max(key[2], 1e-4f), std::max(key[3], 1e-4f),
-                                                          b2Vec2(key[0], key[1]), 0);
-        }
+    /// Called by the broad phase for every new candidate pair.
+    bool AddPair(void* userA, void* userB) {
+        const int a = int(reinterpret_cast<intptr_t>(userA));
+        const int b = int(reinterpret_cast<intptr_t>(userB));
+        if (a == b || !mayMeet(proxies[size_t(a)], proxies[size_t(b)])) return true;
+        if (pairKeys.insert(pairKey(a, b)).second) pairs.push_back({a, b});
         return true;
     }
 
-    static void place(b2Body* body, const GameObject& origin, bool force) {
-        const Vec3 p = origin.position();
-        const b2Vec2 target(p.x, p.y);
-        if (force || body->GetPosition() != target) body->SetTransform(target, 0);
+    static bool mayMeet(const Proxy& a, const Proxy& b) {
+        // Two static colliders never meet, nor do two colliders of one body.
+        return (a.body || b.body) && a.body != b.body;
+    }
+
+    Body* nearestBody(const GameObject& object) const {
+        for (const GameObject* o = &object; o; o = o->parent())
+            if (Body* body = o->get<Body>(); body && enabledBodies.contains(body)) return body;
+        return nullptr;
+    }
+
+    void record(const Pair& pair, bool begin) {
+        events.push_back({proxies[size_t(pair.a)].side(), proxies[size_t(pair.b)].side(), begin});
+    }
+
+    /// Brings a proxy's shape and bounds up to its object's transform.
+    void refresh(Proxy& p) {
+        const GameObject& object = p.collider->gameObject();
+        const Vec3 scale = object.lossyScale();
+        const Vec3 position = object.position();
+        const b2Vec2 centre(position.x + p.collider->offset.x * scale.x, position.y + p.collider->offset.y * scale.y);
+        float extent[2];
+        if (p.isCircle()) {
+            extent[0] = std::max(p.collider->radius * std::max(std::abs(scale.x), std::abs(scale.y)), 1e-4f);
+            extent[1] = 0;
+        } else {
+            extent[0] = std::max(std::abs(p.collider->size.x * scale.x) / 2, 1e-4f);
+            extent[1] = std::max(std::abs(p.collider->size.y * scale.y) / 2, 1e-4f);
+        }
+        if (extent[0] != p.extent[0] || extent[1] != p.extent[1]) {
+            p.extent[0] = extent[0], p.extent[1] = extent[1];
+            if (p.isCircle()) p.circle.m_radius = extent[0];
+            else p.box.SetAsBox(extent[0], extent[1]);
+        }
+        const b2Vec2 displacement = centre - p.centre;
+        p.centre = centre;
+        p.xf.Set(centre, 0);
+        b2AABB bounds;
+        if (p.isCircle()) p.circle.ComputeAABB(&bounds, p.xf, 0);
+        else p.box.ComputeAABB(&bounds, p.xf, 0);
+        const int slot = int(&p - proxies.data());
+        if (p.proxyId == b2BroadPhase::e_nullProxy)
+            p.proxyId = broadPhase.CreateProxy(bounds, reinterpret_cast<void*>(intptr_t(slot)));
+        else
+            broadPhase.MoveProxy(p.proxyId, bounds, displacement);
+    }
+
+    /// Takes a proxy out of the broad phase; its touching pairs end.
+    void withdraw(int slot) {
+        Proxy& p = proxies[size_t(slot)];
+        if (p.proxyId == b2BroadPhase::e_nullProxy) return;
+        broadPhase.DestroyProxy(p.proxyId);
+        p.proxyId = b2BroadPhase::e_nullProxy;
+        std::erase_if(pairs, [&](const Pair& pair) {
+            if (pair.a != slot && pair.b != slot) return false;
+            if (pair.touching) record(pair, false);
+            pairKeys.erase(pairKey(pair.a, pair.b));
+            return true;
+        });
+    }
+
+    void updatePairs() {
+        std::erase_if(pairs, [&](Pair& pair) {
+            const Proxy& a = proxies[size_t(pair.a)];
+            const Proxy& b = proxies[size_t(pair.b)];
+            const bool candidate = mayMeet(a, b) && broadPhase.TestOverlap(a.proxyId, b.proxyId);
+            const bool touching = candidate && shapesOverlap(a, b);
+            if (touching != pair.touching) {
+                pair.touching = touching;
+                record(pair, touching);
+            }
+            if (candidate) return false;
+            pairKeys.erase(pairKey(pair.a, pair.b));
+            return true;
+        });
     }
 };
 
@@ -157,68 +185,61 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>(engine
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::addBody(Body& body) {
-    if (impl_->bodyOf.contains(&body)) return;
-    impl_->bodies.push_back(&body);
-    impl_->bodyOf[&body] = impl_->makeBody(b2_dynamicBody, &body);
+    if (impl_->enabledBodies.insert(&body).second) impl_->bodies.push_back(&body);
 }
 
 void PhysicsWorld::removeBody(Body& body) {
-    const auto it = impl_->bodyOf.find(&body);
-    if (it == impl_->bodyOf.end()) return;
-    // Colliders of this body lose their fixture with it; they re-attach at the next step.
-    for (Collider* c : impl_->colliders)
-        if (c->attachedTo_ == &body) impl_->detach(*c);
-    impl_->world.DestroyBody(it->second);
-    impl_->bodyOf.erase(it);
-    std::erase(impl_->bodies, &body);
+    // Colliders that belonged to it find their new owner on the next step.
+    if (impl_->enabledBodies.erase(&body)) std::erase(impl_->bodies, &body);
 }
 
 void PhysicsWorld::addCollider(Collider& collider) {
-    if (std::find(impl_->colliders.begin(), impl_->colliders.end(), &collider) == impl_->colliders.end())
-        impl_->colliders.push_back(&collider);
+    Impl& w = *impl_;
+    if (collider.slot_ >= 0) return;
+    int slot;
+    if (!w.freeSlots.empty()) {
+        slot = w.freeSlots.back();
+        w.freeSlots.pop_back();
+        w.proxies[size_t(slot)] = Proxy(&collider);
+    } else {
+        slot = int(w.proxies.size());
+        w.proxies.emplace_back(&collider);
+    }
+    collider.slot_ = slot;
+    w.liveSlots.push_back(slot);
 }
 
 void PhysicsWorld::removeCollider(Collider& collider) {
-    impl_->detach(collider);
-    std::erase(impl_->colliders, &collider);
+    Impl& w = *impl_;
+    const int slot = collider.slot_;
+    if (slot < 0) return;
+    w.withdraw(slot);
+    std::erase(w.liveSlots, slot);
+    w.freeSlots.push_back(slot);
+    collider.slot_ = -1;
 }
 
-int PhysicsWorld::colliderCount() const { return int(impl_->colliders.size()); }
+int PhysicsWorld::colliderCount() const { return int(impl_->liveSlots.size()); }
 
 void PhysicsWorld::step(float dt) {
     Impl& w = *impl_;
     for (Body* body : w.bodies) {
-        b2Body* b = w.bodyOf.at(body);
-        // Game code may have placed the object since the last step: take that position over.
-        Impl::place(b, body->gameObject(), false);
-        const Vec2 v = body->frozen ? Vec2{} : body->velocity;
-        b->SetLinearVelocity(b2Vec2(v.x, v.y));
+        if (body->frozen) continue;
+        const Vec2 v = body->velocity;
+        if (v.x != 0 || v.y != 0) body->gameObject().translate({v.x * dt, v.y * dt, 0});
     }
-    for (Collider* collider : w.colliders) {
-        GameObject& object = collider->gameObject();
+    for (const int slot : w.liveSlots) {
+        Proxy& p = w.proxies[size_t(slot)];
         // A destroyed object keeps its contacts for the rest of its step only.
-        if (object.destroyed()) {
-            if (collider->fixture_) w.detach(*collider);
+        if (p.collider->gameObject().destroyed()) {
+            w.withdraw(slot);
             continue;
         }
-        Body* body = w.nearestBody(object);
-        if (!collider->fixture_ || body != collider->attachedTo_) w.attach(*collider, body);
-        const GameObject& origin = body ? body->gameObject() : object;
-        const bool changed = Impl::reshape(*collider, origin);
-        if (!body) Impl::place(w.staticOf.at(collider), origin, changed);
-        else if (changed) Impl::place(w.bodyOf.at(body), origin, true);
+        p.body = w.nearestBody(p.collider->gameObject());
+        w.refresh(p);
     }
-    // Box2D moves the bodies itself, so that its broad phase can predict their motion instead of
-    // re-inserting every proxy on every step; a second, empty step then finds the contacts at the
-    // new positions, so a step reports what overlaps after its movement.
-    w.world.Step(dt, 1, 1);
-    for (Body* body : w.bodies) {
-        const b2Vec2 p = w.bodyOf.at(body)->GetPosition();
-        GameObject& object = body->gameObject();
-        const Vec3 now = object.position();
-        if (now.x != p.x || now.y != p.y) object.setPosition({p.x, p.y, now.z});
-    }
-    w.world.Step(0, 1, 1);
+    w.broadPhase.UpdatePairs(&w);
+    w.updatePairs();
 }
 
 void PhysicsWorld::dispatchContacts() {
