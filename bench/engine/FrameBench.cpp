@@ -27,7 +27,7 @@ public:
 class Waiter : public Component {
 public:
     ENGINE_COMPONENT(Waiter)
-    void start() override { startRoutine(loop()); }
+    void onStart() override { startRoutine(loop()); }
     Routine loop() {
         for (;;) co_await WaitSeconds{0.25f};
     }

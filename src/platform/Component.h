@@ -22,7 +22,7 @@ using RoutineId = uint64_t;
 
 /// Behaviour attached to one scene object. The engine calls, in this order of a life:
 /// awake (created, or first activation of an inactive object), onEnable (each activation),
-/// start (once, before the first step or frame callback), then fixedUpdate on every physics step,
+/// onStart (once, before the first step or frame callback), then fixedUpdate on every physics step,
 /// update every frame and the trigger callbacks; onDisable on deactivation, onDestroy at the end of
 /// the frame in which its object was destroyed.
 class Component {
@@ -37,7 +37,7 @@ public:
 
     virtual void awake() {}
     virtual void onEnable() {}
-    virtual void start() {}
+    virtual void onStart() {}
     virtual void update() {}
     virtual void fixedUpdate() {}
     /// Another collider began to overlap one of this object's colliders (or a child's, for a body).

@@ -160,7 +160,7 @@ void Engine::runPendingStarts() {
         if (!c || c->started_ || !callable(*c)) continue;
         c->started_ = true;
         pendingStarts_[i] = nullptr;
-        c->start();
+        c->onStart();
     }
     std::erase(pendingStarts_, nullptr);
 }

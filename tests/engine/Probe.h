@@ -21,7 +21,7 @@ public:
 
     void awake() override { note("awake"); }
     void onEnable() override { note("enable"); }
-    void start() override { note("start"); }
+    void onStart() override { note("start"); }
     void update() override { note("update"); }
     void fixedUpdate() override { note("step"); }
     void onTriggerEnter(engine::GameObject& other) override { note("enter " + other.name()); }
