@@ -1,0 +1,23 @@
+#include "desktop/synth/Effect.h"
+
+namespace synth {
+namespace {
+
+/// Long enough to hide the cut at the end, short enough not to be heard as a fade.
+constexpr float kEndFadeSeconds = 0.006f;
+
+} // namespace
+
+Clip renderEffect(const Effect& effect) {
+    Clip clip;
+    clip.samples.assign(secondsToSamples(effect.seconds), 0.0f);
+    for (const Tone& tone : effect.tones) {
+        addTone(tone, clip.samples, secondsToSamples(tone.start), false);
+    }
+    addEchoes(clip.samples, clip.samples, effect.echo, false);
+    master(clip.samples, effect.master);
+    fadeEdges(clip.samples, 0.0f, kEndFadeSeconds);
+    return clip;
+}
+
+} // namespace synth

@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+#include "desktop/synth/Clip.h"
+#include "desktop/synth/Echo.h"
+#include "desktop/synth/Master.h"
+#include "desktop/synth/Tone.h"
+
+namespace synth {
+
+/// A one-shot sound: tones placed in time, an optional echo, the master stage.
+struct Effect {
+    float seconds = 0.5f;           ///< Length of the clip; tones are cut here, with a short fade.
+    std::vector<Tone> tones{};      ///< The layers, each at its own start time.
+    EchoSettings echo{};            ///< Echo over the whole mix.
+    MasterSettings master{};        ///< Final level.
+};
+
+/// Renders the effect.
+[[nodiscard]] Clip renderEffect(const Effect& effect);
+
+} // namespace synth
