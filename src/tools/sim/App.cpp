@@ -1,8 +1,10 @@
 #include "tools/sim/App.h"
 
+#include "platform/Audio.h"
 #include "platform/Input.h"
 #include "platform/Storage.h"
 #include "scenes/GameScenes.h"
+#include "scenes/sounds/ClipStore.h"
 #include "tools/sim/ScriptRunner.h"
 
 namespace sim {
@@ -10,6 +12,7 @@ namespace sim {
 App::App()
     : sdks_(engine::Settings::load(engine::Storage::persistentDataPath()), engine::Storage::persistentDataPath()) {
     sdks_.install();
+    engine::Resources::setClipLibrary(sounds::ClipStore::length);
     sdks_.ads.setEventDelivery(
         [this](const std::string& objectName, const std::string& event) { deliverAdEvent(objectName, event); });
     scenes::registerGameFields();

@@ -1,0 +1,95 @@
+#include "desktop/mixer/MixerBackend.h"
+
+#include "desktop/synth/Clip.h"
+#include "scenes/sounds/ClipStore.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+namespace desktop {
+namespace {
+
+constexpr int kChannels = 32;
+
+int mixVolume(float volume) { return int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+} // namespace
+
+MixerBackend::MixerBackend() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (Mix_OpenAudio(synth::kSampleRate, AUDIO_S16SYS, 1, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(kChannels);
+    open_ = true;
+}
+
+MixerBackend::~MixerBackend() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [name, chunk] : chunks_)
+        if (chunk->chunk) Mix_FreeChunk(chunk->chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerBackend::chunkFor(const engine::AudioClip& clip) {
+    if (clip.empty) return nullptr;
+    auto& slot = chunks_[clip.name];
+    if (!slot) {
+        slot = std::make_unique<Chunk>();
+        if (const synth::Clip* made = sounds::ClipStore::find(clip.name)) {
+            slot->pcm = synth::toPcm16(*made);
+            // The chunk borrows the samples, which live as long as the backend.
+            slot->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(slot->pcm.data()),
+                                            Uint32(slot->pcm.size() * sizeof(int16_t)));
+        }
+    }
+    return slot->chunk;
+}
+
+int MixerBackend::startOn(int channel, Mix_Chunk* chunk, float volume, bool loop) {
+    const int used = Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    if (used >= 0) Mix_Volume(used, mixVolume(volume));
+    return used;
+}
+
+void MixerBackend::play(uint64_t source, const engine::AudioClip& clip, float volume, bool loop) {
+    if (!open_) return;
+    stop(source);
+    Mix_Chunk* chunk = chunkFor(clip);
+    if (!chunk) return;  // a missing clip plays silence
+    const int channel = startOn(-1, chunk, volume, loop);
+    if (channel < 0) return;
+    mainChannel_[source] = channel;
+    channelOwner_[channel] = source;
+}
+
+void MixerBackend::playOneShot(uint64_t source, const engine::AudioClip& clip, float volume) {
+    if (!open_) return;
+    Mix_Chunk* chunk = chunkFor(clip);
+    if (!chunk) return;
+    const int channel = startOn(-1, chunk, volume, false);
+    if (channel >= 0) channelOwner_[channel] = source;
+}
+
+void MixerBackend::stop(uint64_t source) {
+    if (!open_) return;
+    const auto it = mainChannel_.find(source);
+    if (it == mainChannel_.end()) return;
+    if (channelOwner_[it->second] == source) Mix_HaltChannel(it->second);
+    mainChannel_.erase(it);
+}
+
+void MixerBackend::setVolume(uint64_t source, float volume) {
+    if (!open_) return;
+    for (const auto& [channel, owner] : channelOwner_)
+        if (owner == source && Mix_Playing(channel)) Mix_Volume(channel, mixVolume(volume));
+}
+
+int MixerBackend::playingChannels() const { return open_ ? Mix_Playing(-1) : 0; }
+
+} // namespace desktop
