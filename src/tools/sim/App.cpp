@@ -54,6 +54,12 @@ void App::addCommands(ScriptRunner& runner) {
         }
         return Outcome::pass();
     });
+    runner.addCommand("window", [this](const Command& c) {
+        if (c.args.size() != 1 || (c.args[0] != "hide" && c.args[0] != "show"))
+            return Outcome::malformed("expected 'window hide|show'");
+        sdks_.social.setWindowVisible(c.args[0] == "show");
+        return Outcome::pass();
+    });
     runner.addCommand("signin", [this](const Command& c) {
         if (c.args.size() != 1 || (c.args[0] != "accept" && c.args[0] != "decline"))
             return Outcome::malformed("expected 'signin accept|decline'");

@@ -1,0 +1,47 @@
+#include "startup/Intro.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/sdk/Sdk.h"
+#include "startup/AdEventListener.h"
+
+namespace {
+
+/// Build index of the hub.
+constexpr int kHubScene = 1;
+/// The SDKs' consent flag, as the game passes it.
+constexpr const char* kUserConsent = "false";
+
+} // namespace
+
+void Intro::awake() {
+    engine::Social& social = engine::Sdk::social();
+    if (social.isInitialised()) {
+        social.activateApp();
+        return;
+    }
+    social.initialise(&Intro::InitCallback, &Intro::OnHideGame);
+}
+
+void Intro::InitCallback() {
+    engine::Social& social = engine::Sdk::social();
+    if (social.isInitialised()) social.activateApp();
+    else engine::Log::error(socialFailedLine);
+}
+
+void Intro::OnHideGame(bool isGameShown) { engine::Time::timeScale = isGameShown ? 1.0f : 0.0f; }
+
+void Intro::onStart() {
+    engine::Advertising& ads = engine::Sdk::ads();
+    ads.setKey(engine::Sdk::settings().adKey());
+    ads.initialise();
+    ads.setListenerObject(AdEventListener::objectName);
+    ads.setUserConsent(kUserConsent);
+    startRoutine(Change());
+}
+
+engine::Routine Intro::Change() {
+    co_await engine::WaitSeconds{1.33f};
+    engine().loadScene(kHubScene);
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/Component.h"
+
+/// The start-up scene's component: starts the social and advertising SDKs, then moves on to the hub.
+class Intro : public engine::Component {
+public:
+    ENGINE_COMPONENT(Intro)
+
+    /// The log line when the social SDK reports that it could not start.
+    static constexpr const char* socialFailedLine = "Social SDK failed to initialize";
+
+    void awake() override;
+    void onStart() override;
+
+    /// The social SDK's initialisation ended. Class-wide, like the next: the SDK keeps its callbacks
+    /// for the app's lifetime, long after the start-up scene and this component are gone.
+    static void InitCallback();
+    /// The social SDK hides the game (false) or shows it again (true).
+    static void OnHideGame(bool isGameShown);
+
+private:
+    engine::Routine Change();
+};
