@@ -74,6 +74,16 @@ public:
         return nullptr;
     }
 
+    /// Every object of the scene and of the survivors, in creation order (destroyed ones until the
+    /// frame ends).
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    /// Calls fn for every live component of type T on an active object, in creation order.
+    template <class T, class F>
+    void forEachComponent(F&& fn) const {
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c); t && callable(*c)) fn(*t);
+    }
+
     /// Runs one frame of realSeconds.
     void frame(float realSeconds);
 

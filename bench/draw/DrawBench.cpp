@@ -1,0 +1,118 @@
+#include "SampleSprites.h"
+
+#include "desktop/draw/Blur.h"
+#include "desktop/draw/Png.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace draw;
+
+/// One sprite drawn from nothing to a finished image, as the desktop build does once per sprite.
+Image render(int size, const Rect& area, void (*drawSprite)(Painter&))
+{
+    Canvas canvas(size, size);
+    Painter painter(canvas, Transform::fit(area, static_cast<float>(size), static_cast<float>(size)));
+    drawSprite(painter);
+    return canvas.toImage();
+}
+
+void BM_GlowingSoul(benchmark::State& state)
+{
+    const int size = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(render(size, drawsample::kSoulArea, drawsample::drawSoul));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GlowingSoul)->Arg(256)->Arg(512)->Unit(benchmark::kMicrosecond);
+
+void BM_Reaper(benchmark::State& state)
+{
+    const int size = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(render(size, drawsample::kReaperArea, drawsample::drawReaper));
+    }
+}
+BENCHMARK(BM_Reaper)->Arg(256)->Arg(512)->Unit(benchmark::kMicrosecond);
+
+void BM_Coin(benchmark::State& state)
+{
+    const int size = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(render(size, drawsample::kCoinArea, drawsample::drawCoin));
+    }
+}
+BENCHMARK(BM_Coin)->Arg(256)->Unit(benchmark::kMicrosecond);
+
+void BM_Panel(benchmark::State& state)
+{
+    const int size = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(render(size, drawsample::kPanelArea, drawsample::drawPanel));
+    }
+}
+BENCHMARK(BM_Panel)->Arg(512)->Unit(benchmark::kMicrosecond);
+
+void BM_SkyGradient(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Canvas canvas(1280, 720);
+        Painter(canvas).fill(Box{{0, 0, 1280, 720}},
+            LinearGradient{{0, 0}, {0, 720}, Ramp(palette::kSkyTop, palette::kSkyBottom)});
+        benchmark::DoNotOptimize(canvas.toImage(Rounding::Dithered));
+    }
+}
+BENCHMARK(BM_SkyGradient)->Unit(benchmark::kMicrosecond);
+
+void BM_SoftBlur(benchmark::State& state)
+{
+    Canvas canvas(256, 256);
+    Painter(canvas).fill(Circle{{128, 128}, 60}, palette::kSoulTeal);
+    for (auto _ : state) {
+        softBlur(canvas, static_cast<int>(state.range(0)));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SoftBlur)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+void BM_HaloPass(benchmark::State& state)
+{
+    Canvas drawn(256, 256);
+    Painter(drawn).fill(Circle{{128, 128}, 60}, palette::kSoulTeal);
+    for (auto _ : state) {
+        Canvas canvas = drawn;
+        addHalo(canvas, palette::kSoulGlow, 24);
+        benchmark::DoNotOptimize(canvas.at(0, 0));
+    }
+}
+BENCHMARK(BM_HaloPass)->Unit(benchmark::kMicrosecond);
+
+/// A screenshot-sized frame of sky and sprites, encoded both ways.
+void BM_EncodeScreenshot(benchmark::State& state)
+{
+    Canvas canvas(1280, 720);
+    Painter painter(canvas);
+    painter.fill(Box{{0, 0, 1280, 720}}, LinearGradient{{0, 0}, {0, 720}, Ramp(palette::kSkyTop, palette::kSkyBottom)});
+    for (int i = 0; i < 6; ++i) {
+        painter.setTransform({{100.0f + 180.0f * i, 300}, 1.6f});
+        drawsample::drawSoul(painter);
+    }
+    const Image image = canvas.toImage(Rounding::Dithered);
+    const auto compression = static_cast<Compression>(state.range(0));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = encodePng(image, compression).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["KiB"] = static_cast<double>(bytes) / 1024.0;
+}
+BENCHMARK(BM_EncodeScreenshot)
+    ->Arg(static_cast<int>(Compression::Stored))
+    ->Arg(static_cast<int>(Compression::Fixed))
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,52 @@
+#pragma once
+#include "desktop/app/Display.h"
+#include "desktop/app/EventPump.h"
+#include "desktop/app/SceneRenderer.h"
+#include "desktop/app/SdkOverlays.h"
+#include "desktop/app/SpriteArt.h"
+#include "desktop/app/TextCache.h"
+#include "desktop/mixer/MixerBackend.h"
+#include "tools/sim/App.h"
+
+#include <optional>
+#include <string>
+
+namespace desktop {
+
+/// The game in a window: the app, its display, the renderers and the event pump, wired together.
+class Desktop {
+public:
+    /// Opens the window and starts nothing yet; check error() before use.
+    explicit Desktop(const DisplayOptions& options);
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    /// Why the window could not be opened, if it could not.
+    const std::optional<std::string>& error() const { return display_.error(); }
+
+    /// Handles the window's events, runs one frame of realSeconds and shows it; false once closed.
+    bool frame(float realSeconds);
+    /// Draws the current state of the game, without presenting it.
+    void draw();
+    /// Shows what was drawn.
+    void present();
+    /// Draws the current state and writes it as a PNG file; an error message on failure.
+    std::optional<std::string> screenshot(const std::string& path);
+
+    sim::App& app() { return app_; }
+    Display& display() { return display_; }
+    EventPump& events() { return *events_; }
+
+private:
+    Display display_;
+    MixerBackend mixer_;
+    sim::App app_;
+    PlainArt art_;
+    std::optional<TextCache> texts_;
+    std::optional<SceneRenderer> scene_;
+    std::optional<SdkOverlays> overlays_;
+    std::optional<EventPump> events_;
+};
+
+} // namespace desktop

@@ -1,0 +1,46 @@
+#pragma once
+#include <SDL.h>
+
+#include <optional>
+#include <string>
+
+namespace desktop {
+
+/// How the window is made.
+struct DisplayOptions {
+    /// No screen: SDL's offscreen video driver and the software renderer (scripts, tests, benchmarks).
+    bool headless = false;
+    int width = 1280;
+    int height = 720;
+};
+
+/// Whether the process has a screen to show a window on.
+bool hasScreen();
+
+/// The window and its renderer. The renderer's logical size is the engine's screen, so SDL letterboxes
+/// the scene to 16:9 and hands mouse positions over in logical pixels.
+class Display {
+public:
+    /// Opens the window; check error() afterwards.
+    explicit Display(const DisplayOptions& options);
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    /// Why the window could not be opened, if it could not.
+    const std::optional<std::string>& error() const { return error_; }
+    SDL_Window& window() { return *window_; }
+    SDL_Renderer& renderer() { return *renderer_; }
+    /// Whether presents wait for the screen's refresh (else the loop paces itself).
+    bool vsync() const { return vsync_; }
+    /// Between a window and the whole screen.
+    void toggleFullScreen();
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool vsync_ = false;
+    std::optional<std::string> error_;
+};
+
+} // namespace desktop

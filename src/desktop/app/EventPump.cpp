@@ -1,0 +1,95 @@
+#include "desktop/app/EventPump.h"
+
+#include "desktop/app/Display.h"
+#include "desktop/app/SdkOverlays.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "sdk/LocalSdks.h"
+
+#include <algorithm>
+
+namespace desktop {
+namespace {
+
+constexpr int kMouseTouch = 0;
+
+engine::Vec2 fingerPosition(const SDL_TouchFingerEvent& e) {
+    // With a logical size set, SDL gives finger positions as fractions of the letterboxed scene.
+    return {e.x * float(engine::Screen::width), e.y * float(engine::Screen::height)};
+}
+
+engine::Vec2 mousePosition(int x, int y) { return {float(x), float(y)}; }
+
+} // namespace
+
+EventPump::EventPump(Display& display, SdkOverlays& overlays, engine::LocalSdks& sdks)
+    : display_(display), overlays_(overlays), sdks_(sdks) {}
+
+bool EventPump::pump() {
+    SDL_Event event;
+    bool open = true;
+    while (SDL_PollEvent(&event))
+        if (!handle(event)) open = false;
+    return open;
+}
+
+int EventPump::touchId(SDL_FingerID finger) {
+    if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
+    int id = kMouseTouch + 1;
+    const auto taken = [this](int candidate) {
+        return std::any_of(fingers_.begin(), fingers_.end(), [candidate](const auto& f) { return f.second == candidate; });
+    };
+    while (taken(id)) ++id;
+    return fingers_[finger] = id;
+}
+
+bool EventPump::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: return false;
+    case SDL_WINDOWEVENT: windowEvent(event.window); break;
+    case SDL_KEYDOWN:
+        if (event.key.repeat) break;
+        if (event.key.keysym.sym == SDLK_SPACE) engine::Input::keySpace();
+        if (event.key.keysym.sym == SDLK_F11) display_.toggleFullScreen();
+        break;
+    // Touch screens also send mouse events; those come as fingers already.
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+            engine::Input::touchDown(kMouseTouch, mousePosition(event.button.x, event.button.y));
+        break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK))
+            engine::Input::touchMove(kMouseTouch, mousePosition(event.motion.x, event.motion.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+            const engine::Vec2 p = mousePosition(event.button.x, event.button.y);
+            overlays_.tap(p.x, p.y);
+            engine::Input::touchUp(kMouseTouch, p);
+        }
+        break;
+    case SDL_FINGERDOWN: engine::Input::touchDown(touchId(event.tfinger.fingerId), fingerPosition(event.tfinger)); break;
+    case SDL_FINGERMOTION: engine::Input::touchMove(touchId(event.tfinger.fingerId), fingerPosition(event.tfinger)); break;
+    case SDL_FINGERUP: {
+        const engine::Vec2 p = fingerPosition(event.tfinger);
+        overlays_.tap(p.x, p.y);
+        engine::Input::touchUp(touchId(event.tfinger.fingerId), p);
+        fingers_.erase(event.tfinger.fingerId);
+        break;
+    }
+    default: break;
+    }
+    return true;
+}
+
+void EventPump::windowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: sdks_.social.setWindowVisible(false); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN: sdks_.social.setWindowVisible(true); break;
+    default: break;
+    }
+}
+
+} // namespace desktop

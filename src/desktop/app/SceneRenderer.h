@@ -1,0 +1,46 @@
+#pragma once
+#include "desktop/app/SpriteArt.h"
+#include "desktop/app/TextCache.h"
+
+#include <SDL.h>
+
+#include <map>
+#include <string>
+
+namespace engine {
+class Canvas;
+class Engine;
+class GameObject;
+class Sprite;
+} // namespace engine
+
+namespace desktop {
+
+/// Draws the engine's scene in logical screen pixels (engine::Screen): the sky, the world's sprites
+/// through the main camera, then every canvas's images, buttons and texts.
+class SceneRenderer {
+public:
+    /// Draws with renderer, pictures from art and texts from texts.
+    SceneRenderer(SDL_Renderer& renderer, SpriteArt& art, TextCache& texts);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    /// Clears to the sky and draws the whole scene.
+    void draw(const engine::Engine& engine);
+
+private:
+    void drawSky();
+    void drawSprite(const engine::Sprite& sprite);
+    void drawCanvas(const engine::Canvas& canvas);
+    void drawElement(const engine::Canvas& canvas, const engine::GameObject& object);
+    /// The texture of a sprite id, uploaded once; none when the art has no picture for it.
+    SDL_Texture* texture(const std::string& id);
+
+    SDL_Renderer& renderer_;
+    SpriteArt& art_;
+    TextCache& texts_;
+    std::map<std::string, SDL_Texture*> textures_;
+};
+
+} // namespace desktop

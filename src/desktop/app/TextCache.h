@@ -1,0 +1,56 @@
+#pragma once
+#include "platform/Text.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace desktop {
+
+/// The game's two faces, from the system's DejaVu fonts.
+struct FontFiles {
+    std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+};
+
+/// A rendered line of text, ready to copy.
+struct TextTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+/// Renders texts with SDL_ttf and keeps each result, as texts rarely change from frame to frame.
+/// Fonts are opened per pixel size on first use.
+class TextCache {
+public:
+    TextCache(SDL_Renderer& renderer, FontFiles files = {});
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    /// The texture of one line; an empty texture for an empty text or a missing font.
+    const TextTexture& line(const std::string& text, int pixelSize, bool bold, engine::FontStyle style,
+                            SDL_Color colour);
+    /// Drops every texture (say, when the cache has grown with texts no longer shown).
+    void clear();
+    /// How many textures are kept.
+    size_t size() const { return textures_.size(); }
+
+private:
+    using Key = std::tuple<std::string, int, bool, engine::FontStyle, Uint32>;
+    TTF_Font* font(int pixelSize, bool bold);
+
+    SDL_Renderer& renderer_;
+    FontFiles files_;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::map<Key, TextTexture> textures_;
+};
+
+/// A text without its rich-text tags (<b>, </b>, <i>, <color=...>), and whether it asked for bold.
+std::pair<std::string, bool> stripRichTags(const std::string& text);
+
+} // namespace desktop

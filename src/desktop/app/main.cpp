@@ -1,0 +1,128 @@
+// duskvale: the game in a window. Takes the headless runner's options and scripts; a script is played
+// frame by frame as the runner plays it, with every frame drawn.
+#include "desktop/app/Bench.h"
+#include "desktop/app/Desktop.h"
+#include "platform/Time.h"
+#include "tools/sim/Options.h"
+#include "tools/sim/ScriptRunner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+/// The options only the window has.
+struct WindowOptions {
+    bool headless = false;
+    int benchFrames = 0;
+};
+
+constexpr const char* kWindowHelp =
+    "  --headless         no window on screen (offscreen video, software renderer)\n"
+    "  --bench-frames N   run N frames offscreen and print their timings\n";
+
+/// Takes the window's own options out of args; an error message for a malformed one.
+std::optional<std::string> takeWindowOptions(std::vector<std::string>& args, WindowOptions& options) {
+    std::vector<std::string> kept;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--headless") {
+            options.headless = true;
+        } else if (args[i] == "--bench-frames") {
+            if (i + 1 >= args.size()) return "--bench-frames needs a number";
+            try {
+                options.benchFrames = std::stoi(args[++i]);
+            } catch (const std::exception&) {
+                return "--bench-frames needs a number, not '" + args[i] + "'";
+            }
+            if (options.benchFrames <= 0) return "--bench-frames needs a positive number";
+            options.headless = true;
+        } else {
+            kept.push_back(args[i]);
+        }
+    }
+    args = std::move(kept);
+    return std::nullopt;
+}
+
+int usage(const std::string& message) {
+    std::cerr << "duskvale: " << message << "\nOptions:\n" << sim::optionsHelp() << kWindowHelp;
+    return 2;
+}
+
+/// Runs the window at the screen's pace until it is closed (or the time limit passes).
+void runWindow(desktop::Desktop& desktop, double maxSeconds) {
+    using Clock = std::chrono::steady_clock;
+    constexpr double kLongestFrame = 0.1;
+    constexpr double kFrameSeconds = 1.0 / 60.0;
+    auto last = Clock::now();
+    for (bool open = true; open && (maxSeconds < 0 || engine::Time::realTime < maxSeconds);) {
+        const auto now = Clock::now();
+        const double seconds = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
+        last = now;
+        open = desktop.frame(float(seconds));
+        // Without vsync the loop paces itself to about 60 frames a second.
+        if (!desktop.display().vsync()) {
+            const double spent = std::chrono::duration<double>(Clock::now() - now).count();
+            if (spent < kFrameSeconds) SDL_Delay(Uint32((kFrameSeconds - spent) * 1000));
+        }
+    }
+}
+
+int playScript(desktop::Desktop& desktop, const std::string& script, double maxSeconds) {
+    bool open = true;
+    sim::ScriptRunner runner(desktop.app().engine(), [&] { open = desktop.frame(1.0f / 60.0f) && open; }, std::cout);
+    desktop.app().addCommands(runner);
+    runner.addCommand("screenshot", [&desktop](const sim::Command& c) {
+        if (c.args.size() != 1) return sim::ScriptRunner::Outcome::malformed("screenshot needs one file name");
+        if (const auto error = desktop.screenshot(c.args[0])) return sim::ScriptRunner::Outcome::fail(*error);
+        return sim::ScriptRunner::Outcome::pass();
+    });
+    if (maxSeconds >= 0) runner.setTimeLimit(maxSeconds);
+    return runner.run(script);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto programStart = std::chrono::steady_clock::now();
+    std::vector<std::string> args(argv + 1, argv + argc);
+    WindowOptions window;
+    if (const auto error = takeWindowOptions(args, window)) return usage(*error);
+    sim::Options options;
+    std::vector<std::string> rest;
+    if (const auto error = sim::parseOptions(args, options, rest)) return usage(*error);
+    if (!rest.empty()) return usage("unknown option '" + rest.front() + "'");
+    if (const auto error = sim::applyOptions(options)) {
+        std::cerr << "duskvale: " << *error << "\n";
+        return 2;
+    }
+    std::optional<std::string> script;
+    if (!options.scriptPath.empty()) {
+        script = sim::readScript(options.scriptPath);
+        if (!script) {
+            std::cerr << "duskvale: cannot read script '" << options.scriptPath << "'\n";
+            return 2;
+        }
+    }
+
+    int status = 0;
+    {
+        desktop::Desktop desktop({.headless = window.headless || !desktop::hasScreen()});
+        if (desktop.error()) {
+            std::cerr << "duskvale: " << *desktop.error() << "\n";
+            return 1;
+        }
+        desktop.app().start(options.startScene);
+        if (window.benchFrames > 0)
+            desktop::printBench(desktop::runBench(desktop, window.benchFrames, programStart), std::cout);
+        else if (script)
+            status = playScript(desktop, *script, options.maxSeconds);
+        else
+            runWindow(desktop, options.maxSeconds);
+    }
+    std::error_code ignored;
+    if (options.temporaryDataDir) std::filesystem::remove_all(options.dataDir, ignored);
+    return status;
+}

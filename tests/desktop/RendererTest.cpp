@@ -1,0 +1,133 @@
+#include "desktop/app/SceneRenderer.h"
+#include "desktop/app/Screenshot.h"
+#include "desktop/draw/Png.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+/// Art with one picture: a 2x2 white square, so the tint alone decides its colour.
+class OnePicture final : public desktop::SpriteArt {
+public:
+    OnePicture() : white_(2, 2) {
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x) std::fill(white_.at(x, y), white_.at(x, y) + 4, std::uint8_t(255));
+    }
+    const draw::Image* image(const std::string& id) override { return id == "white" ? &white_ : nullptr; }
+
+private:
+    draw::Image white_;
+};
+
+/// A 1280x720 scene drawn by the software renderer onto a plain surface, with a camera showing
+/// 10 world units of height: 72 pixels per unit, world (0, 0) at pixel (640, 360).
+class RendererTest : public ::testing::Test {
+protected:
+    RendererTest()
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32)),
+          renderer_(SDL_CreateSoftwareRenderer(surface_)),
+          texts_(*renderer_),
+          scene_(*renderer_, art_, texts_) {
+        engine_.create("Camera").add<engine::Camera>().orthographicSize = 5;
+    }
+    ~RendererTest() override {
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+
+    engine::Sprite& sprite(engine::Vec3 at, engine::Color colour, int order = 0) {
+        engine::GameObject& o = engine_.create("Sprite");
+        o.localPosition = at;
+        auto& s = o.add<engine::Sprite>();
+        s.color = colour;
+        s.order = order;
+        return s;
+    }
+
+    SDL_Color pixel(int x, int y) {
+        scene_.draw(engine_);
+        const std::optional<draw::Image> shot = desktop::readScreen(*renderer_);
+        EXPECT_TRUE(shot);
+        const std::uint8_t* p = shot->at(x, y);
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+    engine::Engine engine_;
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+    OnePicture art_;
+    desktop::TextCache texts_;
+    desktop::SceneRenderer scene_;
+};
+
+void expectColour(SDL_Color actual, int r, int g, int b) {
+    EXPECT_NEAR(actual.r, r, 2);
+    EXPECT_NEAR(actual.g, g, 2);
+    EXPECT_NEAR(actual.b, b, 2);
+}
+
+TEST_F(RendererTest, SpriteStandsWhereTheCameraSeesIt) {
+    sprite({2, 1, 0}, {1, 0, 0, 1});  // pixels 604..676 x, 252..324 y, around (784, 288)
+    expectColour(pixel(784, 288), 255, 0, 0);
+    expectColour(pixel(784 + 30, 288 - 30), 255, 0, 0);
+    // Just outside its one unit the sky shows.
+    const SDL_Color beside = pixel(784 + 40, 288);
+    EXPECT_LT(beside.r, 120);
+}
+
+TEST_F(RendererTest, HigherOrderIsDrawnOverEarlierCreation) {
+    sprite({0, 0, 0}, {0, 0, 1, 1}, 1);
+    sprite({0.5f, 0, 0}, {0, 1, 0, 1}, 0);  // created later but lower: lies under the blue one
+    expectColour(pixel(640 + 20, 360), 0, 0, 255);
+    expectColour(pixel(640 + 60, 360), 0, 255, 0);
+}
+
+TEST_F(RendererTest, PictureIsTintedByTheSpriteColour) {
+    engine::Sprite& s = sprite({-3, -2, 0}, {0, 1, 1, 1});
+    s.sprite = "white";
+    s.size = {2, 2};
+    expectColour(pixel(640 - 216, 360 + 144), 0, 255, 255);
+}
+
+TEST_F(RendererTest, CanvasImagesLieOverTheWorldAndHeldButtonsDarken) {
+    sprite({0, 0, 0}, {1, 0, 0, 1});
+    engine::GameObject& canvasObject = engine_.create("Canvas");
+    canvasObject.add<engine::Canvas>();
+    engine::GameObject& panel = engine_.create("Panel", &canvasObject);
+    panel.localPosition = {0, 0, 0};
+    auto& image = panel.add<engine::Image>();
+    image.color = {0, 1, 0, 1};
+    image.size = {60, 60};  // canvas units: 40 pixels at 720 of 1080
+    auto& button = panel.add<engine::Button>();
+    expectColour(pixel(640, 360), 0, 255, 0);
+    expectColour(pixel(640 + 30, 360), 255, 0, 0);
+    button.held = true;
+    const SDL_Color held = pixel(640, 360);
+    EXPECT_GT(held.g, 100);
+    EXPECT_LT(held.g, 230);
+}
+
+TEST_F(RendererTest, ScreenshotIsAPngOfTheScreen) {
+    sprite({0, 0, 0}, {1, 1, 0, 1});
+    scene_.draw(engine_);
+    const std::string path = (std::filesystem::temp_directory_path() / "duskvale-renderer-test.png").string();
+    ASSERT_FALSE(desktop::saveScreenshot(*renderer_, path));
+    std::ifstream file(path, std::ios::binary);
+    char signature[8] = {};
+    file.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    EXPECT_GT(std::filesystem::file_size(path), 100u);
+    std::filesystem::remove(path);
+}
+
+} // namespace
