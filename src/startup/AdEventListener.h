@@ -12,6 +12,8 @@ public:
     /// The name of the object that carries it, which every scene registers with the ad SDK.
     static constexpr const char* objectName = "AdEventListener";
 
+    /// Makes onAdEventReceived callable by name, as the SDK delivers its events.
     AdEventListener();
+    /// Sets or clears `adShowing` by the event's text.
     void onAdEventReceived(const std::string& ev);
 };

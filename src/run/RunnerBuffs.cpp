@@ -1,0 +1,107 @@
+#include "audio/SoundSFX.h"
+#include "progress/GameController.h"
+#include "run/RunnerController.h"
+
+namespace {
+
+bool countsBuffs(const GameController& game) {
+    const int c = game.dailyChallenge;
+    return !game.newChallenge && (c == 4 || c == 7 || c == 10 || c == 11);
+}
+
+bool countsPetAbilities(const GameController& game) {
+    const int c = game.dailyChallenge;
+    return !game.newChallenge && (c == 0 || c == 1);
+}
+
+} // namespace
+
+void RunnerController::BuffChallengeStep() {
+    GameController& game = Progress();
+    if (countsBuffs(game)) game.dailyChallengeProgress += 1;
+}
+
+void RunnerController::ClearScreen() {
+    GameController& game = Progress();
+    if (game.ClearScreenBuff <= 0 || !CanClearScreen) return;
+    Show(ObstacleDestroyer, true);
+    game.ClearScreenBuff -= 1;
+    if (!BuffEffects.empty()) Show(BuffEffects[0].object, true);
+    CanClearScreen = false;
+    invoke("DestroyObjects", 0.33f);
+    BuffChallengeStep();
+}
+
+void RunnerController::DestroyObjects() {
+    Show(ObstacleDestroyer, false);
+    if (!BuffEffects.empty()) Show(BuffEffects[0].object, false);
+    CanClearScreen = true;
+}
+
+void RunnerController::Invincibility() {
+    GameController& game = Progress();
+    if (game.InvincibilityBuff <= 0 || !CanInvincible) return;
+    healthLoss = 0;
+    Invincible = true;
+    game.InvincibilityBuff -= 1;
+    if (BuffEffects.size() > 1 && zize) Spawn(BuffEffects[1].recipe, zize->position());
+    CanInvincible = false;
+    invoke("NotInvincible", abilityLengthI);
+    BuffChallengeStep();
+}
+
+void RunnerController::NotInvincible() {
+    // Lower than at run start on purpose: the run's health increase builds it up again from here.
+    healthLoss = 0.042f;
+    Invincible = false;
+    CanInvincible = true;
+}
+
+void RunnerController::DoubleSouls() {
+    GameController& game = Progress();
+    if (game.DoublePointsBuff <= 0 || !CanDouble) return;
+    PointsCalc = 2;
+    game.DoublePointsBuff -= 1;
+    if (BuffEffects.size() > 2) Show(BuffEffects[2].object, true);
+    CanDouble = false;
+    invoke("StopDoubleSouls", abilityLengthD);
+    BuffChallengeStep();
+}
+
+void RunnerController::StopDoubleSouls() {
+    PointsCalc = 1;
+    if (BuffEffects.size() > 2) Show(BuffEffects[2].object, false);
+    CanDouble = true;
+}
+
+void RunnerController::PetAbility() {
+    GameController& game = Progress();
+    // The dog sets itself off, and the pet without a charge has no ability to request.
+    if (PetCharge != PetChargeMax || PetActivated || game.pet2E || game.pet1E) return;
+    PetActivated = true;
+    justFull = false;
+    PetCharge -= PetChargeMax;
+    if (countsPetAbilities(game)) game.dailyChallengeProgress += 1;
+    startRoutine(PetSound());
+}
+
+engine::Routine RunnerController::PetSound() {
+    const GameController& game = Progress();
+    if (game.pet3E) SoundSFX::PlaySound("Samurai");
+    if (game.pet4E) SoundSFX::PlaySound("Dullahan");
+    if (game.pet5E) SoundSFX::PlaySound("Rats");
+    if (game.pet6E) SoundSFX::PlaySound("Ravens");
+    co_await engine::NextFrame{};
+}
+
+engine::Routine RunnerController::Notice(engine::GameObject* notice, float seconds) {
+    Show(notice, true);
+    co_await engine::WaitSeconds{seconds};
+    Show(notice, false);
+}
+
+engine::Routine RunnerController::GotSpecial() { return Notice(Special, 0.5834f); }
+
+engine::Routine RunnerController::TimeClock() { return Notice(Clock, 0.84f); }
+
+engine::Routine RunnerController::AbilityReady() { return Notice(PetReady, 0.667f); }

@@ -1,0 +1,239 @@
+#pragma once
+#include "platform/Animator.h"
+#include "platform/Audio.h"
+#include "platform/Component.h"
+#include "platform/Engine.h"
+#include "platform/Text.h"
+#include "run/RunnerPresets.h"
+#include "run/Slot.h"
+
+#include <vector>
+
+class BackgroundElements;
+class GameController;
+
+/// The heart of the run scene: owns the class-wide run state that every run component reads and
+/// writes, starts the run, advances distance, drains health, makes the run harder over time, shows the
+/// run's numbers, detects death and hands over to the end of the run. Buffs, pause, revive, loadout and
+/// the soul wave patterns are operations and routines of this class as well.
+class RunnerController : public engine::Component {
+public:
+    ENGINE_COMPONENT(RunnerController)
+
+    /// Makes the buttons' and scheduled operations callable by name.
+    RunnerController();
+
+    // Class-wide run state: initialised once, kept across scene loads, reset by every run start.
+    static inline float health = 0;
+    static inline float speedUpLength = 5;
+    static inline float speedUpAgain = 0;
+    static inline int Score = 0;
+    static inline float distance = 0;
+    static inline bool start = false;
+    static inline bool canStart = false;
+    static inline bool PlayerDead = false;
+    static inline bool SpeedUp = false;
+    static inline float PetCharge = 0;
+    static inline float PetChargeMax = 0;
+    static inline float healthGain = 0;
+    static inline bool PetActivated = false;
+    static inline bool Invincible = false;
+    static inline int PointsCalc = 0;
+    static inline bool newPreset = false;
+    static inline int jesterCount = 0;
+    static inline bool justDied = false;
+    static inline bool justHitClock = false;
+    static inline bool specialSoul = false;
+    static inline bool tutDeac = false;
+    static inline bool paused = false;
+
+    // Scene-editor references.
+    std::vector<engine::Template> Objects;
+    engine::GameObject* PauseMenu = nullptr;
+    engine::GameObject* PauseButton = nullptr;
+    engine::GameObject* portal = nullptr;
+    std::vector<BackgroundElements*> backgroundElements;
+    /// 0 the start prompt, 1 the results, 2 the revive offer.
+    std::vector<engine::GameObject*> ui;
+    std::vector<engine::Template> Pets;
+    std::vector<engine::Template> Skins;
+    std::vector<engine::GameObject*> BackGroundElements;
+    engine::GameObject* ObstacleDestroyer = nullptr;
+    engine::GameObject* Clock = nullptr;
+    engine::GameObject* Special = nullptr;
+    engine::GameObject* PetReady = nullptr;
+    std::vector<engine::GameObject*> notifications;
+    /// 0 the clear-screen effect, 1 the invincibility shield (a template), 2 the double-souls effect.
+    std::vector<Slot> BuffEffects;
+    std::vector<engine::GameObject*> SpawnPoints;
+    engine::GameObject* HealthBar = nullptr;
+    engine::GameObject* PetChargeBar = nullptr;
+    engine::GameObject* PetLocation = nullptr;
+    engine::GameObject* ZizeSpawnLocation = nullptr;
+    engine::AudioSource* ausc = nullptr;
+    engine::GameObject* zize = nullptr;
+    engine::Animator* fuelLow = nullptr;
+    engine::Animator* PetChargeFull = nullptr;
+    engine::Animator* Portal = nullptr;
+    engine::Animator* AdMenu = nullptr;
+    engine::Text* text = nullptr;
+    engine::Text* scoreEnd = nullptr;
+    engine::Text* distanceText = nullptr;
+    engine::Text* distanceEnd = nullptr;
+    engine::Text* YourRecord = nullptr;
+    engine::Text* ClearScreenBuff = nullptr;
+    engine::Text* InvincibleBuff = nullptr;
+    engine::Text* DoublePointsBuff = nullptr;
+    engine::Template tutCtrl;
+
+    // Tuning values and flags.
+    float healthLoss = 0.0455f;
+    float distanceIncreaseFactor = 0;
+    float speedIncreaseFactor = 0;
+    float record = 0;
+    float spawnRate = 0.85f;
+    int randomPreset = 0;
+    bool IncreaseSpeed = false;
+    bool IncreaseDistance = false;
+    bool IncreaseSpawnRate = false;
+    bool IncreaseHealth = false;
+    bool justGotNoHealth = false;
+    bool justFull = false;
+    bool CanClearScreen = false;
+    bool CanInvincible = false;
+    bool CanDouble = false;
+    float abilityLengthI = 8;
+    float abilityLengthD = 12;
+    float initialSpeedCap = 0;
+    float initialSpawnCap = 0;
+    bool canWatchAd = true;
+    bool canDie = true;
+    float TimeNextIncrease = 35;
+
+    /// Run start: resets the run state, builds the loadout, opens the portal.
+    void onStart() override;
+    /// Scrolls the scenery while the run moves.
+    void update() override;
+    /// Advances distance, drain and difficulty; shows the numbers; detects death.
+    void fixedUpdate() override;
+
+    // Buttons.
+    /// Start prompt: starts (or, after a revive, resumes) the run.
+    void Play();
+    /// Shows the pause menu and stops time a quarter second later.
+    void Pause();
+    /// Leaves the pause; cancels a pause that has not taken effect yet.
+    void Continue();
+    /// Quits the run from the pause menu to the hub, keeping its souls and distance.
+    void PauseReturnHub();
+    /// Revive offer: watches the rewarded advertisement and revives.
+    void Ad();
+    /// Revive offer: declines it and shows the results.
+    void NoAd();
+    /// Results: a new run, with an interstitial at every second try.
+    void TryAgain();
+    /// Results: back to the hub.
+    void ReturnToHub();
+    /// Spends a clear-screen buff: the sweeper runs for 0.33 s.
+    void ClearScreen();
+    /// Spends an invincibility buff for `abilityLengthI` seconds.
+    void Invincibility();
+    /// Spends a double-souls buff for `abilityLengthD` seconds.
+    void DoubleSouls();
+    /// Asks the pet to use its ability once its charge is exactly full.
+    void PetAbility();
+
+    // Scheduled by name.
+    /// Ends the clear-screen sweep.
+    void DestroyObjects();
+    /// Ends invincibility.
+    void NotInvincible();
+    /// Ends double souls.
+    void StopDoubleSouls();
+
+    // Soul waves, public so that a scene script or test can start them.
+    /// Draws one of the ten patterns uniformly and starts it.
+    engine::Routine SpawnSouls();
+    /// The tutorial run's opening pattern.
+    engine::Routine TutPreset();
+    /// Walks one pattern of the wave table, waiting `spawnRate` after every step, then asks for the next.
+    engine::Routine PlayPattern(const WavePattern& pattern);
+
+    /// Registers the class-wide and instance fields with the script runner.
+    static void registerFields();
+
+private:
+    /// The progress state; a detached stand-in when the run scene was loaded without one.
+    static GameController& Progress();
+    /// Shows or hides a scene reference that the scene may leave empty.
+    static void Show(engine::GameObject* object, bool shown);
+    /// Shows or hides one slot of a scene list, if the list has it.
+    static void Show(const std::vector<engine::GameObject*>& list, size_t slot, bool shown);
+    /// Places a copy of a template, unless the scene left it empty.
+    engine::GameObject* Spawn(const engine::Template& recipe, engine::Vec3 position);
+    /// Where a scene position stands; the controller's own position when the scene left it empty.
+    engine::Vec3 PositionOf(const engine::GameObject* place) const;
+
+    // Run start and the physics step, in the order the step runs them.
+    engine::Routine GamesStart();
+    void ApplyScythe();
+    void SetVolume();
+    void CountDownToLaterCaps();
+    void ShowNumbers();
+    void CheckHealth();
+    void HandleDeath();
+    void HandleTutorialDeath();
+    void RunClockSpeedUp();
+    void StartTutorialRun();
+    void Advance();
+    void ChargePet();
+    void ArmIncreases();
+    engine::Routine HealthIncrease();
+    engine::Routine SpeedIncrease();
+    engine::Routine DistanceIncrease();
+    engine::Routine SpawnRateIncrease();
+
+    // Loadout.
+    engine::Routine PetEquipped();
+    engine::Routine SkinEqipped();
+    engine::Routine ThemeEquip();
+
+    // Buffs, pet and notices.
+    void BuffChallengeStep();
+    engine::Routine PetSound();
+    engine::Routine GotSpecial();
+    engine::Routine TimeClock();
+    engine::Routine AbilityReady();
+    engine::Routine Notice(engine::GameObject* notice, float seconds);
+
+    // Portal, pause, death, revive, payment and record.
+    engine::Routine PortalOut();
+    engine::Routine PauseGame();
+    engine::Routine PauseHubReturn();
+    engine::Routine HubReturn();
+    engine::Routine Dead();
+    engine::Routine ADclose();
+    engine::Routine Revive();
+    engine::Routine StartAgain();
+    engine::Routine RecordSave();
+    void CloseOffer();
+    void PayRun();
+    void PayRunPartly();
+    void ClearOneRunChallenges();
+    void ShowResults();
+
+    // Daily challenges come with their own component; the run calls them where they belong.
+    void DailyChallenges();
+    void Notifications();
+
+    /// The pending pause, cancelled by a Continue that comes before it takes effect.
+    engine::RoutineId pauseRoutine_ = 0;
+    /// The revive offer, stopped by a decline, a watch or an end without offer.
+    engine::RoutineId deadRoutine_ = 0;
+    /// The revive offer is on screen and may still be taken or declined.
+    bool offerOpen_ = false;
+    /// The run's gains are in the progress state: they are never paid twice.
+    bool paid_ = false;
+    /// A scene change through the portal is under way: the scene's buttons are done.
+    bool leaving_ = false;
+};

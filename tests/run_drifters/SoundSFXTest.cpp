@@ -1,0 +1,84 @@
+#include "DrifterFixture.h"
+
+using namespace drifters;
+
+namespace {
+
+using SoundSFXTest = Drifters;
+
+TEST_F(SoundSFXTest, KeysMatchExactlyAndCaseSensitively) {
+    step();  // the player starts
+    struct Case {
+        const char* key;
+        const char* resource;  // nullptr: nothing plays
+    };
+    const Case cases[] = {
+        {"SoulCollect", "SoulCollect"}, {"Break", "ObstacleBreak"},   {"Cerberus", "Cerberus_mixdown"},
+        {"Dullahan", "HeadlessHorseman_mixdown"}, {"Rats", "Rats_mixdown"}, {"Ravens", "RavensV1_mixdown"},
+        {"Samurai", "Karate"},          {"FarmDoor", "FarmDoor"},      {"BreakObstacle", nullptr},
+        {"break", nullptr},             {"soulcollect", nullptr},      {"SoulCollect ", nullptr},
+        {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        mixer.events.clear();
+        SoundSFX::PlaySound(c.key);
+        if (!c.resource) {
+            EXPECT_TRUE(mixer.events.empty());
+            continue;
+        }
+        ASSERT_EQ(mixer.events.size(), 1u);
+        EXPECT_EQ(mixer.events[0].kind, engine::RecordingAudioBackend::Event::PlayOneShot);
+        EXPECT_EQ(mixer.events[0].clip, c.resource);
+    }
+}
+
+TEST_F(SoundSFXTest, EffectsOverlapAndAMissingClipStillPlaysAsSilence) {
+    engine::Resources::setClipLibrary([](const std::string& name) { return name == "Crash" ? 1.0f : -1.0f; });
+    step();
+    SoundSFX::PlaySound("Crash");
+    SoundSFX::PlaySound("Crash");
+    SoundSFX::PlaySound("Jester");
+    EXPECT_EQ(played("Crash"), 2);
+    EXPECT_TRUE(SoundSFX::Jester.empty);
+    EXPECT_FALSE(SoundSFX::Crash.empty);
+}
+
+TEST_F(SoundSFXTest, VolumeFollowsTheEffectsFlagTheAdAndTheScene) {
+    struct Case {
+        bool sfx, adShowing, inGame;
+        float volume;
+    };
+    const Case cases[] = {
+        {true, false, false, 0.65f}, {true, false, true, 0.3f}, {false, false, false, 0},
+        {false, false, true, 0},     {true, true, false, 0},    {true, true, true, 0},
+    };
+    step();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sfx << c.adShowing << c.inGame);
+        progress->sfx = c.sfx;
+        progress->adShowing = c.adShowing;
+        progress->inGame = c.inGame;
+        mixer.events.clear();
+        step();
+        // Muted is still played: silence comes from the volume alone.
+        SoundSFX::PlaySound("Health");
+        ASSERT_EQ(played("Health"), 1);
+        EXPECT_FLOAT_EQ(mixer.events.back().volume, c.volume);
+    }
+}
+
+TEST_F(SoundSFXTest, NothingPlaysBeforeThePlayerStartsOrAfterItsSceneIsGone) {
+    SoundSFX::PlaySound("Crash");  // created, not yet started
+    EXPECT_EQ(oneShots(), 0);
+    step();
+    SoundSFX::PlaySound("Crash");
+    EXPECT_EQ(oneShots(), 1);
+    e.destroy(*e.find("SoundSFX"));
+    step();
+    EXPECT_EQ(SoundSFX::audioSrc, nullptr);
+    SoundSFX::PlaySound("Crash");
+    EXPECT_EQ(oneShots(), 1);
+}
+
+} // namespace
