@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 cmake -S . -B build -G Ninja >/dev/null
-cmake --build build -j "$(nproc)" --target duskvale-sim
-exec ./build/src/tools/sim/duskvale-sim --max-seconds 10 "$@"
+cmake --build build -j "$(nproc)" --target duskvale
+exec ./build/src/desktop/app/duskvale "$@"

@@ -14,6 +14,8 @@ Display::Display(const DisplayOptions& options) {
         // Otherwise SDL backs the window's surface with a GL context, which offscreen means Mesa's
         // software GL: a hundred megabytes of driver to copy pixels the software renderer drew anyway.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // Nobody is listening to a game without a screen; the dummy driver mixes into nothing.
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error_ = std::string("cannot start SDL video: ") + SDL_GetError();

@@ -94,6 +94,15 @@ int main(int argc, char** argv) {
     std::vector<std::string> rest;
     if (const auto error = sim::parseOptions(args, options, rest)) return usage(*error);
     if (!rest.empty()) return usage("unknown option '" + rest.front() + "'");
+    // A player's game keeps its progress in the per-user directory; scripts and benchmarks get a
+    // throw-away one unless told otherwise, so that they never touch a player's save.
+    const bool playing = options.scriptPath.empty() && window.benchFrames == 0;
+    if (playing && options.dataDir.empty()) {
+        if (char* path = SDL_GetPrefPath("Duskvale", "Duskvale")) {
+            options.dataDir = path;
+            SDL_free(path);
+        }
+    }
     if (const auto error = sim::applyOptions(options)) {
         std::cerr << "duskvale: " << *error << "\n";
         return 2;
