@@ -7,6 +7,7 @@
 #include "tools/sim/ScriptRunner.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -31,11 +32,10 @@ std::optional<std::string> takeWindowOptions(std::vector<std::string>& args, Win
             options.headless = true;
         } else if (args[i] == "--bench-frames") {
             if (i + 1 >= args.size()) return "--bench-frames needs a number";
-            try {
-                options.benchFrames = std::stoi(args[++i]);
-            } catch (const std::exception&) {
-                return "--bench-frames needs a number, not '" + args[i] + "'";
-            }
+            const std::string& count = args[++i];
+            const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), options.benchFrames);
+            if (error != std::errc() || end != count.data() + count.size())
+                return "--bench-frames needs a number, not '" + count + "'";
             if (options.benchFrames <= 0) return "--bench-frames needs a positive number";
             options.headless = true;
         } else {
