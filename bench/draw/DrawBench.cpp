@@ -1,20 +1,26 @@
-#include "SampleSprites.h"
-
 #include "desktop/draw/Blur.h"
 #include "desktop/draw/Png.h"
+#include "scenes/art/ArtIds.h"
+#include "scenes/art/CastSprites.h"
+#include "scenes/art/SpriteCatalog.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
+#include <string_view>
 
 namespace {
 
 using namespace draw;
 
 /// One sprite drawn from nothing to a finished image, as the desktop build does once per sprite.
-Image render(int size, const Rect& area, void (*drawSprite)(Painter&))
+Image render(int size, std::string_view id)
 {
+    const art::SpriteRecipe& recipe = *art::findSprite(id);
+    const Rect area{0, 0, static_cast<float>(recipe.width), static_cast<float>(recipe.height)};
     Canvas canvas(size, size);
     Painter painter(canvas, Transform::fit(area, static_cast<float>(size), static_cast<float>(size)));
-    drawSprite(painter);
+    recipe.draw(painter);
     return canvas.toImage();
 }
 
@@ -22,7 +28,7 @@ void BM_GlowingSoul(benchmark::State& state)
 {
     const int size = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(render(size, drawsample::kSoulArea, drawsample::drawSoul));
+        benchmark::DoNotOptimize(render(size, art::ids::kSoul));
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -32,7 +38,7 @@ void BM_Reaper(benchmark::State& state)
 {
     const int size = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(render(size, drawsample::kReaperArea, drawsample::drawReaper));
+        benchmark::DoNotOptimize(render(size, art::ids::kReaper));
     }
 }
 BENCHMARK(BM_Reaper)->Arg(256)->Arg(512)->Unit(benchmark::kMicrosecond);
@@ -41,19 +47,31 @@ void BM_Coin(benchmark::State& state)
 {
     const int size = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(render(size, drawsample::kCoinArea, drawsample::drawCoin));
+        benchmark::DoNotOptimize(render(size, art::ids::kSoulCoin));
     }
 }
 BENCHMARK(BM_Coin)->Arg(256)->Unit(benchmark::kMicrosecond);
 
-void BM_Panel(benchmark::State& state)
+/// Every sprite of the catalogue made at once and twice its design size, as the desktop build makes each
+/// on first use.
+void BM_CatalogueSprite(benchmark::State& state, const art::SpriteRecipe* recipe)
 {
-    const int size = static_cast<int>(state.range(0));
+    const auto scale = static_cast<float>(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(render(size, drawsample::kPanelArea, drawsample::drawPanel));
+        benchmark::DoNotOptimize(art::paintSprite(*recipe, scale));
     }
 }
-BENCHMARK(BM_Panel)->Arg(512)->Unit(benchmark::kMicrosecond);
+
+const bool kCatalogueRegistered = [] {
+    for (const art::SpriteRecipe& recipe : art::spriteRecipes()) {
+        benchmark::RegisterBenchmark(("BM_CatalogueSprite/" + std::string(recipe.id)).c_str(), BM_CatalogueSprite,
+            &recipe)
+            ->Arg(1)
+            ->Arg(2)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
 
 void BM_SkyGradient(benchmark::State& state)
 {
@@ -97,7 +115,7 @@ void BM_EncodeScreenshot(benchmark::State& state)
     painter.fill(Box{{0, 0, 1280, 720}}, LinearGradient{{0, 0}, {0, 720}, Ramp(palette::kSkyTop, palette::kSkyBottom)});
     for (int i = 0; i < 6; ++i) {
         painter.setTransform({{100.0f + 180.0f * i, 300}, 1.6f});
-        drawsample::drawSoul(painter);
+        art::drawSoul(painter);
     }
     const Image image = canvas.toImage(Rounding::Dithered);
     const auto compression = static_cast<Compression>(state.range(0));

@@ -1,8 +1,8 @@
-// Renders the sample sprites onto a dusk sky and writes them as a PNG, for looking at the house style:
+// Renders every sprite of the catalogue onto a dusk sky and writes them as a PNG, for looking at the house
+// style:
 //   draw_sample_sheet <output.png>
-#include "SampleSprites.h"
-
 #include "desktop/draw/Png.h"
+#include "scenes/art/SpriteCatalog.h"
 
 #include <cstdio>
 
@@ -12,13 +12,14 @@ using namespace draw;
 
 constexpr int kCell = 256;
 
-void place(Canvas& canvas, int cell, const Rect& area, void (*drawSprite)(Painter&))
+void place(Canvas& canvas, int cell, const art::SpriteRecipe& recipe)
 {
     const float margin = 16;
+    const Rect area{0, 0, static_cast<float>(recipe.width), static_cast<float>(recipe.height)};
     Transform transform = Transform::fit(area, kCell - 2 * margin, kCell - 2 * margin);
     transform.offset = transform.offset + Vec2{static_cast<float>(cell * kCell) + margin, margin};
     Painter painter(canvas, transform);
-    drawSprite(painter);
+    recipe.draw(painter);
 }
 
 } // namespace
@@ -29,14 +30,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <output.png>\n", argv[0]);
         return 2;
     }
-    Canvas canvas(4 * kCell, kCell);
-    Painter(canvas).fill(Box{{0, 0, 4.0f * kCell, kCell}},
+    const auto recipes = art::spriteRecipes();
+    const int cells = static_cast<int>(recipes.size());
+    Canvas canvas(cells * kCell, kCell);
+    Painter(canvas).fill(Box{{0, 0, static_cast<float>(cells * kCell), kCell}},
         LinearGradient{{0, 0}, {0, kCell}, Ramp({Stop{0, palette::kSkyTop}, Stop{0.75f, palette::kSkyBottom},
                                                 Stop{1, palette::kHorizon}})});
-    place(canvas, 0, drawsample::kSoulArea, drawsample::drawSoul);
-    place(canvas, 1, drawsample::kReaperArea, drawsample::drawReaper);
-    place(canvas, 2, drawsample::kCoinArea, drawsample::drawCoin);
-    place(canvas, 3, drawsample::kPanelArea, drawsample::drawPanel);
+    for (int i = 0; i < cells; ++i) {
+        place(canvas, i, recipes[static_cast<std::size_t>(i)]);
+    }
     if (!writePng(canvas.toImage(Rounding::Dithered), argv[1])) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;

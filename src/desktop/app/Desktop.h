@@ -1,9 +1,9 @@
 #pragma once
+#include "desktop/app/CatalogArt.h"
 #include "desktop/app/Display.h"
 #include "desktop/app/EventPump.h"
 #include "desktop/app/SceneRenderer.h"
 #include "desktop/app/SdkOverlays.h"
-#include "desktop/app/SpriteArt.h"
 #include "desktop/app/TextCache.h"
 #include "desktop/mixer/MixerBackend.h"
 #include "tools/sim/App.h"
@@ -42,7 +42,7 @@ private:
     Display display_;
     MixerBackend mixer_;
     sim::App app_;
-    PlainArt art_;
+    CatalogArt art_;
     std::optional<TextCache> texts_;
     std::optional<SceneRenderer> scene_;
     std::optional<SdkOverlays> overlays_;

@@ -3,6 +3,7 @@
 #include "desktop/app/SceneQuery.h"
 #include "desktop/app/Shapes.h"
 #include "desktop/draw/Palette.h"
+#include "scenes/art/ArtIds.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -10,7 +11,10 @@
 #include "platform/Image.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "scenes/art/ArtIds.h"
+#include "scenes/art/SpriteCatalog.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace desktop {
@@ -23,6 +27,43 @@ void copyTinted(SDL_Renderer& renderer, SDL_Texture* texture, const Box& box, SD
     SDL_RenderCopyExF(&renderer, texture, nullptr, &r, 0, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
+/// The texture stretched over box in nine slices: the corners keep their size (destCorner pixels, at most
+/// half the box), the edges stretch along themselves and the middle both ways.
+void copySliced(SDL_Renderer& renderer, SDL_Texture* texture, int sourceCorner, const Box& box, float destCorner,
+                SDL_Color tint) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const int sx = std::min(sourceCorner, (w - 1) / 2), sy = std::min(sourceCorner, (h - 1) / 2);
+    const SDL_FRect r = box.rect();
+    const float d = std::min({destCorner, r.w / 2, r.h / 2});
+    const int sourceX[4] = {0, sx, w - sx, w}, sourceY[4] = {0, sy, h - sy, h};
+    // Whole pixels on every edge: the renderer rounds each slice's position and size apart, which would
+    // leave gaps or overlaps between neighbours.
+    const float destX[4] = {std::round(r.x), std::round(r.x + d), std::round(r.x + r.w - d), std::round(r.x + r.w)};
+    const float destY[4] = {std::round(r.y), std::round(r.y + d), std::round(r.y + r.h - d), std::round(r.y + r.h)};
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const SDL_Rect from{sourceX[col], sourceY[row], sourceX[col + 1] - sourceX[col],
+                                sourceY[row + 1] - sourceY[row]};
+            const SDL_FRect to{destX[col], destY[row], destX[col + 1] - destX[col], destY[row + 1] - destY[row]};
+            if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0) SDL_RenderCopyF(&renderer, texture, &from, &to);
+        }
+}
+
+/// How a button without an image looks in its state: the art's piece, else a flat panel of fill.
+struct ButtonLook {
+    std::string_view sprite;
+    draw::Color fill;
+};
+
+ButtonLook lookOf(const engine::Button& button) {
+    if (!button.interactable) return {art::ids::kButtonDisabled, draw::palette::kButtonDisabled};
+    if (button.held) return {art::ids::kButtonPressed, draw::palette::kButtonPressed};
+    return {art::ids::kButton, draw::palette::kButton};
+}
+
 SDL_Color pressed(SDL_Color c) { return {Uint8(c.r * 3 / 4), Uint8(c.g * 3 / 4), Uint8(c.b * 3 / 4), c.a}; }
 
 } // namespace
@@ -31,7 +72,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer& renderer, SpriteArt& art, TextCache& 
     : renderer_(renderer), art_(art), texts_(texts) {}
 
 SceneRenderer::~SceneRenderer() {
-    for (auto& [id, t] : textures_) SDL_DestroyTexture(t);
+    for (auto& [id, p] : pictures_) SDL_DestroyTexture(p.texture);
 }
 
 void SceneRenderer::draw(const engine::Engine& engine) {
@@ -43,7 +84,13 @@ void SceneRenderer::draw(const engine::Engine& engine) {
 }
 
 void SceneRenderer::drawSky() {
-    // A vertical gradient in bands: cheap on the software renderer, and the scenery covers most of it.
+    if (const Picture& sky = picture(std::string(art::ids::kSky)); sky.texture) {
+        // Opaque and at the screen's size: a plain copy, the cheapest thing the software renderer does.
+        SDL_SetTextureBlendMode(sky.texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(&renderer_, sky.texture, nullptr, nullptr);
+        return;
+    }
+    // Without its picture, a vertical gradient in bands.
     constexpr int kBands = 24;
     const float h = float(engine::Screen::height);
     for (int i = 0; i < kBands; ++i) {
@@ -54,17 +101,35 @@ void SceneRenderer::drawSky() {
     }
 }
 
-SDL_Texture* SceneRenderer::texture(const std::string& id) {
-    if (id.empty()) return nullptr;
-    if (auto it = textures_.find(id); it != textures_.end()) return it->second;
-    SDL_Texture* made = nullptr;
+const SceneRenderer::Picture& SceneRenderer::picture(const std::string& id) {
+    static const Picture none;
+    if (id.empty()) return none;
+    if (auto it = pictures_.find(id); it != pictures_.end()) return it->second;
+    Picture made;
     if (const draw::Image* image = art_.image(id); image && image->width() > 0) {
-        made = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image->width(),
-                                 image->height());
-        SDL_UpdateTexture(made, nullptr, image->bytes().data(), image->pitch());
-        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+        made.texture = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         image->width(), image->height());
+        SDL_UpdateTexture(made.texture, nullptr, image->bytes().data(), image->pitch());
+        SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+        // Pictures are drawn at their design size and shown at any: smooth edges need filtering.
+        SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
+        // The catalogue knows where a piece's corners end; the picture may be drawn at any scale of it.
+        if (const art::SpriteRecipe* recipe = art::findSprite(id); recipe && recipe->slice > 0) {
+            made.sliceUnits = float(recipe->slice);
+            made.slicePixels = int(std::lround(made.sliceUnits * float(image->width()) / float(recipe->width)));
+        }
     }
-    return textures_[id] = made;
+    return pictures_[id] = made;
+}
+
+void SceneRenderer::drawPiece(const std::string& id, const Box& box, float unitPixels, SDL_Color tint) {
+    const Picture& p = picture(id);
+    if (!p.texture)
+        fillBox(renderer_, box, tint);
+    else if (p.slicePixels > 0)
+        copySliced(renderer_, p.texture, p.slicePixels, box, p.sliceUnits * unitPixels, tint);
+    else
+        copyTinted(renderer_, p.texture, box, tint, false);
 }
 
 void SceneRenderer::drawSprite(const engine::Sprite& sprite) {
@@ -76,7 +141,7 @@ void SceneRenderer::drawSprite(const engine::Sprite& sprite) {
     const Box box{centre.x, centre.y, std::fabs(sprite.size.x * scale.x) * pixelsPerUnit,
                   std::fabs(sprite.size.y * scale.y) * pixelsPerUnit};
     const SDL_Color tint = toSdl(sprite.color);
-    if (SDL_Texture* t = texture(sprite.sprite))
+    if (SDL_Texture* t = picture(sprite.sprite).texture)
         copyTinted(renderer_, t, box, tint, sprite.flipX);
     else
         fillBox(renderer_, box, tint);
@@ -92,20 +157,21 @@ void SceneRenderer::drawElement(const engine::Canvas& canvas, const engine::Game
     const float k = canvas.scale();
     const engine::Button* button = object.get<engine::Button>();
     const bool held = button && button->held;
+    // Design units of interface pieces are canvas units.
+    const float unitPixels = std::min(std::fabs(scale.x), std::fabs(scale.y)) * k;
 
     if (const engine::Image* image = object.get<engine::Image>()) {
         const Box box{centre.x, centre.y, image->size.x * std::fabs(scale.x) * k, image->size.y * std::fabs(scale.y) * k};
         const SDL_Color tint = held ? pressed(toSdl(image->color)) : toSdl(image->color);
-        if (SDL_Texture* t = texture(image->sprite))
-            copyTinted(renderer_, t, box, tint, false);
-        else
-            fillBox(renderer_, box, tint);
+        drawPiece(image->sprite.empty() ? std::string(art::ids::kPanel) : image->sprite, box, unitPixels, tint);
     } else if (button) {
         const Box box{centre.x, centre.y, button->size.x * std::fabs(scale.x) * k, button->size.y * std::fabs(scale.y) * k};
-        const draw::Color fill = !button->interactable ? draw::palette::kButtonDisabled
-                                 : held                ? draw::palette::kButtonPressed
-                                                       : draw::palette::kButton;
-        panel(renderer_, box, toSdl(fill), toSdl(draw::palette::kInk));
+        const ButtonLook look = lookOf(*button);
+        const std::string id(look.sprite);
+        if (picture(id).texture)
+            drawPiece(id, box, unitPixels, SDL_Color{255, 255, 255, 255});
+        else
+            panel(renderer_, box, toSdl(look.fill), toSdl(draw::palette::kInk));
     }
 
     if (const engine::Text* text = object.get<engine::Text>()) {

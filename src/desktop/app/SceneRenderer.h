@@ -1,4 +1,5 @@
 #pragma once
+#include "desktop/app/Shapes.h"
 #include "desktop/app/SpriteArt.h"
 #include "desktop/app/TextCache.h"
 
@@ -34,13 +35,23 @@ private:
     void drawSprite(const engine::Sprite& sprite);
     void drawCanvas(const engine::Canvas& canvas);
     void drawElement(const engine::Canvas& canvas, const engine::GameObject& object);
-    /// The texture of a sprite id, uploaded once; none when the art has no picture for it.
-    SDL_Texture* texture(const std::string& id);
+    /// An interface piece: the picture of id stretched over box by nine slices, or a plain box of the
+    /// tint when the art has none. unitPixels is screen pixels per design unit of the piece.
+    void drawPiece(const std::string& id, const Box& box, float unitPixels, SDL_Color tint);
+
+    /// A sprite's uploaded picture and the extent of its corners, in texture pixels and design units.
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int slicePixels = 0;
+        float sliceUnits = 0;
+    };
+    /// The picture of a sprite id, uploaded once; no texture when the art has no picture for it.
+    const Picture& picture(const std::string& id);
 
     SDL_Renderer& renderer_;
     SpriteArt& art_;
     TextCache& texts_;
-    std::map<std::string, SDL_Texture*> textures_;
+    std::map<std::string, Picture> pictures_;
 };
 
 } // namespace desktop

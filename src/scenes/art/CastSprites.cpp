@@ -1,11 +1,11 @@
-#include "SampleSprites.h"
+#include "scenes/art/CastSprites.h"
 
 #include "desktop/draw/Polygon.h"
 
 #include <numbers>
 #include <vector>
 
-namespace drawsample {
+namespace art {
 
 using namespace draw;
 namespace pal = draw::palette;
@@ -35,23 +35,13 @@ auto soulSilhouette(Vec2 origin, float scale)
     return unite(Circle{at({42, 54}), 22 * scale}, inflate(Polygon(tail), 1.5f * scale));
 }
 
-void drawButton(Painter& painter, const Rect& rect, const Color& colour, bool raised)
-{
-    const RoundedBox body{rect, rect.height() * 0.4f};
-    painter.fill(body, LinearGradient{{0, rect.top}, {0, rect.bottom}, Ramp(colour.lighten(0.18f), colour.darken(0.12f))});
-    if (raised) {
-        const float inset = rect.height() * 0.22f;
-        painter.fill(Capsule{{rect.left + inset * 1.6f, rect.top + inset}, {rect.right - inset * 1.6f, rect.top + inset},
-                         rect.height() * 0.12f},
-            Color{1, 1, 1, 0.22f});
-    }
-    painter.outline(body);
-}
-
 } // namespace
 
 void drawSoul(Painter& painter)
 {
+    // The halo needs room beyond the silhouette: the soul sits 4 in and 10 down in its box.
+    const Transform box = painter.transform();
+    painter.setTransform({box.toPixels(Vec2{4, 10}), box.scale});
     const auto body = soulSilhouette({0, 0}, 1);
     painter.glow(body, pal::kSoulGlow, 22);
     painter.fillOutlined(body,
@@ -65,6 +55,7 @@ void drawSoul(Painter& painter)
     // Eyes, looking where it drifts.
     painter.fill(Ellipse{{30, 58}, {2.6f, 3.6f}}, pal::kInk);
     painter.fill(Ellipse{{42, 59}, {2.6f, 3.6f}}, pal::kInk);
+    painter.setTransform(box);
 }
 
 void drawReaper(Painter& painter)
@@ -122,24 +113,4 @@ void drawCoin(Painter& painter)
     painter.outline(face);
 }
 
-void drawPanel(Painter& painter)
-{
-    const RoundedBox panel{{8, 8, 192, 152}, 18};
-    painter.fill(panel, pal::kPanel);
-    painter.stroke(RoundedBox{{12, 12, 188, 148}, 14}, 3, pal::kPanelBorder);
-    painter.outline(panel);
-    // Lines where the text goes.
-    painter.fill(Capsule{{36, 36}, {164, 36}, 8}, pal::kText.withAlpha(0.9f));
-    painter.fill(Capsule{{36, 56}, {130, 56}, 6}, pal::kTextDim);
-
-    const Rect play{50, 74, 150, 106};
-    drawButton(painter, play, pal::kButton, true);
-    painter.fill(inflate(Polygon{{93, 82}, {93, 98}, {108, 90}}, 1.2f), pal::kText);
-
-    drawButton(painter, {28, 116, 94, 140}, pal::kButtonPressed, false);
-    drawButton(painter, {106, 116, 172, 140}, pal::kButtonDisabled, false);
-    painter.fill(Capsule{{48, 128}, {74, 128}, 5}, pal::kText.withAlpha(0.8f));
-    painter.fill(Capsule{{126, 128}, {152, 128}, 5}, pal::kTextDim.withAlpha(0.6f));
-}
-
-} // namespace drawsample
+} // namespace art

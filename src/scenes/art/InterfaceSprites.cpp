@@ -1,0 +1,81 @@
+#include "scenes/art/InterfaceSprites.h"
+
+namespace art {
+
+using namespace draw;
+namespace pal = draw::palette;
+
+namespace {
+
+constexpr Rect kButtonArea{2, 2, 158, 78};
+constexpr float kButtonRadius = 26;
+/// How far a raised button's face stands above its shadowed lip.
+constexpr float kLip = 8;
+
+/// A vertical gradient over rect, lighter at the top: light falls on the interface from above.
+LinearGradient shaded(const Rect& rect, const Color& colour, float light, float dark) {
+    return LinearGradient{{0, rect.top}, {0, rect.bottom}, Ramp(colour.lighten(light), colour.darken(dark))};
+}
+
+/// A button's body: a dark lip under a face raised by lift, a sheen on raised faces, one outline round it.
+void button(Painter& painter, const Color& colour, float lift, bool sheen) {
+    const RoundedBox body{kButtonArea, kButtonRadius};
+    painter.fill(body, colour.darken(0.45f));
+    const Rect faceArea{kButtonArea.left, kButtonArea.top + kLip - lift, kButtonArea.right, kButtonArea.bottom - lift};
+    const RoundedBox face{faceArea, kButtonRadius};
+    painter.fill(face, shaded(faceArea, colour, 0.25f, 0.08f));
+    if (sheen) {
+        const float y = faceArea.top + 10;
+        painter.fill(Capsule{{kButtonArea.left + kButtonRadius, y}, {kButtonArea.right - kButtonRadius, y}, 6},
+            Color{1, 1, 1, 0.28f});
+    }
+    painter.outline(body);
+}
+
+constexpr Rect kBarArea{1.5f, 1.5f, 118.5f, 30.5f};
+constexpr float kBarRadius = 13;
+
+} // namespace
+
+void drawSky(Painter& painter) {
+    // Designed at half the screen's size, so that it is drawn at the screen's size and blitted unscaled.
+    const Rect sky{0, 0, 640, 360};
+    painter.fill(Box{sky}, LinearGradient{{0, 0}, {0, 360}, Ramp({Stop{0, pal::kSkyTop}, Stop{0.7f, pal::kSkyBottom},
+                                                                 Stop{1, mix(pal::kSkyBottom, pal::kHorizon, 0.35f)}})});
+}
+
+void drawPanel(Painter& painter) {
+    const Rect area{2, 2, 118, 118};
+    const RoundedBox body{area, 26};
+    painter.fill(body, shaded(area, pal::kPanel, 0.06f, 0.1f));
+    painter.stroke(RoundedBox{area.expanded(-6), 20}, 2.5f, pal::kPanelBorder);
+    painter.outline(body);
+}
+
+void drawButton(Painter& painter) {
+    button(painter, pal::kButton, kLip, true);
+}
+
+void drawButtonPressed(Painter& painter) {
+    button(painter, pal::kButtonPressed, 1, false);
+}
+
+void drawButtonDisabled(Painter& painter) {
+    button(painter, pal::kButtonDisabled, kLip * 0.5f, false);
+}
+
+void drawBar(Painter& painter) {
+    const RoundedBox body{kBarArea, kBarRadius};
+    painter.fill(body, shaded(kBarArea, Color::hex(0xECE6F6), 0.6f, 0.22f));
+    painter.fill(Capsule{{kBarArea.left + kBarRadius, 9}, {kBarArea.right - kBarRadius, 9}, 4}, Color{1, 1, 1, 0.6f});
+    painter.outline(body);
+}
+
+void drawBarFrame(Painter& painter) {
+    const RoundedBox body{kBarArea, kBarRadius};
+    painter.fill(body, shaded(kBarArea, pal::kSceneryNear.withAlpha(0.9f), 0.0f, 0.3f));
+    painter.stroke(RoundedBox{kBarArea.expanded(-4), kBarRadius - 4}, 1.5f, pal::kPanelBorder.withAlpha(0.5f));
+    painter.outline(body);
+}
+
+} // namespace art

@@ -1,0 +1,28 @@
+#pragma once
+#include "desktop/draw/Painter.h"
+
+// The pieces the interface is built of, in canvas units. Each keeps its rounded corners within its slice,
+// so the renderer can stretch the middle to any size.
+namespace art {
+
+inline constexpr int kPanelSlice = 32;   ///< Corner extent of the 120 x 120 panel.
+inline constexpr int kButtonSlice = 32;  ///< Corner extent of the 160 x 80 buttons.
+inline constexpr int kBarSlice = 15;     ///< Corner extent of the 120 x 32 bar and its frame.
+
+/// A rounded translucent deep-violet panel with a lighter border.
+/// The dusk sky: deep violet above, the last warm light low at the horizon.
+void drawSky(draw::Painter& painter);
+
+void drawPanel(draw::Painter& painter);
+/// A raised button at rest.
+void drawButton(draw::Painter& painter);
+/// The button held down: sunk and darker.
+void drawButtonPressed(draw::Painter& painter);
+/// The button greyed out.
+void drawButtonDisabled(draw::Painter& painter);
+/// A bar's rounded fill, near white so that the image's colour gives it its hue.
+void drawBar(draw::Painter& painter);
+/// The dark rounded trough a bar fills.
+void drawBarFrame(draw::Painter& painter);
+
+} // namespace art

@@ -1,0 +1,38 @@
+#pragma once
+#include "desktop/draw/Image.h"
+#include "desktop/draw/Painter.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace art {
+
+/// How to draw one sprite of the game, by the id scene code names it with.
+struct SpriteRecipe {
+    std::string_view id;  ///< The sprite's id (see ArtIds.h), exactly.
+    int width;            ///< Design width: pixels at scale 1 (canvas units for interface pieces).
+    int height;           ///< Design height.
+    /// Design units from each edge that hold the rounded corners: stretched by nine slices, the
+    /// corners keep their size and only the middle grows. 0 for a picture stretched whole.
+    int slice;
+    void (*draw)(draw::Painter&);  ///< Paints the sprite in design units, within width x height.
+};
+
+/// Every sprite of the game: the cast first, then the interface.
+[[nodiscard]] std::span<const SpriteRecipe> spriteRecipes();
+
+/// The ids of every sprite, in the order of spriteRecipes().
+[[nodiscard]] std::vector<std::string_view> spriteIds();
+
+/// The recipe with this exact (case-sensitive) id, if any.
+[[nodiscard]] const SpriteRecipe* findSprite(std::string_view id);
+
+/// The recipe drawn on a transparent image of its design size times scale.
+[[nodiscard]] draw::Image paintSprite(const SpriteRecipe& recipe, float scale = 1.0f);
+
+/// The sprite with this exact id drawn at scale; nothing for an id the game does not have.
+[[nodiscard]] std::optional<draw::Image> makeSprite(std::string_view id, float scale = 1.0f);
+
+} // namespace art
