@@ -24,7 +24,7 @@ AudioClip Resources::loadClip(const std::string& name) {
 }
 
 AudioBackend& Audio::backend() {
-    static RecordingAudioBackend fallback;
+    static SilentAudioBackend fallback;
     return backend_ ? *backend_ : fallback;
 }
 

@@ -31,7 +31,16 @@ public:
     virtual void setVolume(uint64_t source, float volume) = 0;
 };
 
-/// Remembers every call, for tests and scripts.
+/// Plays nothing: the mixer of an app without sound, such as the headless runner.
+class SilentAudioBackend : public AudioBackend {
+public:
+    void play(uint64_t, const AudioClip&, float, bool) override {}
+    void playOneShot(uint64_t, const AudioClip&, float) override {}
+    void stop(uint64_t) override {}
+    void setVolume(uint64_t, float) override {}
+};
+
+/// Remembers every call, for tests: it keeps them all, so it is not for long runs.
 class RecordingAudioBackend : public AudioBackend {
 public:
     struct Event {
@@ -63,7 +72,7 @@ private:
     static inline ClipLibrary library_;
 };
 
-/// The installed mixer; a recording one until the app installs another.
+/// The installed mixer; a silent one until the app installs another.
 class Audio {
 public:
     static AudioBackend& backend();

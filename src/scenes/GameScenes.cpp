@@ -1,15 +1,52 @@
 #include "scenes/GameScenes.h"
 
 #include "platform/Engine.h"
+#include "platform/Fields.h"
 #include "progress/GameController.h"
+#include "run/Pets.h"
+#include "run/RunnerController.h"
+#include "run/Zize.h"
 #include "scenes/StartupScene.h"
+#include "startup/Intro.h"
+#include "scenes/run/RunScene.h"
+
+#include <optional>
 
 namespace scenes {
+namespace {
 
-void addGameScenes(engine::Engine& engine) { engine.addScene(kStartup, buildStartupScene); }
+/// The reaper's world position, read-only, so that scripts can watch him follow the finger.
+void addReaperPosition(const char* name, float engine::Vec3::*axis) {
+    engine::Fields::add({name, engine::Fields::Kind::Float,
+                         [axis]() -> std::optional<double> {
+                             const Zize* z =
+                                 engine::Engine::exists() ? engine::Engine::current().findComponent<Zize>() : nullptr;
+                             if (!z) return std::nullopt;
+                             return double(z->gameObject().position().*axis);
+                         },
+                         [](double) { return false; }});
+}
 
-void createProgressState(engine::Engine& engine) { buildProgressState(engine); }
+} // namespace
 
-void registerGameFields() { GameController::registerFields(); }
+void addGameScenes(engine::Engine& engine) {
+    engine.addScene(kStartup, buildStartupScene);
+    engine.addScene(kRun, buildRunScene);
+}
+
+void createProgressState(engine::Engine& engine) {
+    buildProgressState(engine);
+    Intro::SetUpAdvertising();
+}
+
+void registerGameFields() {
+    GameController::registerFields();
+    RunnerController::registerFields();
+    engine::Fields::addStatic("Cerberus.Fetch", &Cerberus::Fetch);
+    engine::Fields::addStatic("Cerberus.CanMove", &Cerberus::CanMove);
+    engine::Fields::addStatic("DullahanHead.slowTime", &DullahanHead::slowTime);
+    addReaperPosition("Zize.x", &engine::Vec3::x);
+    addReaperPosition("Zize.y", &engine::Vec3::y);
+}
 
 } // namespace scenes

@@ -11,7 +11,8 @@ enum SceneIndex { kStartup = 0, kHub = 1, kRun = 2 };
 
 /// Registers the builders of every scene with the engine.
 void addGameScenes(engine::Engine& engine);
-/// Creates the progress state the way the start-up scene does, for apps that start at a later scene.
+/// What the start-up scene does before a later scene can run, for apps that start at one: the progress
+/// state (with the saved record loaded) and the advertising SDK's set-up.
 void createProgressState(engine::Engine& engine);
 /// Registers the game's fields with the script runner.
 void registerGameFields();

@@ -33,12 +33,16 @@ void Intro::InitCallback() {
 void Intro::OnHideGame(bool isGameShown) { engine::Time::timeScale = isGameShown ? 1.0f : 0.0f; }
 
 void Intro::onStart() {
+    SetUpAdvertising();
+    startRoutine(Change());
+}
+
+void Intro::SetUpAdvertising() {
     engine::Advertising& ads = engine::Sdk::ads();
     ads.setKey(engine::Sdk::settings().adKey());
     ads.initialise();
     ads.setListenerObject(AdEventListener::objectName);
     ads.setUserConsent(kUserConsent);
-    startRoutine(Change());
 }
 
 engine::Routine Intro::Change() {

@@ -12,6 +12,9 @@ public:
     void awake() override;
     void onStart() override;
 
+    /// Gives the advertising SDK its key, listener and consent: what the start-up scene does for it.
+    static void SetUpAdvertising();
+
     /// The social SDK's initialisation ended. Class-wide, like the next: the SDK keeps its callbacks
     /// for the app's lifetime, long after the start-up scene and this component are gone.
     static void InitCallback();

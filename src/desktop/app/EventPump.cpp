@@ -13,12 +13,18 @@ namespace {
 
 constexpr int kMouseTouch = 0;
 
-engine::Vec2 fingerPosition(const SDL_TouchFingerEvent& e) {
-    // With a logical size set, SDL gives finger positions as fractions of the letterboxed scene.
-    return {e.x * float(engine::Screen::width), e.y * float(engine::Screen::height)};
+/// A finger cannot leave a phone's screen, but a dragged mouse can leave the window (or enter the
+/// letterbox bars): positions are held to the scene's edges, as a finger at the edge would be.
+engine::Vec2 onScreen(float x, float y) {
+    return {std::clamp(x, 0.0f, float(engine::Screen::width - 1)), std::clamp(y, 0.0f, float(engine::Screen::height - 1))};
 }
 
-engine::Vec2 mousePosition(int x, int y) { return {float(x), float(y)}; }
+engine::Vec2 fingerPosition(const SDL_TouchFingerEvent& e) {
+    // With a logical size set, SDL gives finger positions as fractions of the letterboxed scene.
+    return onScreen(e.x * float(engine::Screen::width), e.y * float(engine::Screen::height));
+}
+
+engine::Vec2 mousePosition(int x, int y) { return onScreen(float(x), float(y)); }
 
 } // namespace
 

@@ -7,6 +7,9 @@
 #include "scenes/sounds/ClipStore.h"
 #include "tools/sim/ScriptRunner.h"
 
+#include <cstdlib>
+#include <string>
+
 namespace sim {
 
 App::App()
@@ -24,7 +27,13 @@ void App::start(int scene) {
     engine_.loadSceneNow(scene);
 }
 
+void App::setBot(std::unique_ptr<Bot> bot) {
+    bot_.reset();  // the old one puts the mixer back before the new one takes it
+    bot_ = std::move(bot);
+}
+
 void App::frame(float realSeconds) {
+    if (bot_) bot_->act();
     // While an advertisement or a dialog covers the game, touches belong to it, not to the game.
     if (sdks_.blocksInput()) engine::Input::discardPending();
     sdks_.update(realSeconds);
@@ -58,6 +67,21 @@ void App::addCommands(ScriptRunner& runner) {
         if (c.args.size() != 1 || (c.args[0] != "hide" && c.args[0] != "show"))
             return Outcome::malformed("expected 'window hide|show'");
         sdks_.social.setWindowVisible(c.args[0] == "show");
+        return Outcome::pass();
+    });
+    runner.addCommand("bot", [this](const Command& c) {
+        if (c.args.size() != 1 || (c.args[0] != "on" && c.args[0] != "off"))
+            return Outcome::malformed("expected 'bot on|off'");
+        if (c.args[0] == "off") setBot(nullptr);
+        else if (!bot_) setBot(std::make_unique<Bot>(engine_, sdks_.ads, BotSettings{}, &engine::Audio::backend()));
+        return Outcome::pass();
+    });
+    runner.addCommand("load-scene", [this, &runner](const Command& c) {
+        const int scene = c.args.size() == 1 ? std::atoi(c.args[0].c_str()) : -1;
+        if (c.args.size() != 1 || scene < 0 || c.args[0] != std::to_string(scene))
+            return Outcome::malformed("expected 'load-scene INDEX'");
+        engine_.loadScene(scene);
+        if (!runner.waitSeconds(1.0 / 60.0)) return Outcome::fail("the run's time limit was reached");
         return Outcome::pass();
     });
     runner.addCommand("signin", [this](const Command& c) {

@@ -1,6 +1,9 @@
 #pragma once
 #include "platform/Engine.h"
 #include "sdk/LocalSdks.h"
+#include "tools/sim/Bot.h"
+
+#include <memory>
 
 namespace sim {
 
@@ -19,8 +22,13 @@ public:
     void start(int scene);
     /// One frame of realSeconds: the SDKs first, so that their callbacks land before the game's step.
     void frame(float realSeconds);
-    /// Adds the SDK commands (ads, signin) to a script runner.
+    /// Adds the SDK commands (ads, signin) and the autopilot's (bot) to a script runner.
     void addCommands(ScriptRunner& runner);
+
+    /// Hands the play to an autopilot that acts before every frame; none gives it back.
+    void setBot(std::unique_ptr<Bot> bot);
+    /// The autopilot playing, if any.
+    Bot* bot() { return bot_.get(); }
 
     engine::Engine& engine() { return engine_; }
     engine::LocalSdks& sdks() { return sdks_; }
@@ -30,6 +38,8 @@ private:
 
     engine::Engine engine_;
     engine::LocalSdks sdks_;
+    /// Last, so that it lets go of the input and the mixer before the engine goes.
+    std::unique_ptr<Bot> bot_;
 };
 
 } // namespace sim

@@ -30,15 +30,26 @@ const char* optionsHelp() {
            "  --day D            local day of the month (1 to 31)\n"
            "  --start-scene N    0 start-up (default), 1 hub, 2 run\n"
            "  --script FILE      play a script ('-' for standard input)\n"
-           "  --max-seconds S    stop after S seconds of game time\n";
+           "  --max-seconds S    stop after S seconds of game time\n"
+           "  --bot              the autopilot plays runs, starting in the run scene\n"
+           "  --runs N           runs for the autopilot to play (default 1)\n"
+           "  --revive yes|no    whether it takes the revive offer (default yes)\n"
+           "  --json             one JSON object per run, then the totals\n"
+           "  --pet N            equip pet N (1 to 7) for the autopilot's runs\n"
+           "  --buffs N          start the autopilot holding N of each buff (its runs spend them)\n";
 }
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& options,
                                         std::vector<std::string>& rest) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--bot" || a == "--json") {
+            (a == "--bot" ? options.bot.enabled : options.bot.json) = true;
+            continue;
+        }
         const bool takesValue = a == "--data-dir" || a == "--seed" || a == "--day" || a == "--start-scene" ||
-                                a == "--script" || a == "--max-seconds";
+                                a == "--script" || a == "--max-seconds" || a == "--runs" || a == "--revive" ||
+                                a == "--pet" || a == "--buffs";
         if (!takesValue) {
             rest.push_back(a);
             continue;
@@ -62,6 +73,18 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
         } else if (a == "--max-seconds") {
             if (!parseNumber(v, options.maxSeconds) || options.maxSeconds < 0)
                 return "--max-seconds needs a number of seconds, got '" + v + "'";
+        } else if (a == "--runs") {
+            if (!parseNumber(v, options.bot.runs) || options.bot.runs < 1)
+                return "--runs needs a number of runs of 1 or more, got '" + v + "'";
+        } else if (a == "--revive") {
+            if (v != "yes" && v != "no") return "--revive needs yes or no, got '" + v + "'";
+            options.bot.revive = v == "yes";
+        } else if (a == "--pet") {
+            if (!parseNumber(v, options.bot.pet) || options.bot.pet < 1 || options.bot.pet > 7)
+                return "--pet needs a pet from 1 to 7, got '" + v + "'";
+        } else if (a == "--buffs") {
+            if (!parseNumber(v, options.bot.buffs) || options.bot.buffs < 0)
+                return "--buffs needs a count of 0 or more, got '" + v + "'";
         }
     }
     return std::nullopt;

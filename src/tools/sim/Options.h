@@ -5,6 +5,16 @@
 
 namespace sim {
 
+/// The autopilot's options: it plays runs one after another instead of a script.
+struct BotOptions {
+    bool enabled = false;
+    int runs = 1;
+    bool revive = true;     ///< take the revive offer or decline it
+    bool json = false;      ///< one JSON object per run and one of totals
+    int pet = 0;            ///< pet to equip (1 to 7); 0 keeps the progress's
+    int buffs = -1;         ///< held count of each buff at the start (the runs spend them); negative keeps the progress's
+};
+
 /// The options an app shares with the headless runner.
 struct Options {
     std::string dataDir;            ///< empty: a new temporary directory
@@ -14,6 +24,7 @@ struct Options {
     std::string scriptPath;         ///< "-" for standard input; empty for none
     double maxSeconds = -1;         ///< negative: no limit
     bool temporaryDataDir = false;  ///< the data directory was made for this run and goes with it
+    BotOptions bot;
 };
 
 /// Parses the shared options; arguments it does not know are returned in `rest` for the app.

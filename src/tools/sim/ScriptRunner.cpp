@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -193,13 +194,18 @@ ScriptRunner::Outcome ScriptRunner::touch(const Command& c) {
     }
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return Outcome::fail("the scene has no main camera");
+    // A finger cannot leave the screen: a point beyond it is touched at the nearest edge.
+    auto onScreen = [](engine::Vec2 p) {
+        return engine::Vec2{std::clamp(p.x, 0.0f, float(engine::Screen::width - 1)),
+                            std::clamp(p.y, 0.0f, float(engine::Screen::height - 1))};
+    };
     static engine::Vec2 lastScreen;
     if (c.name == "touch") {
-        lastScreen = camera->worldToScreen(world);
+        lastScreen = onScreen(camera->worldToScreen(world));
         engine::Input::touchDown(kScriptFinger, lastScreen);
     } else if (c.name == "move") {
         if (!engine::Input::isDown(kScriptFinger)) return Outcome::fail("no touch is down to move");
-        lastScreen = camera->worldToScreen(world);
+        lastScreen = onScreen(camera->worldToScreen(world));
         engine::Input::touchMove(kScriptFinger, lastScreen);
     } else {
         if (!engine::Input::isDown(kScriptFinger)) return Outcome::fail("no touch is down to release");

@@ -1,11 +1,34 @@
 // duskvale-sim: the game without a window, at exactly 60 frames per second of virtual time.
 #include "platform/Time.h"
 #include "tools/sim/App.h"
+#include "tools/sim/BotSession.h"
 #include "tools/sim/Options.h"
 #include "tools/sim/ScriptRunner.h"
 
 #include <filesystem>
 #include <iostream>
+
+namespace {
+
+/// Starts at the options' scene and plays the script, or lets the game run for its time.
+int playScript(sim::App& app, const sim::Options& options, const std::optional<std::string>& script) {
+    app.start(options.startScene);
+    sim::ScriptRunner runner(app.engine(), [&app] { app.frame(1.0f / 60.0f); }, std::cout);
+    app.addCommands(runner);
+    if (options.maxSeconds >= 0) runner.setTimeLimit(options.maxSeconds);
+    if (script) return runner.run(*script);
+    runner.waitSeconds(options.maxSeconds >= 0 ? options.maxSeconds : 10.0);
+    std::cout << "ran " << engine::Time::frameCount << " frames; scene " << app.engine().sceneIndex() << "\n";
+    return 0;
+}
+
+int playBot(sim::App& app, const sim::Options& options) {
+    const int status = sim::playBotRuns(app, options.bot, options.maxSeconds, std::cout);
+    if (status != 0) std::cerr << "duskvale-sim: the time limit came before the runs were played\n";
+    return status;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -23,6 +46,10 @@ int main(int argc, char** argv) {
         std::cerr << "duskvale-sim: " << *error << "\n";
         return 2;
     }
+    if (options.bot.enabled && !options.scriptPath.empty()) {
+        std::cerr << "duskvale-sim: --bot plays on its own; use 'bot on' inside a script instead\n";
+        return 2;
+    }
     std::optional<std::string> script;
     if (!options.scriptPath.empty()) {
         script = sim::readScript(options.scriptPath);
@@ -35,16 +62,7 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         sim::App app;
-        app.start(options.startScene);
-        sim::ScriptRunner runner(app.engine(), [&app] { app.frame(1.0f / 60.0f); }, std::cout);
-        app.addCommands(runner);
-        if (options.maxSeconds >= 0) runner.setTimeLimit(options.maxSeconds);
-        if (script) {
-            status = runner.run(*script);
-        } else {
-            runner.waitSeconds(options.maxSeconds >= 0 ? options.maxSeconds : 10.0);
-            std::cout << "ran " << engine::Time::frameCount << " frames; scene " << app.engine().sceneIndex() << "\n";
-        }
+        status = options.bot.enabled ? playBot(app, options) : playScript(app, options, script);
     }
     std::error_code ignored;
     if (options.temporaryDataDir) std::filesystem::remove_all(options.dataDir, ignored);

@@ -1,0 +1,222 @@
+#include "scenes/run/RunInterface.h"
+
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "run/RunnerController.h"
+#include "scenes/run/RunAnimations.h"
+#include "scenes/run/RunLayout.h"
+#include "scenes/run/RunPalette.h"
+#include "scenes/run/RunSprites.h"
+
+#include <string>
+
+namespace runinterface {
+namespace {
+
+namespace layout = runlayout;
+namespace palette = runpalette;
+namespace sprites = runsprites;
+
+constexpr float kTitleFont = 72;
+constexpr float kNumberFont = 56;
+constexpr float kLabelFont = 40;
+constexpr float kSmallFont = 32;
+
+engine::GameObject& node(engine::GameObject& parent, const std::string& name, engine::Vec3 at) {
+    engine::GameObject& o = parent.engine().create(name, &parent);
+    o.localPosition = at;
+    return o;
+}
+
+engine::Image& image(engine::GameObject& o, const char* id, engine::Color color, engine::Vec2 size) {
+    engine::Image& i = o.add<engine::Image>();
+    i.sprite = id;
+    i.color = color;
+    i.size = size;
+    return i;
+}
+
+engine::Text& label(engine::GameObject& parent, const std::string& name, engine::Vec3 at, std::string words,
+                    float fontSize, engine::Vec2 box = {600, 90}) {
+    engine::Text& t = node(parent, name, at).add<engine::Text>();
+    t.text = std::move(words);
+    t.fontSize = fontSize;
+    t.color = palette::Text;
+    t.size = box;
+    return t;
+}
+
+engine::GameObject& inactive(engine::GameObject& o) {
+    o.setActive(false);
+    return o;
+}
+
+/// A button bound to one of the run controller's operations, with its look and its caption.
+engine::GameObject& button(engine::GameObject& parent, const std::string& name, engine::Vec3 at, engine::Vec2 size,
+                           RunnerController& runner, const char* operation, const char* sprite,
+                           std::string caption = {}) {
+    engine::GameObject& b = node(parent, name, at);
+    image(b, sprite, palette::Button, size);
+    engine::Button& button = b.add<engine::Button>();
+    button.target = &runner;
+    button.operation = operation;
+    button.size = size;
+    if (!caption.empty()) label(b, "Caption", {}, std::move(caption), kLabelFont, size);
+    return b;
+}
+
+/// A bar that shows a fraction by its vertical scale: the fill hangs above the bar's foot, so scaling
+/// the bar grows it upward.
+engine::GameObject& bar(engine::GameObject& hud, const char* name, engine::Vec3 foot, engine::Vec2 size,
+                        const char* fill, engine::Color color) {
+    engine::GameObject& trough = node(hud, std::string(name) + "Frame", foot + engine::Vec3{0, size.y / 2, 0});
+    image(trough, sprites::BarFrame, palette::Trough, {size.x + 12, size.y + 12});
+    engine::GameObject& b = node(hud, name, foot);
+    image(node(b, "Fill", {0, size.y / 2, 0}), fill, color, size);
+    return b;
+}
+
+engine::Text& counted(engine::GameObject& buffButton) {
+    return label(buffButton, "Count", {38, -38, 0}, "0", kSmallFont, {60, 44});
+}
+
+void buildHud(engine::GameObject& canvas, RunnerController& r) {
+    engine::GameObject& hud = node(canvas, "Hud", {});
+    r.HealthBar =
+        &bar(hud, "HealthBar", layout::kHealthBarFoot, layout::kHealthBarSize, sprites::HealthBar, palette::Health);
+    r.PetChargeBar =
+        &bar(hud, "PetChargeBar", layout::kPetBarFoot, layout::kPetBarSize, sprites::PetBar, palette::PetCharge);
+    r.PetChargeBar->localScale = {1, 0, 1};
+
+    engine::GameObject& warning = node(hud, "FuelLow", layout::kFuelLowAt);
+    engine::Image& sign = image(warning, sprites::FuelLow, palette::Danger, {70, 70});
+    sign.color.a = 0;
+    r.fuelLow = &warning.add<engine::Animator>();
+    r.fuelLow->animate = runanim::fuelLow(sign);
+
+    r.distanceText = &label(hud, "Distance", layout::kDistanceAt, "0", kNumberFont);
+    engine::GameObject& score = node(hud, "Score", layout::kScoreAt);
+    image(node(score, "Coin", {-90, 0, 0}), sprites::SoulCoin, palette::Gold, {56, 56});
+    r.text = &label(score, "Souls", {40, 0, 0}, "0", kNumberFont, {180, 80});
+    r.text->align = engine::TextAlign::Left;
+
+    r.PauseButton = &button(hud, "PauseButton", layout::kPauseAt, layout::kRoundButton, r, "Pause", sprites::Pause);
+
+    const char* buffOps[3] = {"ClearScreen", "Invincibility", "DoubleSouls"};
+    const char* buffIcons[3] = {sprites::ClearScreenIcon, sprites::InvincibleIcon, sprites::DoubleSoulsIcon};
+    engine::Text** buffCounts[3] = {&r.ClearScreenBuff, &r.InvincibleBuff, &r.DoublePointsBuff};
+    for (int i = 0; i < 3; ++i)
+        *buffCounts[i] = &counted(button(hud, std::string(buffOps[i]) + "Button", layout::kBuffButtons[size_t(i)],
+                                         layout::kRoundButton, r, buffOps[i], buffIcons[i]));
+
+    engine::GameObject& pet =
+        button(hud, "PetButton", layout::kPetButtonAt, layout::kPetButton, r, "PetAbility", sprites::PetAbilityIcon);
+    engine::GameObject& glow = node(pet, "PetFull", {});
+    engine::Image& ring = image(glow, sprites::PetFull, palette::PetCharge, {180, 180});
+    ring.color.a = 0;
+    r.PetChargeFull = &glow.add<engine::Animator>();
+    r.PetChargeFull->animate = runanim::petFull(ring);
+}
+
+/// Slot 0: the whole play area is the start button.
+engine::GameObject& startPrompt(engine::GameObject& canvas, RunnerController& r) {
+    engine::GameObject& prompt = node(canvas, "StartPrompt", {});
+    engine::Button& play = prompt.add<engine::Button>();
+    play.target = &r;
+    play.operation = "Play";
+    play.size = layout::kScreenSize;
+    label(prompt, "Hint", {0, -150, 0}, "Touch to start", kTitleFont, {900, 110});
+    return prompt;
+}
+
+engine::GameObject& panel(engine::GameObject& parent, const char* name, engine::Vec2 size = layout::kPanelSize) {
+    engine::GameObject& p = node(parent, name, {});
+    image(p, sprites::Panel, palette::Panel, size);
+    return p;
+}
+
+/// Slot 1: the results, with the way to a new run or home.
+engine::GameObject& results(engine::GameObject& canvas, RunnerController& r) {
+    engine::GameObject& screen = panel(canvas, "Results");
+    label(screen, "Title", {0, 240, 0}, "The night is over", kTitleFont, {800, 110});
+    label(screen, "SoulsCaption", {-200, 120, 0}, "Souls", kLabelFont);
+    r.scoreEnd = &label(screen, "SoulsEnd", {200, 120, 0}, "0", kNumberFont);
+    label(screen, "DistanceCaption", {-200, 30, 0}, "Distance", kLabelFont);
+    r.distanceEnd = &label(screen, "DistanceEnd", {200, 30, 0}, "0", kNumberFont);
+    label(screen, "RecordCaption", {-200, -60, 0}, "Record", kLabelFont);
+    r.YourRecord = &label(screen, "YourRecord", {200, -60, 0}, "0", kNumberFont);
+    button(screen, "TryAgain", {-200, -220, 0}, layout::kWideButton, r, "TryAgain", sprites::Button, "Again");
+    button(screen, "ReturnToHub", {200, -220, 0}, layout::kWideButton, r, "ReturnToHub", sprites::Button, "Home");
+    return inactive(screen);
+}
+
+/// Slot 2: the revive offer, counting down its five seconds, sliding away on "Out".
+engine::GameObject& reviveOffer(engine::GameObject& canvas, RunnerController& r) {
+    engine::GameObject& offer = node(canvas, "ReviveOffer", {});
+    engine::GameObject& screen = panel(offer, "Panel", {800, 520});
+    label(screen, "Title", {0, 170, 0}, "Rise again?", kTitleFont, {700, 110});
+    label(screen, "Hint", {0, 80, 0}, "Watch an advertisement to go on", kSmallFont, {700, 60});
+    engine::Text& countdown = label(screen, "Countdown", {0, -10, 0}, "5", kTitleFont, {200, 110});
+    button(screen, "Ad", {-170, -160, 0}, layout::kWideButton, r, "Ad", sprites::Button, "Revive");
+    button(screen, "NoAd", {170, -160, 0}, layout::kWideButton, r, "NoAd", sprites::Button, "No thanks");
+    r.AdMenu = &offer.add<engine::Animator>();
+    r.AdMenu->animate = runanim::offer(screen, countdown);
+    return inactive(offer);
+}
+
+engine::GameObject& pauseMenu(engine::GameObject& canvas, RunnerController& r) {
+    engine::GameObject& menu = panel(canvas, "PauseMenu", {700, 480});
+    label(menu, "Title", {0, 150, 0}, "Paused", kTitleFont);
+    button(menu, "Continue", {0, 10, 0}, layout::kWideButton, r, "Continue", sprites::Button, "Go on");
+    button(menu, "PauseReturnHub", {0, -130, 0}, layout::kWideButton, r, "PauseReturnHub", sprites::Button, "Home");
+    return inactive(menu);
+}
+
+engine::GameObject& notice(engine::GameObject& canvas, const char* name, const char* words) {
+    engine::GameObject& n = node(canvas, name, layout::kNoticeAt);
+    image(n, sprites::Banner, palette::Panel, {640, 110});
+    label(n, "Words", {}, words, kNumberFont, {620, 100});
+    return inactive(n);
+}
+
+void buildNotices(engine::GameObject& canvas, RunnerController& r) {
+    r.Clock = &notice(canvas, "ClockNotice", "Time rushes!");
+    r.Special = &notice(canvas, "SpecialNotice", "A special soul!");
+    r.PetReady = &notice(canvas, "PetReadyNotice", "Your pet is ready!");
+
+    engine::GameObject& banner = node(canvas, "Notification", layout::kBannerAt);
+    image(banner, sprites::Banner, palette::Panel, {900, 160});
+    engine::Text& title = label(banner, "Title", {0, 30, 0}, "", kLabelFont, {860, 60});
+    engine::Text& detail = label(banner, "Detail", {0, -35, 0}, "", kSmallFont, {860, 50});
+    r.notifications = {&inactive(banner), &title.gameObject(), &detail.gameObject()};
+}
+
+void buildBuffEffects(engine::GameObject& canvas, RunnerController& r) {
+    engine::GameObject& flash = node(canvas, "ClearScreenFlash", {});
+    image(flash, sprites::Flash, palette::Flash, layout::kScreenSize);
+    engine::GameObject& doubled = node(canvas, "DoubleSoulsGlow", layout::kScoreAt);
+    image(doubled, sprites::DoubleSoulsGlow, {palette::Gold.r, palette::Gold.g, palette::Gold.b, 0.35f}, {320, 110});
+    label(doubled, "Times", {-150, -60, 0}, "x2", kLabelFont, {100, 60});
+    if (r.BuffEffects.size() < 3) r.BuffEffects.resize(3);
+    r.BuffEffects[0].object = &inactive(flash);
+    r.BuffEffects[2].object = &inactive(doubled);
+}
+
+} // namespace
+
+void buildInterface(engine::GameObject& canvas, RunnerController& r) {
+    // In drawing order: later objects lie over earlier ones and take the taps first, so the full-screen
+    // start prompt comes first and the pause menu last.
+    engine::GameObject& prompt = startPrompt(canvas, r);
+    buildHud(canvas, r);
+    buildBuffEffects(canvas, r);
+    buildNotices(canvas, r);
+    engine::GameObject& end = results(canvas, r);
+    engine::GameObject& offer = reviveOffer(canvas, r);
+    r.ui = {&prompt, &end, &offer};
+    r.PauseMenu = &pauseMenu(canvas, r);
+}
+
+} // namespace runinterface

@@ -1,0 +1,150 @@
+#include "scenes/run/RunPets.h"
+
+#include "platform/Animator.h"
+#include "platform/Body.h"
+#include "platform/Collider.h"
+#include "platform/Sprite.h"
+#include "run/Pets.h"
+#include "run/RunTags.h"
+#include "scenes/run/RunAnimations.h"
+#include "scenes/run/RunLayout.h"
+#include "scenes/run/RunPalette.h"
+#include "scenes/run/RunSprites.h"
+
+#include <string>
+
+namespace runpets {
+namespace {
+
+namespace layout = runlayout;
+namespace palette = runpalette;
+namespace sprites = runsprites;
+
+constexpr int kPetOrder = 9;
+constexpr int kAbilityOrder = 7;
+
+/// Parts are placed from the pet, which rides at the reaper's shoulder; these say where, from the reaper.
+constexpr engine::Vec3 kShoulder = layout::kPetStart - layout::kReaperStart;
+/// The dog's reach lies ahead of the reaper, beyond his blade, so that it meets souls before he takes
+/// them; its catcher covers the same ground.
+constexpr engine::Vec3 kReachCentre = engine::Vec3{2.8f, 0, 0} - kShoulder;
+constexpr float kReachRadius = 1.8f;
+constexpr engine::Vec3 kLunge{0.5f, -0.2f, 0};
+/// The swarm runs ahead of the reaper, a broad band at his height.
+constexpr engine::Vec3 kSwarmCentre = engine::Vec3{4.3f, 0, 0} - kShoulder;
+constexpr engine::Vec2 kSwarmSize{10, 5};
+constexpr float kSlowTimeSize = 7;
+
+engine::Sprite& look(engine::GameObject& o, const char* id, engine::Color color, engine::Vec2 size, int order) {
+    engine::Sprite& s = o.add<engine::Sprite>();
+    s.sprite = id;
+    s.color = color;
+    s.size = size;
+    s.order = order;
+    return s;
+}
+
+engine::GameObject& part(engine::GameObject& pet, const char* name, engine::Vec3 at) {
+    engine::GameObject& p = pet.engine().create(name, &pet);
+    p.localPosition = at;
+    return p;
+}
+
+/// Every pet has its own body, so that its triggers are its own and not the reaper's it rides on.
+engine::GameObject& figure(engine::GameObject& root, int pet, const char* id) {
+    root.add<engine::Body>();
+    engine::GameObject& art = part(root, "Figure", {});
+    look(art, id, palette::Pets[pet - 1], {layout::kPetSize, layout::kPetSize}, kPetOrder);
+    return art;
+}
+
+void toby(engine::GameObject& root) {
+    figure(root, 1, sprites::Toby);
+    root.add<Toby>();
+}
+
+void cerberus(engine::GameObject& root) {
+    engine::GameObject& art = figure(root, 2, sprites::Cerberus);
+    engine::GameObject& reach = part(root, "Reach", kReachCentre);
+    reach.add<engine::Collider>(kReachRadius);
+    reach.add<CerberusFetch>();
+
+    engine::GameObject& catcher = part(root, "SoulCatcher", kReachCentre);
+    catcher.setTag(std::string(tags::Pet));
+    catcher.add<engine::Collider>(kReachRadius);
+    catcher.add<CerberusCatchDisappear>();
+    look(catcher, sprites::CerberusJaws, palette::Pets[1], {1.0f, 0.7f}, kPetOrder);
+    catcher.setActive(false);
+
+    engine::Animator& anim = root.add<engine::Animator>();
+    anim.animate = runanim::lunge("Fetch", art, kLunge);
+    Cerberus& dog = root.add<Cerberus>();
+    dog.anim = &anim;
+    dog.soulCatcher = &catcher;
+}
+
+void samurai(engine::GameObject& root) {
+    figure(root, 3, sprites::Samurai);
+    engine::GameObject& slash = part(root, "Slash", {1.2f, 0, 0});
+    look(slash, sprites::SamuraiSlash, palette::Sparkle, {2.0f, 0.4f}, kAbilityOrder);
+    slash.setActive(false);
+    root.add<engine::Animator>().animate = runanim::pulse("Destroy", slash, runanim::Showing::WhileSet);
+    root.add<Samurai>();
+}
+
+void dullahan(engine::GameObject& root) {
+    engine::GameObject& art = figure(root, 4, sprites::Dullahan);
+    engine::GameObject& haze = part(root, "SlowTime", {});
+    look(haze, sprites::SlowTime, {0.5f, 0.85f, 0.4f, 0.25f}, {kSlowTimeSize, kSlowTimeSize}, kAbilityOrder);
+    haze.setActive(false);
+    // The head glows while time runs slow; the haze itself is the ability's effect.
+    root.add<engine::Animator>().animate = runanim::pulse("Slow", art, runanim::Showing::Always);
+    root.add<DullahanHead>().abilityParticles = &haze;
+}
+
+void rats(engine::GameObject& root) {
+    figure(root, 5, sprites::Rats);
+    engine::GameObject& swarm = part(root, "RatSwarm", kSwarmCentre);
+    swarm.setTag(std::string(tags::RatSwarm));
+    swarm.add<engine::Collider>(kSwarmSize);
+    look(swarm, sprites::RatSwarm, {0.5f, 0.45f, 0.42f, 0.8f}, kSwarmSize, kAbilityOrder);
+    swarm.setActive(false);
+    root.add<Rats>().ratSwarm = &swarm;
+}
+
+/// The flying pets collect (or, the raven in flight, freeze) what their own trigger touches.
+void flyer(engine::GameObject& root, int pet, const char* id) {
+    root.setTag(std::string(tags::Pet));
+    figure(root, pet, id);
+    root.add<engine::Collider>(layout::kPetRadius);
+}
+
+void huginn(engine::GameObject& root) {
+    flyer(root, 6, sprites::Huginn);
+    engine::GameObject& trail = part(root, "Freeze", {-0.6f, 0, 0});
+    look(trail, sprites::FreezeTrail, {0.6f, 0.9f, 1.0f, 0.6f}, {1.4f, 0.5f}, kAbilityOrder);
+    trail.setActive(false);
+    root.add<engine::Animator>().animate = runanim::ravenFlight();
+    root.add<Huginn>().Freeze = &trail;
+}
+
+void brick(engine::GameObject& root) {
+    flyer(root, 7, sprites::Brick);
+    root.add<engine::Animator>().animate = runanim::brickFlight();
+    root.add<Brick>();
+}
+
+using Build = void (*)(engine::GameObject&);
+constexpr Build kPets[7] = {toby, cerberus, samurai, dullahan, rats, huginn, brick};
+constexpr const char* kNames[7] = {"Toby", "Cerberus", "Samurai", "DullahanHead", "Rats", "Huginn", "Brick"};
+
+} // namespace
+
+std::vector<engine::Template> petTemplates() {
+    std::vector<engine::Template> pets;
+    for (int n = 0; n < 7; ++n)
+        pets.push_back({kNames[n], kPets[n]});
+    return pets;
+}
+
+} // namespace runpets

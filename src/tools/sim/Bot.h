@@ -1,0 +1,111 @@
+#pragma once
+#include "platform/Vec.h"
+#include "tools/sim/RunStats.h"
+#include "tools/sim/Steering.h"
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Button;
+class GameObject;
+class Engine;
+class LocalAdvertising;
+} // namespace engine
+
+class RunnerController;
+
+namespace sim {
+
+/// How the autopilot plays.
+struct BotSettings {
+    /// Take the revive offer (watch the advertisement) or decline it.
+    bool revive = true;
+    /// Runs to play before it stops pressing try-again; negative: no end.
+    int runs = -1;
+};
+
+/// The autopilot: plays runs the way a player does, by touch alone. It holds one finger on the screen
+/// and moves it every frame to where the reaper should be, and taps the run's buttons with another
+/// finger (start prompt, buffs, pet, revive offer, try-again); it closes advertisements once they have
+/// been watched for five seconds. It counts each run through what the game shows and plays.
+class Bot {
+public:
+    /// Puts its sound tap in front of `forwardTo` (none: the sounds end at the tap).
+    Bot(engine::Engine& engine, engine::LocalAdvertising& ads, BotSettings settings,
+        engine::AudioBackend* forwardTo);
+    /// Lifts its fingers and puts the mixer it found back.
+    ~Bot();
+    Bot(const Bot&) = delete;
+    Bot& operator=(const Bot&) = delete;
+
+    /// Looks at the screen and acts: once before every frame.
+    void act();
+    /// It has played the runs it was asked for.
+    bool done() const;
+    /// The finished runs, in order.
+    const std::vector<RunRecord>& runs() const { return runs_; }
+    /// Called with every run as it ends.
+    std::function<void(const RunRecord&)> onRunEnd;
+
+private:
+    /// The screen of buttons that is up when the run does not move.
+    enum class Screen { None, Prompt, Offer, Results };
+
+    const RunnerController* runController();
+    bool mayTap(Screen screen);
+    void answered(bool tapped);
+    void observeLastFrame();
+    void onSound(const engine::AudioClip& clip);
+    bool watchAdvertisement();
+    static bool shows(const std::vector<engine::Button*>& buttons, std::string_view operation);
+    bool tap(std::string_view operation);
+    void releaseTap();
+    void steer(const RunnerController& controller);
+    void spend(const RunnerController& controller, const SteeringPlan& plan);
+    void holdFinger(engine::Vec2 world);
+    void liftFinger();
+    void beginRun();
+    void finishRun(const RunnerController& controller);
+    std::vector<Drifter> drifters() const;
+    SteeringView view() const;
+
+    struct Stock {
+        int armoured = 0, money = 0, swindler = 0, clearScreen = 0, invincibility = 0, doubleSouls = 0;
+    };
+    static Stock stockNow();
+
+    engine::Engine& engine_;
+    engine::LocalAdvertising& ads_;
+    BotSettings settings_;
+    engine::AudioBackend* previousMixer_;
+    SoundTap tap_;
+    std::vector<RunRecord> runs_;
+    const RunnerController* controller_ = nullptr;
+    const engine::GameObject* controllerObject_ = nullptr;
+
+    // The tap in flight: down this frame, up the next.
+    bool tapDown_ = false;
+    Screen screen_ = Screen::None;
+    long long answeredAt_ = -1;
+    bool justReleased_ = false;
+    engine::Vec2 tapAt_;
+    // The steering finger.
+    engine::Vec2 fingerAt_;
+    float targetY_ = 0;
+    float homeX_ = 0;
+    bool needsHome_ = true;
+
+    // The run being counted.
+    bool runOpen_ = false;
+    RunRecord current_;
+    Stock stockAtStart_;
+    int soulSounds_ = 0;
+    bool movedLastFrame_ = false;
+    float lastSpeedUp_ = 0;
+    int petCheckIn_ = 0;
+    float chargeBeforePet_ = 0;
+};
+
+} // namespace sim

@@ -1,0 +1,78 @@
+#include "tools/sim/BotSession.h"
+
+#include "platform/Time.h"
+#include "platform/sdk/Sdk.h"
+#include "progress/GameController.h"
+#include "scenes/GameScenes.h"
+#include "startup/AdEventListener.h"
+#include "tools/sim/App.h"
+
+#include <chrono>
+
+namespace sim {
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+void equipPet(GameController& game, int pet) {
+    bool* const equipped[] = {&game.pet1E, &game.pet2E, &game.pet3E, &game.pet4E, &game.pet5E, &game.pet6E, &game.pet7E};
+    bool* const owned[] = {nullptr, &game.pet2P, &game.pet3P, &game.pet4P, &game.pet5P, &game.pet6P, nullptr};
+    for (bool* e : equipped) *e = false;
+    *equipped[pet - 1] = true;
+    if (owned[pet - 1]) *owned[pet - 1] = true;
+}
+
+/// The progress as the hub leaves it when its play button is pressed.
+void prepareProgress(const BotOptions& options) {
+    GameController* game = GameController::Instance;
+    if (!game) return;
+    game->CompletedTutorial = true;
+    game->inGame = true;
+    if (options.pet > 0) equipPet(*game, options.pet);
+    if (options.buffs >= 0) game->ClearScreenBuff = game->InvincibilityBuff = game->DoublePointsBuff = options.buffs;
+}
+
+/// The advertising set-up of the start-up scene, and a rewarded advertisement asked for in advance,
+/// as the hub's own offer would have, so that the first death can already be revived.
+void prepareAdvertising(engine::LocalAdvertising& ads) {
+    ads.setKey(engine::Sdk::settings().adKey());
+    ads.initialise();
+    ads.setListenerObject(AdEventListener::objectName);
+    ads.loadRewarded();
+}
+
+} // namespace
+
+Bot& startBotRuns(App& app, const BotOptions& options, engine::AudioBackend* forwardTo) {
+    engine::Engine& engine = app.engine();
+    scenes::createProgressState(engine);
+    prepareProgress(options);
+    prepareAdvertising(app.sdks().ads);
+    app.setBot(std::make_unique<Bot>(engine, app.sdks().ads, BotSettings{options.revive, options.runs}, forwardTo));
+    engine.loadSceneNow(scenes::kRun);
+    return *app.bot();
+}
+
+int playBotRuns(App& app, const BotOptions& options, double maxSeconds, std::ostream& out) {
+    const double gameStart = engine::Time::time;
+    const auto wallStart = std::chrono::steady_clock::now();
+    // The headless runner has no mixer: the autopilot's sound tap is the end of the line, so that a
+    // hundred runs do not pile up a recording of every sound.
+    Bot& bot = startBotRuns(app, options, nullptr);
+    bot.onRunEnd = [&](const RunRecord& run) { out << (options.json ? runJson(run) : runSummary(run)) << "\n"; };
+    double elapsed = 0;
+    while (!bot.done() && (maxSeconds < 0 || elapsed + kFrameSeconds <= maxSeconds + 1e-9)) {
+        app.frame(kFrameSeconds);
+        elapsed += kFrameSeconds;
+    }
+    RunTotals totals;
+    totals.gameSeconds = engine::Time::time - gameStart;
+    totals.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    totals.peakRssKiB = peakRssKiB();
+    out << (options.json ? totalsJson(bot.runs(), totals) : totalsSummary(bot.runs(), totals)) << "\n";
+    const bool finished = bot.done();
+    app.setBot(nullptr);
+    return finished ? 0 : 1;
+}
+
+} // namespace sim

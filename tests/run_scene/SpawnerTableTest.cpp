@@ -1,0 +1,76 @@
+// The table of spawn chances written beside the spawner's curve must be what the curve gives.
+#include "platform/Numbers.h"
+#include "scenes/run/RunTemplates.h"
+
+#include <array>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Counts = std::array<int, runtemplates::kSpawnSlots>;
+
+/// How many draws in [0, range) land on each slot, rounded as the spawner rounds.
+Counts countDraws(const engine::Curve& curve, int range) {
+    Counts counts{};
+    for (int t = 0; t < range; ++t) {
+        const int slot = engine::roundToInt(engine::roundHalfEven(curve.evaluate(float(t))));
+        EXPECT_GE(slot, 0) << "draw " << t;
+        EXPECT_LT(slot, runtemplates::kSpawnSlots) << "draw " << t;
+        if (slot >= 0 && slot < runtemplates::kSpawnSlots) ++counts[size_t(slot)];
+    }
+    return counts;
+}
+
+struct Row {
+    std::string kind;
+    int early;
+    int late;
+};
+
+/// The rows "//   kind   N/90   M/100" of the comment, in order.
+std::vector<Row> tableInSource() {
+    std::ifstream in(RUN_TEMPLATES_SOURCE);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string source = text.str();
+    const std::regex row(R"(//\s+(\w+)\s+(\d+)/90\s+(\d+)/100)");
+    std::vector<Row> rows;
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), row); it != std::sregex_iterator(); ++it)
+        rows.push_back({(*it)[1], std::stoi((*it)[2]), std::stoi((*it)[3])});
+    return rows;
+}
+
+TEST(SpawnerTable, CommentMatchesTheCurveAtBothRanges) {
+    const std::vector<Row> rows = tableInSource();
+    ASSERT_EQ(rows.size(), size_t(runtemplates::kSpawnSlots)) << "table not found in " << RUN_TEMPLATES_SOURCE;
+    const engine::Curve curve = runtemplates::spawnerCurve();
+    const Counts early = countDraws(curve, 90);
+    const Counts late = countDraws(curve, 100);
+    for (size_t slot = 0; slot < rows.size(); ++slot) {
+        EXPECT_EQ(rows[slot].early, early[slot]) << rows[slot].kind << " at distance 0";
+        EXPECT_EQ(rows[slot].late, late[slot]) << rows[slot].kind << " at distance 100000";
+    }
+}
+
+TEST(SpawnerTable, SpecialSoulsAreRareEarlyAndCommonerLater) {
+    const engine::Curve curve = runtemplates::spawnerCurve();
+    const Counts early = countDraws(curve, 90);
+    const Counts late = countDraws(curve, 100);
+    using K = runtemplates::SpawnKind;
+    for (const K kind : {K::ArmoredSoul, K::MoneySoul, K::SwindlerSoul}) {
+        const size_t slot = size_t(kind);
+        EXPECT_GT(early[slot], 0) << "every special soul can come from the start";
+        // Per draw, not per count: the later range has ten more draws, all of them special souls.
+        EXPECT_LT(early[slot] * 100, late[slot] * 90) << "slot " << slot;
+    }
+    const int hazards = early[size_t(K::Obstacle)] + early[size_t(K::Clock)] + early[size_t(K::Jester)];
+    EXPECT_EQ(hazards, late[size_t(K::Obstacle)] + late[size_t(K::Clock)] + late[size_t(K::Jester)])
+        << "the widened range brings special souls only";
+}
+
+} // namespace
