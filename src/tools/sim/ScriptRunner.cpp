@@ -126,23 +126,35 @@ ScriptRunner::Outcome ScriptRunner::wait(const Command& c) {
     return Outcome::pass();
 }
 
+std::optional<std::string> ScriptRunner::parseCondition(const Command& c, Condition& condition) const {
+    condition.name = c.args[0];
+    if (!knows(condition.name)) return "unknown name '" + condition.name + "'";
+    const auto op = parseCompare(c.args[1]);
+    if (!op) return "unknown comparison '" + c.args[1] + "'";
+    const auto expected = parseValue(c.args[2]);
+    if (!expected) return "expected a number, true or false, got '" + c.args[2] + "'";
+    condition.op = *op;
+    condition.expected = *expected;
+    return std::nullopt;
+}
+
+bool ScriptRunner::holdsNow(const Condition& condition) const {
+    return compare(condition.name, condition.op, condition.expected);
+}
+
 ScriptRunner::Outcome ScriptRunner::waitUntil(const Command& c) {
     if (c.args.size() != 3 && c.args.size() != 4)
         return Outcome::malformed("expected 'wait-until NAME OP VALUE [SECONDS]'");
-    const std::string& name = c.args[0];
-    if (!knows(name)) return Outcome::malformed("unknown name '" + name + "'");
-    const auto op = parseCompare(c.args[1]);
-    if (!op) return Outcome::malformed("unknown comparison '" + c.args[1] + "'");
-    const auto expected = parseValue(c.args[2]);
-    if (!expected) return Outcome::malformed("expected a number, true or false, got '" + c.args[2] + "'");
+    Condition condition;
+    if (const auto wrong = parseCondition(c, condition)) return Outcome::malformed(*wrong);
     const auto limit = c.args.size() == 4 ? number(c.args[3]) : std::optional<double>(60);
     if (!limit || *limit < 0) return Outcome::malformed("expected a number of seconds, got '" + c.args[3] + "'");
     const long frames = std::lround(*limit / kFrameSeconds);
-    for (long i = 0; !compare(name, *op, *expected); ++i) {
+    for (long i = 0; !holdsNow(condition); ++i) {
         if (i >= frames || !frame()) {
-            const auto now = valueOf(name);
-            return Outcome::fail("still " + name + " = " + (now ? show(name, *now) : "(no instance)") + " after " +
-                                 engine::formatGeneral(float(*limit)) + " s");
+            const auto now = valueOf(condition.name);
+            return Outcome::fail("still " + condition.name + " = " + (now ? show(condition.name, *now) : "(no instance)") +
+                                 " after " + engine::formatGeneral(float(*limit)) + " s");
         }
     }
     return Outcome::pass();
@@ -224,15 +236,12 @@ ScriptRunner::Outcome ScriptRunner::key(const Command& c) {
 
 ScriptRunner::Outcome ScriptRunner::expect(const Command& c) {
     if (c.args.size() != 3) return Outcome::malformed("expected 'expect NAME OP VALUE'");
-    const std::string& name = c.args[0];
-    if (!knows(name)) return Outcome::malformed("unknown name '" + name + "'");
-    const auto op = parseCompare(c.args[1]);
-    if (!op) return Outcome::malformed("unknown comparison '" + c.args[1] + "'");
-    const auto expected = parseValue(c.args[2]);
-    if (!expected) return Outcome::malformed("expected a number, true or false, got '" + c.args[2] + "'");
-    if (compare(name, *op, *expected)) return Outcome::pass();
-    const auto now = valueOf(name);
-    return Outcome::fail(now ? "found " + name + " = " + show(name, *now) : name + " has no live instance");
+    Condition condition;
+    if (const auto wrong = parseCondition(c, condition)) return Outcome::malformed(*wrong);
+    if (holdsNow(condition)) return Outcome::pass();
+    const auto now = valueOf(condition.name);
+    return Outcome::fail(now ? "found " + condition.name + " = " + show(condition.name, *now)
+                             : condition.name + " has no live instance");
 }
 
 ScriptRunner::Outcome ScriptRunner::set(const Command& c) {

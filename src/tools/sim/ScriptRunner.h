@@ -60,6 +60,16 @@ private:
     Outcome buttons(const Command& c);
     Outcome date(const Command& c);
 
+    /// NAME OP VALUE, as expect and wait-until write it.
+    struct Condition {
+        std::string name;
+        Compare op = Compare::Equal;
+        double expected = 0;
+    };
+    /// Reads a condition from the command's first three words; what is wrong with them, if anything.
+    std::optional<std::string> parseCondition(const Command& c, Condition& condition) const;
+    bool holdsNow(const Condition& condition) const;
+
     bool frame();
     bool compare(const std::string& name, Compare op, double expected) const;
 
