@@ -33,11 +33,37 @@ TEST_P(EverySprite, DrawsItsDeclaredSizeWithSolidInkAndClearCorners) {
     EXPECT_GT(opaque, recipe.width * recipe.height / 20) << "mostly see-through";
 
     // Round things in square boxes: a halo or an edge reaching a corner would show the box on screen.
-    // A backdrop is the opposite: it covers the screen, so every corner is solid.
-    const bool backdrop = recipe.id.starts_with("backdrop/");
+    // A backdrop is the opposite: it covers the screen, so every corner is solid; a layer of land has
+    // sky above it and ground below.
+    const bool solidTop = recipe.cover == art::Cover::Backdrop;
+    const bool solidBottom = recipe.cover != art::Cover::Figure;
     const int right = recipe.width - 1, bottom = recipe.height - 1;
-    for (const auto& [x, y] : {std::pair{0, 0}, {right, 0}, {0, bottom}, {right, bottom}})
-        EXPECT_EQ(alphaAt(*image, x, y), backdrop ? 255 : 0) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{0, 0}, {right, 0}})
+        EXPECT_EQ(alphaAt(*image, x, y), solidTop ? 255 : 0) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{0, bottom}, {right, bottom}})
+        EXPECT_EQ(alphaAt(*image, x, y), solidBottom ? 255 : 0) << x << "," << y;
+}
+
+class RepeatingTile : public ::testing::TestWithParam<art::SpriteRecipe> {};
+
+TEST_P(RepeatingTile, MeetsItsNextCopyWithoutASeam) {
+    const art::SpriteRecipe& recipe = GetParam();
+    const draw::Image image = art::paintSprite(recipe);
+    // Where one copy ends the next begins: the step from its last column to the first is no bigger than
+    // the steps beside it (twice, for a steep edge's uneven coverage). A shape cut off at an edge jumps there.
+    const int right = recipe.width - 1;
+    // Premultiplied, as the samples blend: a soft edge steps in colour as much as in coverage.
+    const auto sample = [&](int x, int y, int channel) {
+        const std::uint8_t* p = image.at(x, y);
+        return channel == 3 ? int(p[3]) : int(p[channel]) * int(p[3]) / 255;
+    };
+    const auto step = [&](int x0, int x1, int y, int channel) {
+        return std::abs(sample(x0, y, channel) - sample(x1, y, channel));
+    };
+    for (int y = 0; y < recipe.height; ++y)
+        for (int channel = 0; channel < 4; ++channel)
+            EXPECT_LE(step(right, 0, y, channel), 2 * (step(right - 1, right, y, channel) + step(0, 1, y, channel)) + 8)
+                << "row " << y << " channel " << channel;
 }
 
 class SlicedPiece : public ::testing::TestWithParam<art::SpriteRecipe> {};
@@ -71,6 +97,14 @@ std::vector<art::SpriteRecipe> slicedPieces() {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, EverySprite,
                          ::testing::ValuesIn(art::spriteRecipes().begin(), art::spriteRecipes().end()), testName);
+std::vector<art::SpriteRecipe> repeatingTiles() {
+    std::vector<art::SpriteRecipe> tiles;
+    for (const art::SpriteRecipe& recipe : art::spriteRecipes())
+        if (recipe.repeats) tiles.push_back(recipe);
+    return tiles;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, RepeatingTile, ::testing::ValuesIn(repeatingTiles()), testName);
 INSTANTIATE_TEST_SUITE_P(Catalogue, SlicedPiece, ::testing::ValuesIn(slicedPieces()), testName);
 
 TEST(SpriteCatalog, IdsAreUniqueAndFoundExactly) {

@@ -3,6 +3,11 @@
 #include "scenes/art/ArtIds.h"
 #include "scenes/art/CastSprites.h"
 #include "scenes/art/InterfaceSprites.h"
+#include "scenes/art/RunCastSprites.h"
+#include "scenes/art/RunDrifterSprites.h"
+#include "scenes/art/RunInterfaceSprites.h"
+#include "scenes/art/RunScenerySprites.h"
+#include "scenes/run/RunSprites.h"
 
 #include <array>
 #include <cmath>
@@ -10,18 +15,105 @@
 namespace art {
 namespace {
 
+namespace run = runsprites;
+
+constexpr int kBarFrameW = static_cast<int>(kRunBarFrameWidth), kBarFrameH = static_cast<int>(kRunBarFrameHeight);
+constexpr int kBarW = static_cast<int>(kRunBarWidth), kBarH = static_cast<int>(kRunBarHeight);
+constexpr int kBannerW = static_cast<int>(kBannerWidth), kBannerH = static_cast<int>(kBannerHeight);
+
+/// A tile of scenery: laid side by side, the sky filling its box, the land layers rising from the ground.
+constexpr SpriteRecipe sky(const char* id, void (*draw)(draw::Painter&)) {
+    return {id, kSkyTileWidth, kSkyTileHeight, 0, draw, Cover::Backdrop, true};
+}
+constexpr SpriteRecipe land(const char* id, int width, int height, void (*draw)(draw::Painter&)) {
+    return {id, width, height, 0, draw, Cover::Ground, true};
+}
+
 constexpr std::array kRecipes{
     SpriteRecipe{ids::kSoul, 120, 116, 0, drawSoul},
     SpriteRecipe{ids::kReaper, 100, 120, 0, drawReaper},
     SpriteRecipe{ids::kSoulCoin, 100, 100, 0, drawCoin},
 
-    SpriteRecipe{ids::kSky, 640, 360, 0, drawSky},
+    SpriteRecipe{ids::kSky, 640, 360, 0, drawSky, Cover::Backdrop},
     SpriteRecipe{ids::kPanel, 120, 120, kPanelSlice, drawPanel},
     SpriteRecipe{ids::kButton, 160, 80, kButtonSlice, drawButton},
     SpriteRecipe{ids::kButtonPressed, 160, 80, kButtonSlice, drawButtonPressed},
     SpriteRecipe{ids::kButtonDisabled, 160, 80, kButtonSlice, drawButtonDisabled},
     SpriteRecipe{ids::kBar, 120, 32, kBarSlice, drawBar},
     SpriteRecipe{ids::kBarFrame, 120, 32, kBarSlice, drawBarFrame},
+
+    // The run: its cast, sized to the boxes the scene gives them in world units.
+    SpriteRecipe{run::Soul, 100, 100, 0, drawRunSoul},
+    SpriteRecipe{run::ArmoredSoul, 100, 100, 0, drawArmoredSoul},
+    SpriteRecipe{run::MoneySoul, 100, 100, 0, drawMoneySoul},
+    SpriteRecipe{run::SwindlerSoul, 100, 100, 0, drawSwindlerSoul},
+    SpriteRecipe{run::Sparkle, 100, 100, 0, drawSparkle},
+    SpriteRecipe{run::HealthPickup, 100, 100, 0, drawHealthPickup},
+    SpriteRecipe{run::HealthBurst, 100, 100, 0, drawHealthBurst},
+    SpriteRecipe{run::Obstacle, 100, 100, 0, drawObstacle},
+    SpriteRecipe{run::Jester, 100, 100, 0, drawJester},
+    SpriteRecipe{run::Clock, 100, 100, 0, drawClock},
+    SpriteRecipe{run::Reapers[0], 110, 150, 0, drawRunReaper1},
+    SpriteRecipe{run::Reapers[1], 110, 150, 0, drawRunReaper2},
+    SpriteRecipe{run::Reapers[2], 110, 150, 0, drawRunReaper3},
+    SpriteRecipe{run::Reapers[3], 110, 150, 0, drawRunReaper4},
+    SpriteRecipe{run::Reapers[4], 110, 150, 0, drawRunReaper5},
+    SpriteRecipe{run::Reapers[5], 110, 150, 0, drawRunReaper6},
+    SpriteRecipe{run::Reapers[6], 110, 150, 0, drawRunReaper7},
+    SpriteRecipe{run::Scythes[0], 80, 120, 0, drawScythe1},
+    SpriteRecipe{run::Scythes[1], 80, 120, 0, drawScythe2},
+    SpriteRecipe{run::Scythes[2], 80, 120, 0, drawScythe3},
+    SpriteRecipe{run::Scythes[3], 80, 120, 0, drawScythe4},
+    SpriteRecipe{run::Scythes[4], 80, 120, 0, drawScythe5},
+    SpriteRecipe{run::Scythes[5], 80, 120, 0, drawScythe6},
+    SpriteRecipe{run::Scythes[6], 80, 120, 0, drawScythe7},
+    SpriteRecipe{run::Shield, 120, 120, 0, drawShield},
+    SpriteRecipe{run::Portal, 120, 120, 0, drawPortal},
+
+    SpriteRecipe{run::Toby, 100, 100, 0, drawToby},
+    SpriteRecipe{run::Cerberus, 100, 100, 0, drawCerberus},
+    SpriteRecipe{run::CerberusJaws, 100, 70, 0, drawCerberusJaws},
+    SpriteRecipe{run::Samurai, 100, 100, 0, drawSamurai},
+    SpriteRecipe{run::SamuraiSlash, 150, 30, 0, drawSamuraiSlash},
+    SpriteRecipe{run::Dullahan, 100, 100, 0, drawDullahan},
+    SpriteRecipe{run::SlowTime, 140, 140, 0, drawSlowTime},
+    SpriteRecipe{run::Rats, 100, 100, 0, drawRats},
+    SpriteRecipe{run::RatSwarm, 200, 100, 0, drawRatSwarm},
+    SpriteRecipe{run::Huginn, 100, 100, 0, drawHuginn},
+    SpriteRecipe{run::FreezeTrail, 140, 50, 0, drawFreezeTrail},
+    SpriteRecipe{run::Brick, 100, 100, 0, drawBrick},
+
+    sky(run::Themes[0].sky, drawTheme1Sky),
+    land(run::Themes[0].far, kFarTileWidth, kFarTileHeight, drawTheme1Far),
+    land(run::Themes[0].near, kNearTileWidth, kNearTileHeight, drawTheme1Near),
+    sky(run::Themes[1].sky, drawTheme2Sky),
+    land(run::Themes[1].far, kFarTileWidth, kFarTileHeight, drawTheme2Far),
+    land(run::Themes[1].near, kNearTileWidth, kNearTileHeight, drawTheme2Near),
+    sky(run::Themes[2].sky, drawTheme3Sky),
+    land(run::Themes[2].far, kFarTileWidth, kFarTileHeight, drawTheme3Far),
+    land(run::Themes[2].near, kNearTileWidth, kNearTileHeight, drawTheme3Near),
+    sky(run::Themes[3].sky, drawTheme4Sky),
+    land(run::Themes[3].far, kFarTileWidth, kFarTileHeight, drawTheme4Far),
+    land(run::Themes[3].near, kNearTileWidth, kNearTileHeight, drawTheme4Near),
+
+    // The run's interface.
+    SpriteRecipe{run::Panel, 120, 120, kPanelSlice, drawPanel},
+    SpriteRecipe{run::Button, 160, 80, kButtonSlice, drawButton},
+    SpriteRecipe{run::RoundButton, 120, 120, 0, drawRoundButton},
+    SpriteRecipe{run::BarFrame, kBarFrameW, kBarFrameH, kRunBarFrameSlice, drawRunBarFrame},
+    SpriteRecipe{run::HealthBar, kBarW, kBarH, kRunBarSlice, drawRunBarFill},
+    SpriteRecipe{run::PetBar, kBarW, kBarH, kRunBarSlice, drawRunBarFill},
+    SpriteRecipe{run::FuelLow, 100, 100, 0, drawFuelLow},
+    SpriteRecipe{run::PetFull, 100, 100, 0, drawPetFull},
+    SpriteRecipe{run::SoulCoin, 100, 100, 0, drawCoin},
+    SpriteRecipe{run::Pause, 120, 120, 0, drawPauseIcon},
+    SpriteRecipe{run::ClearScreenIcon, 120, 120, 0, drawClearIcon},
+    SpriteRecipe{run::InvincibleIcon, 120, 120, 0, drawShieldIcon},
+    SpriteRecipe{run::DoubleSoulsIcon, 120, 120, 0, drawDoubleIcon},
+    SpriteRecipe{run::PetAbilityIcon, 150, 150, 0, drawPetAbilityIcon},
+    SpriteRecipe{run::Flash, 160, 90, 0, drawFlash},
+    SpriteRecipe{run::DoubleSoulsGlow, 160, 55, 0, drawDoubleGlow},
+    SpriteRecipe{run::Banner, kBannerW, kBannerH, kBannerSlice, drawBanner},
 };
 
 int scaled(int size, float scale) {

@@ -9,6 +9,13 @@
 
 namespace art {
 
+/// How much of its box a sprite covers, which its corners show.
+enum class Cover {
+    Figure,   ///< A figure in clear space: every corner clear.
+    Backdrop, ///< Fills its box edge to edge.
+    Ground,   ///< A layer of land: clear sky at its top corners, solid ground at its bottom ones.
+};
+
 /// How to draw one sprite of the game, by the id scene code names it with.
 struct SpriteRecipe {
     std::string_view id;  ///< The sprite's id (see ArtIds.h), exactly.
@@ -18,9 +25,12 @@ struct SpriteRecipe {
     /// corners keep their size and only the middle grows. 0 for a picture stretched whole.
     int slice;
     void (*draw)(draw::Painter&);  ///< Paints the sprite in design units, within width x height.
+    Cover cover = Cover::Figure;    ///< What its corners show.
+    /// Laid side by side over and over: its left edge must meet its right edge without a seam.
+    bool repeats = false;
 };
 
-/// Every sprite of the game: the cast first, then the interface.
+/// Every sprite of the game: the cast, the interface, then the run's cast, scenery and interface.
 [[nodiscard]] std::span<const SpriteRecipe> spriteRecipes();
 
 /// The ids of every sprite, in the order of spriteRecipes().

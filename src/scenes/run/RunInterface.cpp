@@ -58,7 +58,7 @@ engine::GameObject& button(engine::GameObject& parent, const std::string& name, 
                            RunnerController& runner, const char* operation, const char* sprite,
                            std::string caption = {}) {
     engine::GameObject& b = node(parent, name, at);
-    image(b, sprite, palette::Button, size);
+    image(b, sprite, palette::AsDrawn, size);
     engine::Button& button = b.add<engine::Button>();
     button.target = &runner;
     button.operation = operation;
@@ -72,7 +72,7 @@ engine::GameObject& button(engine::GameObject& parent, const std::string& name, 
 engine::GameObject& bar(engine::GameObject& hud, const char* name, engine::Vec3 foot, engine::Vec2 size,
                         const char* fill, engine::Color color) {
     engine::GameObject& trough = node(hud, std::string(name) + "Frame", foot + engine::Vec3{0, size.y / 2, 0});
-    image(trough, sprites::BarFrame, palette::Trough, {size.x + 12, size.y + 12});
+    image(trough, sprites::BarFrame, palette::AsDrawn, {size.x + 12, size.y + 12});
     engine::GameObject& b = node(hud, name, foot);
     image(node(b, "Fill", {0, size.y / 2, 0}), fill, color, size);
     return b;
@@ -91,14 +91,14 @@ void buildHud(engine::GameObject& canvas, RunnerController& r) {
     r.PetChargeBar->localScale = {1, 0, 1};
 
     engine::GameObject& warning = node(hud, "FuelLow", layout::kFuelLowAt);
-    engine::Image& sign = image(warning, sprites::FuelLow, palette::Danger, {70, 70});
+    engine::Image& sign = image(warning, sprites::FuelLow, palette::AsDrawn, {70, 70});
     sign.color.a = 0;
     r.fuelLow = &warning.add<engine::Animator>();
     r.fuelLow->animate = runanim::fuelLow(sign);
 
     r.distanceText = &label(hud, "Distance", layout::kDistanceAt, "0", kNumberFont);
     engine::GameObject& score = node(hud, "Score", layout::kScoreAt);
-    image(node(score, "Coin", {-90, 0, 0}), sprites::SoulCoin, palette::Gold, {56, 56});
+    image(node(score, "Coin", {-90, 0, 0}), sprites::SoulCoin, palette::AsDrawn, {56, 56});
     r.text = &label(score, "Souls", {40, 0, 0}, "0", kNumberFont, {180, 80});
     r.text->align = engine::TextAlign::Left;
 
@@ -127,13 +127,15 @@ engine::GameObject& startPrompt(engine::GameObject& canvas, RunnerController& r)
     play.target = &r;
     play.operation = "Play";
     play.size = layout::kScreenSize;
+    // The button is the whole screen, so it shows nothing of itself: only the hint below.
+    image(prompt, "", engine::Color{0, 0, 0, 0}, layout::kScreenSize);
     label(prompt, "Hint", {0, -150, 0}, "Touch to start", kTitleFont, {900, 110});
     return prompt;
 }
 
 engine::GameObject& panel(engine::GameObject& parent, const char* name, engine::Vec2 size = layout::kPanelSize) {
     engine::GameObject& p = node(parent, name, {});
-    image(p, sprites::Panel, palette::Panel, size);
+    image(p, sprites::Panel, palette::AsDrawn, size);
     return p;
 }
 
@@ -176,7 +178,7 @@ engine::GameObject& pauseMenu(engine::GameObject& canvas, RunnerController& r) {
 
 engine::GameObject& notice(engine::GameObject& canvas, const char* name, const char* words) {
     engine::GameObject& n = node(canvas, name, layout::kNoticeAt);
-    image(n, sprites::Banner, palette::Panel, {640, 110});
+    image(n, sprites::Banner, palette::AsDrawn, {640, 110});
     label(n, "Words", {}, words, kNumberFont, {620, 100});
     return inactive(n);
 }
@@ -187,7 +189,7 @@ void buildNotices(engine::GameObject& canvas, RunnerController& r) {
     r.PetReady = &notice(canvas, "PetReadyNotice", "Your pet is ready!");
 
     engine::GameObject& banner = node(canvas, "Notification", layout::kBannerAt);
-    image(banner, sprites::Banner, palette::Panel, {900, 160});
+    image(banner, sprites::Banner, palette::AsDrawn, {900, 160});
     engine::Text& title = label(banner, "Title", {0, 30, 0}, "", kLabelFont, {860, 60});
     engine::Text& detail = label(banner, "Detail", {0, -35, 0}, "", kSmallFont, {860, 50});
     r.notifications = {&inactive(banner), &title.gameObject(), &detail.gameObject()};

@@ -7,6 +7,11 @@ namespace runpalette {
 
 using engine::Color;
 
+/// For sprites whose art carries its own colours: shown as drawn.
+inline constexpr Color AsDrawn{1, 1, 1, 1};
+/// As drawn, at the given opacity.
+constexpr Color asDrawn(float alpha) { return {1, 1, 1, alpha}; }
+
 inline constexpr Color Soul{0.35f, 0.95f, 0.9f, 1};
 inline constexpr Color Sparkle{0.7f, 1.0f, 0.98f, 0.9f};
 inline constexpr Color ArmoredSoul{0.45f, 0.7f, 0.95f, 1};

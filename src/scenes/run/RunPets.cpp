@@ -51,20 +51,20 @@ engine::GameObject& part(engine::GameObject& pet, const char* name, engine::Vec3
 }
 
 /// Every pet has its own body, so that its triggers are its own and not the reaper's it rides on.
-engine::GameObject& figure(engine::GameObject& root, int pet, const char* id) {
+engine::GameObject& figure(engine::GameObject& root, const char* id) {
     root.add<engine::Body>();
     engine::GameObject& art = part(root, "Figure", {});
-    look(art, id, palette::Pets[pet - 1], {layout::kPetSize, layout::kPetSize}, kPetOrder);
+    look(art, id, palette::AsDrawn, {layout::kPetSize, layout::kPetSize}, kPetOrder);
     return art;
 }
 
 void toby(engine::GameObject& root) {
-    figure(root, 1, sprites::Toby);
+    figure(root, sprites::Toby);
     root.add<Toby>();
 }
 
 void cerberus(engine::GameObject& root) {
-    engine::GameObject& art = figure(root, 2, sprites::Cerberus);
+    engine::GameObject& art = figure(root, sprites::Cerberus);
     engine::GameObject& reach = part(root, "Reach", kReachCentre);
     reach.add<engine::Collider>(kReachRadius);
     reach.add<CerberusFetch>();
@@ -73,7 +73,7 @@ void cerberus(engine::GameObject& root) {
     catcher.setTag(std::string(tags::Pet));
     catcher.add<engine::Collider>(kReachRadius);
     catcher.add<CerberusCatchDisappear>();
-    look(catcher, sprites::CerberusJaws, palette::Pets[1], {1.0f, 0.7f}, kPetOrder);
+    look(catcher, sprites::CerberusJaws, palette::AsDrawn, {1.0f, 0.7f}, kPetOrder);
     catcher.setActive(false);
 
     engine::Animator& anim = root.add<engine::Animator>();
@@ -84,18 +84,18 @@ void cerberus(engine::GameObject& root) {
 }
 
 void samurai(engine::GameObject& root) {
-    figure(root, 3, sprites::Samurai);
+    figure(root, sprites::Samurai);
     engine::GameObject& slash = part(root, "Slash", {1.2f, 0, 0});
-    look(slash, sprites::SamuraiSlash, palette::Sparkle, {2.0f, 0.4f}, kAbilityOrder);
+    look(slash, sprites::SamuraiSlash, palette::asDrawn(0.9f), {2.0f, 0.4f}, kAbilityOrder);
     slash.setActive(false);
     root.add<engine::Animator>().animate = runanim::pulse("Destroy", slash, runanim::Showing::WhileSet);
     root.add<Samurai>();
 }
 
 void dullahan(engine::GameObject& root) {
-    engine::GameObject& art = figure(root, 4, sprites::Dullahan);
+    engine::GameObject& art = figure(root, sprites::Dullahan);
     engine::GameObject& haze = part(root, "SlowTime", {});
-    look(haze, sprites::SlowTime, {0.5f, 0.85f, 0.4f, 0.25f}, {kSlowTimeSize, kSlowTimeSize}, kAbilityOrder);
+    look(haze, sprites::SlowTime, palette::asDrawn(0.6f), {kSlowTimeSize, kSlowTimeSize}, kAbilityOrder);
     haze.setActive(false);
     // The head glows while time runs slow; the haze itself is the ability's effect.
     root.add<engine::Animator>().animate = runanim::pulse("Slow", art, runanim::Showing::Always);
@@ -103,33 +103,33 @@ void dullahan(engine::GameObject& root) {
 }
 
 void rats(engine::GameObject& root) {
-    figure(root, 5, sprites::Rats);
+    figure(root, sprites::Rats);
     engine::GameObject& swarm = part(root, "RatSwarm", kSwarmCentre);
     swarm.setTag(std::string(tags::RatSwarm));
     swarm.add<engine::Collider>(kSwarmSize);
-    look(swarm, sprites::RatSwarm, {0.5f, 0.45f, 0.42f, 0.8f}, kSwarmSize, kAbilityOrder);
+    look(swarm, sprites::RatSwarm, palette::AsDrawn, kSwarmSize, kAbilityOrder);
     swarm.setActive(false);
     root.add<Rats>().ratSwarm = &swarm;
 }
 
 /// The flying pets collect (or, the raven in flight, freeze) what their own trigger touches.
-void flyer(engine::GameObject& root, int pet, const char* id) {
+void flyer(engine::GameObject& root, const char* id) {
     root.setTag(std::string(tags::Pet));
-    figure(root, pet, id);
+    figure(root, id);
     root.add<engine::Collider>(layout::kPetRadius);
 }
 
 void huginn(engine::GameObject& root) {
-    flyer(root, 6, sprites::Huginn);
+    flyer(root, sprites::Huginn);
     engine::GameObject& trail = part(root, "Freeze", {-0.6f, 0, 0});
-    look(trail, sprites::FreezeTrail, {0.6f, 0.9f, 1.0f, 0.6f}, {1.4f, 0.5f}, kAbilityOrder);
+    look(trail, sprites::FreezeTrail, palette::asDrawn(0.85f), {1.4f, 0.5f}, kAbilityOrder);
     trail.setActive(false);
     root.add<engine::Animator>().animate = runanim::ravenFlight();
     root.add<Huginn>().Freeze = &trail;
 }
 
 void brick(engine::GameObject& root) {
-    flyer(root, 7, sprites::Brick);
+    flyer(root, sprites::Brick);
     root.add<engine::Animator>().animate = runanim::brickFlight();
     root.add<Brick>();
 }

@@ -30,7 +30,7 @@ engine::GameObject& scythe(engine::GameObject& reaper, int n) {
     s.add<engine::Collider>(layout::kScytheReach);
     engine::Sprite& blade = s.add<engine::Sprite>();
     blade.sprite = runsprites::Scythes[n - 1];
-    blade.color = runpalette::Scythes[n - 1];
+    blade.color = runpalette::AsDrawn;
     blade.size = layout::kScytheBlade;
     blade.order = kScytheOrder;
     // Only the equipped one shows once the reaper starts; the first stands in until then.
@@ -49,7 +49,7 @@ void buildReaper(engine::GameObject& root, int skin) {
     body.add<engine::Collider>(layout::kReaperBodyRadius);
     engine::Sprite& cloak = body.add<engine::Sprite>();
     cloak.sprite = runsprites::Reapers[skin - 1];
-    cloak.color = runpalette::Reapers[skin - 1];
+    cloak.color = runpalette::AsDrawn;
     cloak.size = layout::kReaperSize;
     cloak.order = kReaperOrder;
 

@@ -76,7 +76,7 @@ void portal(engine::Engine& e, RunnerController& r) {
     engine::GameObject& ring = e.create("Ring", &p);
     engine::Sprite& look = ring.add<engine::Sprite>();
     look.sprite = runsprites::Portal;
-    look.color = runpalette::Portal;
+    look.color = runpalette::asDrawn(0.9f);
     look.size = {3, 3};
     look.order = kPortalOrder;
     r.portal = &p;

@@ -72,10 +72,9 @@ Scenery buildScenery(engine::Engine& engine) {
     for (int n = 0; n < 4; ++n) {
         engine::GameObject& theme = engine.create("Theme" + std::to_string(n + 1));
         const runsprites::ThemeSprites& ids = runsprites::Themes[n];
-        const runpalette::ThemeColors& colors = runpalette::Themes[n];
-        layer(theme, kSky, ids.sky, colors.sky, scenery);
-        layer(theme, kFar, ids.far, colors.far, scenery);
-        layer(theme, kNear, ids.near, colors.near, scenery);
+        layer(theme, kSky, ids.sky, runpalette::AsDrawn, scenery);
+        layer(theme, kFar, ids.far, runpalette::AsDrawn, scenery);
+        layer(theme, kNear, ids.near, runpalette::AsDrawn, scenery);
         theme.setActive(false);
         scenery.themes.push_back(&theme);
     }

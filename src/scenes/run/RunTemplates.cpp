@@ -55,7 +55,7 @@ engine::Template burst(const char* name, const char* id, engine::Color color, fl
             }};
 }
 
-engine::Template sparkle() { return burst("Sparkle", sprites::Sparkle, palette::Sparkle, layout::kSoulSize * 1.4f); }
+engine::Template sparkle() { return burst("Sparkle", sprites::Sparkle, palette::asDrawn(0.9f), layout::kSoulSize * 1.4f); }
 
 template <class Kind> engine::Template specialSoul(const char* name, const char* id, engine::Color color) {
     return {name, [id, color](engine::GameObject& root) {
@@ -82,31 +82,31 @@ template <class Kind> engine::Template hazard(const char* name, const char* id, 
 
 engine::Template soul() {
     return {"Soul", [](engine::GameObject& root) {
-                drifter(root, tags::Soul, layout::kSoulRadius, sprites::Soul, palette::Soul, layout::kSoulSize);
+                drifter(root, tags::Soul, layout::kSoulRadius, sprites::Soul, palette::AsDrawn, layout::kSoulSize);
                 root.add<Souls>().ParticleSystem = sparkle();
             }};
 }
 
 engine::Template armoredSoul() {
-    return specialSoul<ArmoredSoul>("ArmoredSoul", sprites::ArmoredSoul, palette::ArmoredSoul);
+    return specialSoul<ArmoredSoul>("ArmoredSoul", sprites::ArmoredSoul, palette::AsDrawn);
 }
-engine::Template moneySoul() { return specialSoul<MoneySoul>("MoneySoul", sprites::MoneySoul, palette::MoneySoul); }
+engine::Template moneySoul() { return specialSoul<MoneySoul>("MoneySoul", sprites::MoneySoul, palette::AsDrawn); }
 engine::Template swindlerSoul() {
-    return specialSoul<SwindlerSoul>("SwindlerSoul", sprites::SwindlerSoul, palette::SwindlerSoul);
+    return specialSoul<SwindlerSoul>("SwindlerSoul", sprites::SwindlerSoul, palette::AsDrawn);
 }
 
 engine::Template healthPickup() {
     return {"HealthPickup", [](engine::GameObject& root) {
-                drifter(root, tags::Fuel, layout::kPickupRadius, sprites::HealthPickup, palette::Health,
+                drifter(root, tags::Fuel, layout::kPickupRadius, sprites::HealthPickup, palette::AsDrawn,
                         layout::kPickupSize);
                 root.add<HealthFuel>().particleEffect =
-                    burst("HealthBurst", sprites::HealthBurst, palette::Health, layout::kPickupSize * 1.6f);
+                    burst("HealthBurst", sprites::HealthBurst, palette::AsDrawn, layout::kPickupSize * 1.6f);
             }};
 }
 
-engine::Template obstacle() { return hazard<Obstacle>("Obstacle", sprites::Obstacle, palette::Danger, true); }
-engine::Template jester() { return hazard<PetDistract>("Jester", sprites::Jester, palette::Jester, false); }
-engine::Template clock() { return hazard<TimeSlow>("Clock", sprites::Clock, palette::Clock, false); }
+engine::Template obstacle() { return hazard<Obstacle>("Obstacle", sprites::Obstacle, palette::AsDrawn, true); }
+engine::Template jester() { return hazard<PetDistract>("Jester", sprites::Jester, palette::AsDrawn, false); }
+engine::Template clock() { return hazard<TimeSlow>("Clock", sprites::Clock, palette::AsDrawn, false); }
 
 // The spawner's curve steps from slot to slot with flat keys, so each kind owns a run of draws. Special
 // souls hold a sliver of the early range and the whole top (draws 90-99) that opens as the run goes on.
@@ -155,7 +155,7 @@ engine::Template randomObjectSpawner() {
 engine::Template shield() {
     return {"Shield", [](engine::GameObject& root) {
                 engine::Sprite& bubble =
-                    look(root, sprites::Shield, palette::Shield, layout::kShieldSize, kEffectOrder);
+                    look(root, sprites::Shield, palette::asDrawn(0.85f), layout::kShieldSize, kEffectOrder);
                 engine::Animator& anim = root.add<engine::Animator>();
                 anim.animate = runanim::shield(bubble);
                 root.add<InvincibleParticle>().anim = &anim;
