@@ -5,7 +5,6 @@
 #include <array>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,13 +34,17 @@ struct Row {
 /// The rows "//   kind   N/90   M/100" of the comment, in order.
 std::vector<Row> tableInSource() {
     std::ifstream in(RUN_TEMPLATES_SOURCE);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string source = text.str();
-    const std::regex row(R"(//\s+(\w+)\s+(\d+)/90\s+(\d+)/100)");
     std::vector<Row> rows;
-    for (auto it = std::sregex_iterator(source.begin(), source.end(), row); it != std::sregex_iterator(); ++it)
-        rows.push_back({(*it)[1], std::stoi((*it)[2]), std::stoi((*it)[3])});
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string slashes, early, late;
+        Row row;
+        if (!(words >> slashes >> row.kind >> early >> late) || slashes != "//") continue;
+        if (!early.ends_with("/90") || !late.ends_with("/100")) continue;
+        row.early = std::stoi(early);
+        row.late = std::stoi(late);
+        rows.push_back(row);
+    }
     return rows;
 }
 
