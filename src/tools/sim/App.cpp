@@ -2,6 +2,7 @@
 
 #include "platform/Audio.h"
 #include "platform/Input.h"
+#include "progress/GameController.h"
 #include "platform/Storage.h"
 #include "scenes/GameScenes.h"
 #include "scenes/sounds/ClipStore.h"
@@ -22,9 +23,11 @@ App::App()
     scenes::addGameScenes(engine_);
 }
 
-void App::start(int scene) {
+void App::start(int scene, bool tutorialDone) {
     if (scene != scenes::kStartup) scenes::createProgressState(engine_);
     engine_.loadSceneNow(scene);
+    // The scene's components have been created but not started: a run reads the flag when it starts.
+    if (tutorialDone && GameController::Instance) GameController::Instance->CompletedTutorial = true;
 }
 
 void App::setBot(std::unique_ptr<Bot> bot) {

@@ -18,8 +18,9 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    /// Starts at a scene; a later scene first gets the progress state, as the start-up scene makes it.
-    void start(int scene);
+    /// Starts at a scene; a later scene first gets what the start-up scene would have made. With
+    /// tutorialDone the loaded progress counts the tutorial as completed.
+    void start(int scene, bool tutorialDone = false);
     /// One frame of realSeconds: the SDKs first, so that their callbacks land before the game's step.
     void frame(float realSeconds);
     /// Adds the SDK commands (ads, signin) and the autopilot's (bot) to a script runner.

@@ -31,6 +31,7 @@ const char* optionsHelp() {
            "  --start-scene N    0 start-up (default), 1 hub, 2 run\n"
            "  --script FILE      play a script ('-' for standard input)\n"
            "  --max-seconds S    stop after S seconds of game time\n"
+           "  --tutorial-done    mark the tutorial completed once the progress is loaded\n"
            "  --bot              the autopilot plays runs, starting in the run scene\n"
            "  --runs N           runs for the autopilot to play (default 1)\n"
            "  --revive yes|no    whether it takes the revive offer (default yes)\n"
@@ -43,6 +44,10 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
                                         std::vector<std::string>& rest) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--tutorial-done") {
+            options.tutorialDone = true;
+            continue;
+        }
         if (a == "--bot" || a == "--json") {
             (a == "--bot" ? options.bot.enabled : options.bot.json) = true;
             continue;

@@ -24,6 +24,7 @@ struct Options {
     std::string scriptPath;         ///< "-" for standard input; empty for none
     double maxSeconds = -1;         ///< negative: no limit
     bool temporaryDataDir = false;  ///< the data directory was made for this run and goes with it
+    bool tutorialDone = false;      ///< mark the tutorial completed once the progress is loaded
     BotOptions bot;
 };
 

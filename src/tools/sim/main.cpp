@@ -12,7 +12,7 @@ namespace {
 
 /// Starts at the options' scene and plays the script, or lets the game run for its time.
 int playScript(sim::App& app, const sim::Options& options, const std::optional<std::string>& script) {
-    app.start(options.startScene);
+    app.start(options.startScene, options.tutorialDone);
     sim::ScriptRunner runner(app.engine(), [&app] { app.frame(1.0f / 60.0f); }, std::cout);
     app.addCommands(runner);
     if (options.maxSeconds >= 0) runner.setTimeLimit(options.maxSeconds);
