@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr float kSteeringGain = 5.0f;
 constexpr float kSwingSeconds = 0.5f;
 const std::string kAttack = "Attack";
 
@@ -61,7 +60,7 @@ void Zize::fixedUpdate() {
 
     if (RunnerController::start) {
         direction = TouchPosition - gameObject().position();
-        setVelocity(direction.xy() * kSteeringGain);
+        setVelocity(direction.xy() * steeringGain);
     }
 
     // Death and stop zones end the touch's steering as if the finger had been lifted.

@@ -15,6 +15,9 @@ public:
     ENGINE_COMPONENT(Zize)
 
     /// The reaper's body, taken from its own object at start.
+    /// The reaper closes the gap to the finger at this rate: velocity = gap × steeringGain.
+    static constexpr float steeringGain = 5;
+
     engine::Body* rb = nullptr;
     /// The screen canvas; the reaper rides in it.
     engine::GameObject* canvas = nullptr;

@@ -1,13 +1,13 @@
 #include "tools/sim/Steering.h"
 
+#include "run/Zize.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace sim {
 namespace {
 
-/// The reaper closes the gap to the finger at this rate per second.
-constexpr float kFollowRate = 5;
 /// Objects further ahead than this many seconds do not count yet.
 constexpr float kHorizonSeconds = 1.6f;
 constexpr float kLaneStep = 0.2f;
@@ -39,7 +39,7 @@ float collectibleValue(DrifterKind kind, float health) {
 bool isHazard(DrifterKind kind) { return hazardWeight(kind) > 0; }
 
 /// The reaper's height t seconds after the finger settles at lane, starting from `from`.
-float heightAt(float lane, float from, float t) { return lane + (from - lane) * std::exp(-kFollowRate * t); }
+float heightAt(float lane, float from, float t) { return lane + (from - lane) * std::exp(-Zize::steeringGain * t); }
 
 struct Passage {
     float enter = 0, exit = 0;
