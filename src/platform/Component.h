@@ -13,8 +13,10 @@ class GameObject;
 class Engine;
 
 /// Names a component class for operations addressed as `Class.operation` and for fields.
-#define ENGINE_COMPONENT(Name)                                                                    \
-    static constexpr const char* kTypeName = #Name;                                               \
+#define ENGINE_COMPONENT(Name) ENGINE_COMPONENT_NAMED(#Name)
+/// The same, with the name as an expression: for class templates whose instances carry their own.
+#define ENGINE_COMPONENT_NAMED(nameExpression)                                                    \
+    static constexpr const char* kTypeName = nameExpression;                                      \
     const char* typeName() const override { return kTypeName; }
 
 /// Identifies one started routine, for stopping it alone.

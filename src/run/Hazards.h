@@ -30,8 +30,7 @@ public:
 template <class Kind>
 class Hazard : public engine::Component {
 public:
-    static constexpr const char* kTypeName = Kind::name;
-    const char* typeName() const override { return kTypeName; }
+    ENGINE_COMPONENT_NAMED(Kind::name)
 
     /// This hazard's copy of the run's drift, `Souls::speed`.
     engine::Vec2 speed;

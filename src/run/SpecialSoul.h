@@ -11,8 +11,7 @@
 template <class Kind>
 class SpecialSoul : public engine::Component {
 public:
-    static constexpr const char* kTypeName = Kind::name;
-    const char* typeName() const override { return kTypeName; }
+    ENGINE_COMPONENT_NAMED(Kind::name)
 
     /// This soul's copy of the run's drift, `Souls::speed`.
     engine::Vec2 speed;
