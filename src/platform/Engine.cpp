@@ -167,6 +167,7 @@ void Engine::runPendingStarts() {
 
 void Engine::runStep() {
     inStep_ = true;
+    Input::beginStep();
     ++Time::stepCount;
     Time::deltaTime = Time::fixedDeltaTime;
     runPendingStarts();
@@ -176,6 +177,7 @@ void Engine::runStep() {
     }
     physics_->step(Time::fixedDeltaTime);
     physics_->dispatchContacts();
+    Input::endStep();
     inStep_ = false;
 }
 
@@ -204,14 +206,10 @@ void Engine::frame(float realSeconds) {
     processTaps();
 
     accumulator_ = std::min(accumulator_ + double(scaled), kMaxStepTimePerFrame);
-    Input::beginSteps();
-    bool anyStep = false;
     while (accumulator_ + kStepEpsilon >= double(Time::fixedDeltaTime)) {
         accumulator_ = std::max(0.0, accumulator_ - double(Time::fixedDeltaTime));
         runStep();
-        anyStep = true;
     }
-    Input::endSteps(anyStep);
     Time::deltaTime = scaled;
 
     runUpdates();

@@ -1,6 +1,7 @@
 #include "platform/Input.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -25,16 +26,11 @@ bool Input::isDown(int fingerId) {
 
 void Input::beginFrame() {
     frameTouches_.clear();
-    // Fingers that went down and up within the last frame end now, where they were.
-    for (auto it = fingers_.begin(); it != fingers_.end();) {
-        if (it->endsNextFrame) {
-            frameTouches_.push_back({it->id, it->position, TouchPhase::Ended});
-            it = fingers_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (Finger& f : fingers_) frameTouches_.push_back({f.id, f.position, TouchPhase::Stationary});
+    // Fingers keep their order, so that "the first touch" stays the same finger while others come
+    // and go; those that went down and up within the last frame end now, where they were.
+    for (const Finger& f : fingers_)
+        frameTouches_.push_back({f.id, f.position, f.endsNextFrame ? TouchPhase::Ended : TouchPhase::Stationary});
+    std::erase_if(fingers_, [](const Finger& f) { return f.endsNextFrame; });
 
     auto touchOf = [](int id) -> Touch* {
         for (Touch& t : frameTouches_)
@@ -46,15 +42,24 @@ void Input::beginFrame() {
             if (f.id == id) return &f;
         return nullptr;
     };
+    std::vector<RawEvent> later;
+    auto endsThisFrame = [&](int id) {
+        return std::any_of(later.begin(), later.end(), [id](const RawEvent& e) { return e.fingerId == id; });
+    };
     for (const RawEvent& e : events_) {
         Touch* touch = touchOf(e.fingerId);
         Finger* finger = fingerOf(e.fingerId);
+        // A finger shows one phase a frame: what follows its end waits for the next frame, so that a
+        // quick second tap does not swallow the end of the first.
+        if (endsThisFrame(e.fingerId) || (touch && !finger)) {
+            later.push_back(e);
+            continue;
+        }
         switch (e.kind) {
         case RawEvent::Down:
             if (finger) break;  // a second down of a finger that is down is noise
             fingers_.push_back({e.fingerId, e.position});
-            if (touch) touch->phase = TouchPhase::Began, touch->position = e.position;
-            else frameTouches_.push_back({e.fingerId, e.position, TouchPhase::Began});
+            frameTouches_.push_back({e.fingerId, e.position, TouchPhase::Began});
             break;
         case RawEvent::Move:
             if (!finger || !touch) break;
@@ -69,54 +74,70 @@ void Input::beginFrame() {
                 finger->endsNextFrame = true;  // the began phase is shown first
             } else {
                 touch->phase = e.kind == RawEvent::Up ? TouchPhase::Ended : TouchPhase::Cancelled;
-                fingers_.erase(std::find_if(fingers_.begin(), fingers_.end(),
-                                            [&](const Finger& f) { return f.id == e.fingerId; }));
+                std::erase_if(fingers_, [&](const Finger& f) { return f.id == e.fingerId; });
             }
             break;
         }
         }
     }
-    events_.clear();
+    events_ = std::move(later);
     frameSpace_ = pendingSpace_;
     pendingSpace_ = false;
+    for (const Touch& t : frameTouches_)
+        if (t.phase != TouchPhase::Stationary && t.phase != TouchPhase::Moved) rememberForSteps(t);
+    unseenSpace_ = unseenSpace_ || frameSpace_;
 }
 
-void Input::beginSteps() {
-    stepTouches_ = frameTouches_;
-    for (const Touch& unseen : unseenByStep_) {
-        auto same = std::find_if(stepTouches_.begin(), stepTouches_.end(),
-                                 [&](const Touch& t) { return t.fingerId == unseen.fingerId; });
-        if (same == stepTouches_.end()) stepTouches_.push_back(unseen);
-        else if (unseen.phase == TouchPhase::Began) same->phase = TouchPhase::Began;
+void Input::rememberForSteps(const Touch& touch) {
+    Unseen* unseen = unseenOf(touch.fingerId);
+    if (!unseen) unseen = &unseen_.emplace_back(Unseen{touch.fingerId, {}});
+    std::vector<Touch>& phases = unseen->phases;
+    phases.push_back(touch);
+    // While no step runs (a paused game) taps pile up: only the last whole tap and a finger that is
+    // down again are worth showing, so older taps that no step saw make way.
+    if (phases.size() > 3) phases.erase(phases.begin(), phases.begin() + 2);
+}
+
+Input::Unseen* Input::unseenOf(int fingerId) {
+    for (Unseen& u : unseen_)
+        if (u.fingerId == fingerId) return &u;
+    return nullptr;
+}
+
+void Input::beginStep() {
+    stepTouches_.clear();
+    auto showOldest = [](Unseen& u) {
+        stepTouches_.push_back(u.phases.front());
+        u.phases.erase(u.phases.begin());
+    };
+    // A finger that ended in a frame without a step is gone from the frame but not from the steps.
+    for (Unseen& u : unseen_) {
+        const bool inFrame = std::any_of(frameTouches_.begin(), frameTouches_.end(),
+                                         [&](const Touch& t) { return t.fingerId == u.fingerId; });
+        if (!inFrame) showOldest(u);
     }
-    stepSpace_ = frameSpace_ || unseenSpace_;
+    for (const Touch& t : frameTouches_) {
+        if (Unseen* u = unseenOf(t.fingerId); u && !u->phases.empty()) {
+            showOldest(*u);
+            continue;
+        }
+        // An earlier step of this frame has shown its began or its end already.
+        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled) continue;
+        stepTouches_.push_back({t.fingerId, t.position, t.phase == TouchPhase::Began ? TouchPhase::Stationary : t.phase});
+    }
+    std::erase_if(unseen_, [](const Unseen& u) { return u.phases.empty(); });
+    stepSpace_ = std::exchange(unseenSpace_, false);
     inStep_ = true;
 }
 
-void Input::endSteps(bool anyStepRan) {
-    inStep_ = false;
-    if (anyStepRan) {
-        unseenByStep_.clear();
-        unseenSpace_ = false;
-        return;
-    }
-    for (const Touch& t : frameTouches_) {
-        if (t.phase == TouchPhase::Stationary || t.phase == TouchPhase::Moved) continue;
-        auto same = std::find_if(unseenByStep_.begin(), unseenByStep_.end(),
-                                 [&](const Touch& u) { return u.fingerId == t.fingerId; });
-        // A began that no step saw outranks a later phase of the same finger: it is shown first.
-        if (same == unseenByStep_.end()) unseenByStep_.push_back(t);
-        else if (same->phase != TouchPhase::Began) *same = t;
-    }
-    unseenSpace_ = unseenSpace_ || frameSpace_;
-}
+void Input::endStep() { inStep_ = false; }
 
 void Input::reset() {
     events_.clear();
     fingers_.clear();
     frameTouches_.clear();
     stepTouches_.clear();
-    unseenByStep_.clear();
+    unseen_.clear();
     pendingSpace_ = frameSpace_ = stepSpace_ = unseenSpace_ = inStep_ = false;
 }
 

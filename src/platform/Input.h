@@ -16,16 +16,17 @@ struct Touch {
 };
 
 /// Class-wide input of the current frame. Platforms feed raw events (touchDown, touchMove, ...);
-/// the engine turns them into one snapshot per frame. Physics steps see the frame's snapshot, and a
-/// touch that began or ended in a frame without a step shows that phase to the next step, so that no
-/// tap is lost between steps.
+/// the engine turns them into one snapshot per frame. A physics step sees every touch of the frame,
+/// and each phase a touch went through since the previous step (began, ended, cancelled) is shown to
+/// exactly one step, in order: a tap between two steps shows Began to the next and Ended to the one
+/// after, so no step misses the end of a touch, however the frames and steps fall.
 class Input {
 public:
     /// Touches present in this frame (or this step, inside a physics step).
     static int touchCount() { return int(view().size()); }
     static const Touch& getTouch(int index) { return view()[size_t(index)]; }
     static const std::vector<Touch>& touches() { return view(); }
-    /// The space key went down this frame.
+    /// The space key went down this frame (inside a physics step: since the previous step).
     static bool spaceDown() { return inStep_ ? stepSpace_ : frameSpace_; }
 
     /// Raw events, as the platform receives them between frames.
@@ -41,10 +42,11 @@ public:
 
     /// Engine side: builds the frame snapshot from the raw events since the last frame.
     static void beginFrame();
-    /// Engine side: switches the view to the steps' snapshot for this frame's physics steps.
-    static void beginSteps();
-    /// Engine side: back to the frame view; remembers unseen phases when no step ran.
-    static void endSteps(bool anyStepRan);
+    /// Engine side: switches the view to one physics step's, which shows the oldest phase of each
+    /// touch that no step has seen yet.
+    static void beginStep();
+    /// Engine side: back to the frame's view after a physics step.
+    static void endStep();
     /// Forgets everything (a fresh app).
     static void reset();
 
@@ -60,13 +62,21 @@ private:
         bool endsNextFrame = false;  ///< went down and up within one frame: ends in the next
     };
 
+    /// The phases of one finger that no step has shown yet, oldest first.
+    struct Unseen {
+        int fingerId;
+        std::vector<Touch> phases;
+    };
+
     static const std::vector<Touch>& view() { return inStep_ ? stepTouches_ : frameTouches_; }
+    static void rememberForSteps(const Touch& touch);
+    static Unseen* unseenOf(int fingerId);
 
     static inline std::vector<RawEvent> events_;
     static inline std::vector<Finger> fingers_;
     static inline std::vector<Touch> frameTouches_;
     static inline std::vector<Touch> stepTouches_;
-    static inline std::vector<Touch> unseenByStep_;
+    static inline std::vector<Unseen> unseen_;
     static inline bool pendingSpace_ = false;
     static inline bool frameSpace_ = false;
     static inline bool stepSpace_ = false;

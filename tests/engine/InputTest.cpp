@@ -3,6 +3,10 @@
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/Time.h"
+
+#include <algorithm>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +39,94 @@ TEST(Input, TapBetweenStepsIsSeenByTheNextStep) {
     e.frame(kFrame);                // a frame without a step: the end must wait
     e.frame(kFrame);
     EXPECT_EQ(w.phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
+}
+
+/// One frame of a phase case: the raw events before it ('d' down, 'm' move, 'u' up, 'c' cancel, all
+/// of finger 0) and how many physics steps it runs (0: the game is paused).
+struct InputFrame {
+    const char* events;
+    int steps;
+};
+
+struct PhaseCase {
+    const char* name;
+    std::vector<InputFrame> frames;
+    /// What the steps saw, one letter per touch and step: Began, Moved, Stationary, Ended, Cancelled.
+    const char* seen;
+};
+
+void PrintTo(const PhaseCase& c, std::ostream* os) { *os << c.name; }
+
+char letter(TouchPhase phase) { return "BMSEC"[int(phase)]; }
+
+class StepPhases : public testing::TestWithParam<PhaseCase> {};
+
+TEST_P(StepPhases, EveryPhaseReachesExactlyOneStep) {
+    Engine e;
+    StepWatcher& w = e.create("w").add<StepWatcher>();
+    Time::timeScale = 0;
+    e.frame(kFrame);  // starts the watcher without a step
+    Vec2 at{100, 100};
+    for (const InputFrame& f : GetParam().frames) {
+        for (const char* ev = f.events; *ev; ++ev) {
+            at.x += 10;
+            if (*ev == 'd') Input::touchDown(0, at);
+            if (*ev == 'm') Input::touchMove(0, at);
+            if (*ev == 'u') Input::touchUp(0, at);
+            if (*ev == 'c') Input::touchCancel(0);
+        }
+        Time::timeScale = f.steps == 0 ? 0.0f : 1.0f;
+        const long long before = Time::stepCount;
+        e.frame(Time::fixedDeltaTime * float(std::max(f.steps, 1)));
+        ASSERT_EQ(Time::stepCount - before, f.steps);
+    }
+    std::string seen;
+    for (const TouchPhase p : w.phases) seen += letter(p);
+    EXPECT_EQ(seen, GetParam().seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, StepPhases,
+    testing::Values(
+        PhaseCase{"BeganAndEndedInFramesWithSteps", {{"d", 1}, {"u", 1}, {"", 1}}, "BE"},
+        // Continue pressed in a paused game: the finger goes down while no step runs.
+        PhaseCase{"BeganWithoutAStepEndedWithOne", {{"d", 0}, {"u", 1}, {"", 1}}, "BE"},
+        PhaseCase{"BeganAndEndedWithoutAStep", {{"d", 0}, {"u", 0}, {"", 1}, {"", 1}, {"", 1}}, "BE"},
+        PhaseCase{"QuickTapWithoutAStep", {{"du", 0}, {"", 0}, {"", 1}, {"", 1}}, "BE"},
+        PhaseCase{"TwoStepsInAFrameShowItsBeganOnce", {{"d", 2}, {"m", 2}, {"u", 2}}, "BSMME"},
+        PhaseCase{"QuickTapInAFrameWithTwoSteps", {{"du", 2}, {"", 2}}, "BSE"},
+        PhaseCase{"CancelledWithoutAStep", {{"d", 1}, {"c", 0}, {"", 1}}, "BC"},
+        // A paused game keeps only the last whole tap and the finger that is down now.
+        PhaseCase{"TapsPiledUpWhilePaused", {{"du", 0}, {"", 0}, {"du", 0}, {"", 0}, {"d", 0}, {"", 1}, {"", 1}, {"", 1}, {"", 1}}, "BEBS"}),
+    [](const testing::TestParamInfo<PhaseCase>& c) { return std::string(c.param.name); });
+
+TEST(Input, FingersKeepTheirOrderWhileAnotherTaps) {
+    Engine e;
+    Input::touchDown(0, {10, 10});
+    e.frame(kFrame);
+    Input::touchDown(1, {50, 50});
+    Input::touchUp(1, {50, 50});
+    e.frame(kFrame);
+    e.frame(kFrame);  // the tapping finger ends now; the held one is still the first touch
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::getTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::getTouch(1).phase, TouchPhase::Ended);
+}
+
+TEST(Input, QuickSecondTapDoesNotSwallowTheEndOfTheFirst) {
+    Engine e;
+    std::string seen;
+    Input::touchDown(0, {1, 1});
+    Input::touchUp(0, {1, 1});
+    e.frame(kFrame);
+    seen += letter(Input::getTouch(0).phase);
+    Input::touchDown(0, {1, 1});
+    Input::touchUp(0, {1, 1});
+    for (int i = 0; i < 3; ++i) {
+        e.frame(kFrame);
+        seen += letter(Input::getTouch(0).phase);
+    }
+    EXPECT_EQ(seen, "BEBE");
 }
 
 TEST(Input, DownAndUpInOneFrameShowsBeganThenEnded) {
