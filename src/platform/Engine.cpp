@@ -176,7 +176,7 @@ void Engine::runStep() {
         if (c->started_ && callable(*c)) c->fixedUpdate();
     }
     physics_->step(Time::fixedDeltaTime);
-    physics_->dispatchContacts();
+    physics_->dispatchContacts(true);
     Input::endStep();
     inStep_ = false;
 }
@@ -279,22 +279,24 @@ void Engine::processTaps() {
 
 void Engine::destroyPending() {
     if (pendingDestroy_.empty()) return;
-    // Destruction may destroy more (an onDestroy that destroys another object); take them all.
+    // Destruction may destroy more: an onDestroy, or the exit handler of a contact that a removal
+    // ends. Each round reports its ends while both sides still exist, until nothing is left to go.
     std::vector<GameObject*> dying;
     while (!pendingDestroy_.empty()) {
-        std::vector<GameObject*> batch;
-        batch.swap(pendingDestroy_);
-        for (GameObject* o : batch) {
-            if (o->activeInHierarchy_ && o->live_)
-                for (auto& c : o->components_) deactivate(*c);
-            for (auto& c : o->components_)
-                if (c->awoken_) c->onDestroy();
-            for (auto& c : o->components_) scheduler_.forget(*c);
+        while (!pendingDestroy_.empty()) {
+            std::vector<GameObject*> batch;
+            batch.swap(pendingDestroy_);
+            for (GameObject* o : batch) {
+                if (o->activeInHierarchy_ && o->live_)
+                    for (auto& c : o->components_) deactivate(*c);
+                for (auto& c : o->components_)
+                    if (c->awoken_) c->onDestroy();
+                for (auto& c : o->components_) scheduler_.forget(*c);
+            }
+            dying.insert(dying.end(), batch.begin(), batch.end());
         }
-        dying.insert(dying.end(), batch.begin(), batch.end());
+        physics_->dispatchContacts(false);
     }
-    // Contacts ended by these removals are reported now, while both sides still exist.
-    physics_->dispatchContacts();
 
     std::erase_if(heldButtons_, [](const auto& held) { return held.second->gameObject().destroyed(); });
     std::erase_if(components_, [](const Component* c) { return c->object_->destroyed_; });

@@ -26,7 +26,15 @@ struct Side {
 struct ContactEvent {
     Side a;
     Side b;
+    int slotA;
+    int slotB;
     bool begin;
+    bool cancelled = false;
+
+    bool involves(int slot) const { return slotA == slot || slotB == slot; }
+    bool samePair(const ContactEvent& other) const {
+        return (slotA == other.slotA && slotB == other.slotB) || (slotA == other.slotB && slotB == other.slotA);
+    }
 };
 
 /// A collider as the broad phase knows it: its shape in world space and its proxy.
@@ -46,6 +54,12 @@ struct Proxy {
     }
 
     bool isCircle() const { return collider->shape == Collider::Shape::Circle; }
+    /// Its object was destroyed before the current step: it keeps its contacts as they stand until
+    /// the end of the frame removes it, and meets nothing new meanwhile.
+    bool outOfPlay() const {
+        const GameObject& object = collider->gameObject();
+        return object.destroyed() && object.destroyedInStep() != Time::stepCount;
+    }
     Side side() const {
         GameObject* object = &collider->gameObject();
         return {object, body ? &body->gameObject() : object};
@@ -91,8 +105,9 @@ struct PhysicsWorld::Impl {
     std::unordered_set<uint64_t> pairKeys;
     std::vector<Body*> bodies;
     std::unordered_set<const Body*> enabledBodies;
-    std::vector<ContactEvent> events;
-    std::vector<ContactEvent> delivering;
+    std::vector<ContactEvent> events;      ///< for the next dispatch
+    std::vector<ContactEvent> delivering;  ///< the dispatch under way
+    size_t delivered = 0;                  ///< events of `delivering` handed out so far
 
     /// Called by the broad phase for every new candidate pair.
     bool AddPair(void* userA, void* userB) {
@@ -115,7 +130,20 @@ struct PhysicsWorld::Impl {
     }
 
     void record(const Pair& pair, bool begin) {
-        events.push_back({proxies[size_t(pair.a)].side(), proxies[size_t(pair.b)].side(), begin});
+        events.push_back({proxies[size_t(pair.a)].side(), proxies[size_t(pair.b)].side(), pair.a, pair.b, begin});
+    }
+
+    /// A collider deactivated by a contact callback is gone at once: the contacts of the dispatch
+    /// under way that involve it reach neither side. A begin withheld takes its end with it; an end
+    /// withheld comes at the next dispatch, with the ends the deactivation causes.
+    void withhold(int slot) {
+        for (size_t i = delivered; i < delivering.size(); ++i) {
+            ContactEvent& e = delivering[i];
+            if (e.cancelled || !e.involves(slot)) continue;
+            e.cancelled = true;
+            if (e.begin) std::erase_if(events, [&](const ContactEvent& end) { return !end.begin && end.samePair(e); });
+            else events.push_back(e);
+        }
     }
 
     /// Brings a proxy's shape and bounds up to its object's transform.
@@ -168,6 +196,7 @@ struct PhysicsWorld::Impl {
         std::erase_if(pairs, [&](Pair& pair) {
             const Proxy& a = proxies[size_t(pair.a)];
             const Proxy& b = proxies[size_t(pair.b)];
+            if (a.outOfPlay() || b.outOfPlay()) return false;
             const bool candidate = mayMeet(a, b) && broadPhase.TestOverlap(a.proxyId, b.proxyId);
             const bool touching = candidate && shapesOverlap(a, b);
             if (touching != pair.touching) {
@@ -214,6 +243,7 @@ void PhysicsWorld::removeCollider(Collider& collider) {
     const int slot = collider.slot_;
     if (slot < 0) return;
     w.withdraw(slot);
+    w.withhold(slot);
     std::erase(w.liveSlots, slot);
     w.freeSlots.push_back(slot);
     collider.slot_ = -1;
@@ -230,11 +260,7 @@ void PhysicsWorld::step(float dt) {
     }
     for (const int slot : w.liveSlots) {
         Proxy& p = w.proxies[size_t(slot)];
-        // A destroyed object keeps its contacts for the rest of its step only.
-        if (p.collider->gameObject().destroyed()) {
-            w.withdraw(slot);
-            continue;
-        }
+        if (p.outOfPlay()) continue;
         p.body = w.nearestBody(p.collider->gameObject());
         w.refresh(p);
     }
@@ -242,14 +268,15 @@ void PhysicsWorld::step(float dt) {
     w.updatePairs();
 }
 
-void PhysicsWorld::dispatchContacts() {
+void PhysicsWorld::dispatchContacts(bool duringStep) {
     Impl& w = *impl_;
     w.delivering.swap(w.events);
     w.events.clear();
-    const long long step = Time::stepCount;
+    w.delivered = 0;
+    const long long step = duringStep ? Time::stepCount : -1;
     auto deliver = [step](GameObject* receiver, GameObject* other, bool begin) {
         if (!receiver->activeInHierarchy()) return;
-        if (receiver->destroyed() && receiver->destroyedInStep() != step) return;
+        if (receiver->destroyed() && (step < 0 || receiver->destroyedInStep() != step)) return;
         const auto& components = receiver->components();
         for (size_t i = 0; i < components.size(); ++i) {
             Component* c = components[i].get();
@@ -257,13 +284,17 @@ void PhysicsWorld::dispatchContacts() {
             else c->onTriggerExit(*other);
         }
     };
-    for (const ContactEvent& e : w.delivering) {
+    // Index loop: a callback that deactivates a collider withholds the events after this one.
+    while (w.delivered < w.delivering.size()) {
+        const ContactEvent e = w.delivering[w.delivered++];
+        if (e.cancelled) continue;
         deliver(e.a.object, e.b.object, e.begin);
         if (e.a.bodyObject != e.a.object) deliver(e.a.bodyObject, e.b.object, e.begin);
         deliver(e.b.object, e.a.object, e.begin);
         if (e.b.bodyObject != e.b.object) deliver(e.b.bodyObject, e.a.object, e.begin);
     }
     w.delivering.clear();
+    w.delivered = 0;
 }
 
 } // namespace engine

@@ -24,8 +24,9 @@ public:
 
     /// Moves bodies by dt, brings shapes up to date and finds contacts.
     void step(float dt);
-    /// Reports the contacts found (and ended) since the last dispatch.
-    void dispatchContacts();
+    /// Reports the contacts found (and ended) since the last dispatch. Within a physics step an
+    /// object destroyed in that step still receives them; at the end of a frame only the living do.
+    void dispatchContacts(bool duringStep);
     /// Number of enabled colliders.
     int colliderCount() const;
 

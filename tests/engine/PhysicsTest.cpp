@@ -28,6 +28,39 @@ public:
     Journal& journal;
 };
 
+/// Destroys another object when one of its contacts ends.
+class DestroyOnExit : public Component {
+public:
+    ENGINE_COMPONENT(DestroyOnExit)
+    explicit DestroyOnExit(GameObject& v) : victim(v) {}
+    void onTriggerExit(GameObject&) override { engine().destroy(victim); }
+    GameObject& victim;
+};
+
+/// Destroys its own object in its first physics step.
+class GoneInItsStep : public Component {
+public:
+    ENGINE_COMPONENT(GoneInItsStep)
+    void fixedUpdate() override { engine().destroy(gameObject()); }
+};
+
+/// Destroys its own object in a frame callback once told to: after the frame's steps.
+class GoneOnCue : public Component {
+public:
+    ENGINE_COMPONENT(GoneOnCue)
+    void update() override {
+        if (cue) engine().destroy(gameObject());
+    }
+    bool cue = false;
+};
+
+/// Deactivates its own object at its first contact, as the dog's catcher hides at its first soul.
+class HideOnContact : public Component {
+public:
+    ENGINE_COMPONENT(HideOnContact)
+    void onTriggerEnter(GameObject&) override { gameObject().setActive(false); }
+};
+
 struct Physics : testing::Test {
     Journal j;
     Engine e;
@@ -102,6 +135,53 @@ TEST_F(Physics, DestroyedObjectStillGetsTheRestOfItsStepsContacts) {
     frames(3);
     ASSERT_EQ(j.size(), 2u) << "both contacts of the first step arrive, then no more";
     EXPECT_EQ(e.objectCount(), 2u);
+}
+
+TEST_F(Physics, ObjectDestroyedInItsStepGetsThatStepsContactsAndNoExit) {
+    GameObject& soul = mover("soul", {0, 0, 0}, {0, 0});
+    soul.add<GoneInItsStep>();
+    soul.add<Probe>(j, "soul", Probe::ContactsOnly);
+    wall("scythe", {0, 0, 0}).add<Probe>(j, "scythe", Probe::ContactsOnly);
+    frames(4);
+    EXPECT_THAT(j, testing::UnorderedElementsAre("soul:enter scythe", "scythe:enter soul", "scythe:exit soul"));
+}
+
+TEST_F(Physics, LaterStepsOfTheFrameLeaveADestroyedObjectOut) {
+    GameObject& soul = mover("soul", {-1.5f, 0, 0}, {20, 0});
+    soul.add<GoneInItsStep>();
+    wall("zone", {0, 0, 0}).add<Probe>(j, "zone", Probe::ContactsOnly);
+    frames(1);
+    e.frame(0.1f);  // five steps: the soul is destroyed in the first and would reach the zone after it
+    EXPECT_TRUE(j.empty());
+}
+
+TEST_F(Physics, ObjectDestroyedByAnEndOfFrameExitIsDestroyedInFull) {
+    GoneOnCue& ball = mover("ball", {0, 0, 0}, {0, 0}).add<GoneOnCue>();
+    GameObject& bystander = wall("bystander", {20, 0, 0});
+    bystander.add<Probe>(j, "bystander", Probe::Lifecycle);
+    wall("zone", {0, 0, 0}).add<DestroyOnExit>(bystander);
+    frames(3);
+    j.clear();
+    ball.cue = true;
+    frames(1);
+    EXPECT_EQ(j, (Journal{"bystander:disable", "bystander:destroy"}));
+    EXPECT_EQ(e.physics().colliderCount(), 1);
+    EXPECT_EQ(e.objectCount(), 1u);
+}
+
+TEST_F(Physics, DeactivatedObjectGetsNoMoreOfItsStepsContactsOnEitherSide) {
+    GameObject& catcher = wall("catcher", {0, 0, 0});
+    catcher.add<HideOnContact>();
+    catcher.add<Probe>(j, "catcher", Probe::ContactsOnly);
+    mover("soul1", {0, 0.6f, 0}, {0, 0}).add<Probe>(j, "soul1", Probe::ContactsOnly);
+    mover("soul2", {0, -0.6f, 0}, {0, 0}).add<Probe>(j, "soul2", Probe::ContactsOnly);
+    frames(2);
+    ASSERT_EQ(j.size(), 2u) << "one soul is caught, the other never meets the catcher: " << testing::PrintToString(j);
+    const std::string caught = j[0].starts_with("catcher") ? j[1].substr(0, 5) : j[0].substr(0, 5);
+    EXPECT_THAT(j, testing::UnorderedElementsAre("catcher:enter " + caught, caught + ":enter catcher"));
+    frames(2);
+    EXPECT_EQ(j.size(), 3u);
+    EXPECT_EQ(j.back(), caught + ":exit catcher") << "the end comes at the next step, to the caught soul alone";
 }
 
 TEST_F(Physics, DeactivationEndsContactsAndReactivationBeginsThemAgain) {

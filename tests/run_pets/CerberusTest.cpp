@@ -140,6 +140,14 @@ TEST_F(CerberusTest, CatcherTakesAtMostOneSoulPerFetch) {
     EXPECT_FALSE(catcher->activeSelf());
 }
 
+TEST_F(CerberusTest, TwoSoulsReachingTheCatcherInOneStepGiveOne) {
+    startFetch();
+    SoulProbe& first = soulAt({kDogAt.x, 0.2f, 0});
+    SoulProbe& second = soulAt({kDogAt.x, -0.2f, 0});
+    steps(1);
+    EXPECT_EQ(first.caught + second.caught, 1);
+}
+
 TEST_F(CerberusTest, AnUntouchedCatcherHidesAfterFourAndAHalfSecondsWithTheChargeSpent) {
     startFetch();
     scaledSeconds(4.4);
