@@ -102,6 +102,7 @@ private:
     GameObject* object_ = nullptr;
     uint64_t order_ = 0;
     bool awoken_ = false;
+    bool enabled_ = false;  ///< between its onEnable and its onDisable
     bool started_ = false;
     std::vector<Operation> operations_;
 };

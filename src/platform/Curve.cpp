@@ -12,7 +12,7 @@ bool Curve::addKey(float time, float value) {
     const auto at = std::lower_bound(keys_.begin(), keys_.end(), time,
                                      [](const Key& k, float t) { return k.time < t; });
     if (at != keys_.end() && at->time == time) return false;
-    keys_.insert(at, Key{time, value, 0, 0});
+    keys_.insert(at, Key{time, value, 0, 0, true});
     smoothTangents();
     return true;
 }
@@ -23,6 +23,7 @@ void Curve::smoothTangents() {
         return (keys_[b].value - keys_[a].value) / (keys_[b].time - keys_[a].time);
     };
     for (size_t i = 0; i < n; ++i) {
+        if (!keys_[i].smooth) continue;
         float tangent = 0;
         if (n >= 2) {
             if (i == 0) tangent = slope(0, 1);

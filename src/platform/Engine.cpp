@@ -93,16 +93,20 @@ void Engine::registerComponent(Component& component) {
 }
 
 void Engine::activate(Component& component) {
+    // An object that an earlier object's awake has activated is enabled already.
+    if (component.enabled_) return;
     if (!component.awoken_) {
         component.awoken_ = true;
         component.awake();
         pendingStarts_.push_back(&component);
     }
+    component.enabled_ = true;
     component.onEnable();
 }
 
 void Engine::deactivate(Component& component) {
-    if (!component.awoken_) return;
+    if (!component.enabled_) return;
+    component.enabled_ = false;
     scheduler_.stopAll(component);
     component.onDisable();
 }
@@ -196,9 +200,11 @@ void Engine::frame(float realSeconds) {
     Time::unscaledDeltaTime = realSeconds;
     Time::realTime += realSeconds;
     Time::time += scaled;
-    smoothing_[Time::frameCount % std::size(smoothing_)] = scaled;
+    // The first frames of the app average over the frames there have been.
+    const auto window = std::ssize(smoothing_);
+    smoothing_[(Time::frameCount - 1) % window] = scaled;
+    const auto frames = std::min<long long>(Time::frameCount, window);
     float sum = 0;
-    const auto frames = std::min<long long>(Time::frameCount, std::ssize(smoothing_));
     for (long long i = 0; i < frames; ++i) sum += smoothing_[i];
     Time::smoothDeltaTime = sum / float(frames);
 
@@ -287,8 +293,7 @@ void Engine::destroyPending() {
             std::vector<GameObject*> batch;
             batch.swap(pendingDestroy_);
             for (GameObject* o : batch) {
-                if (o->activeInHierarchy_ && o->live_)
-                    for (auto& c : o->components_) deactivate(*c);
+                for (auto& c : o->components_) deactivate(*c);
                 for (auto& c : o->components_)
                     if (c->awoken_) c->onDestroy();
                 for (auto& c : o->components_) scheduler_.forget(*c);

@@ -127,6 +127,7 @@ private:
     int batchDepth_ = 0;
     bool inStep_ = false;
     double accumulator_ = 0;
+    /// The last frames' scaled durations, for the smoothed frame time.
     float smoothing_[8] = {};
 };
 

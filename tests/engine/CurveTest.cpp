@@ -40,6 +40,15 @@ TEST(Curve, HermiteBetweenKeys) {
     EXPECT_FLOAT_EQ(bent.evaluate(5), 0.125f * 10 + 0.5f * 10 - 0.125f * 15);
 }
 
+TEST(Curve, KeysAddedByCodeLeaveTheScenesTangentsAlone) {
+    Curve c({{0, 0, 5, 5}, {100, 10, -2, -2}});
+    c.addKey(20, 1.5f);
+    ASSERT_EQ(c.keys().size(), 3u);
+    EXPECT_FLOAT_EQ(c.keys()[0].outTangent, 5);
+    EXPECT_FLOAT_EQ(c.keys()[2].inTangent, -2);
+    EXPECT_FLOAT_EQ(c.keys()[1].inTangent, (1.5f / 20 + 8.5f / 80) / 2) << "the new key is smooth";
+}
+
 TEST(Curve, KeyAtAnExistingTimeIsNotAdded) {
     Curve c;
     EXPECT_TRUE(c.addKey(1, 1));

@@ -91,6 +91,16 @@ TEST(Frame, TimeScaleZeroStopsStepsButNotFrames) {
     EXPECT_EQ(std::count(j.begin(), j.end(), "a:step"), 0);
 }
 
+TEST(Frame, SmoothedFrameTimeAveragesOnlyTheFramesThereHaveBeen) {
+    Engine e;
+    e.frame(0.01f);
+    EXPECT_FLOAT_EQ(Time::smoothDeltaTime, 0.01f);
+    e.frame(0.03f);
+    EXPECT_FLOAT_EQ(Time::smoothDeltaTime, 0.02f);
+    for (int i = 0; i < 8; ++i) e.frame(0.05f);
+    EXPECT_FLOAT_EQ(Time::smoothDeltaTime, 0.05f) << "the oldest frames have left the window";
+}
+
 TEST(Frame, SlowFrameRunsAtMostAThirdOfASecondOfSteps) {
     Engine e;
     e.frame(5.0f);
@@ -131,6 +141,28 @@ TEST(Frame, SceneLoadKeepsSurvivorsAndHappensAtFrameEnd) {
     EXPECT_NE(e.find("keeper"), nullptr);
     EXPECT_NE(e.find("child"), nullptr);
     EXPECT_EQ(e.sceneIndex(), 1);
+}
+
+/// Activates a sibling of the scene in its awake, as a scene's controller shows a menu.
+class ShowsInAwake : public Component {
+public:
+    ENGINE_COMPONENT(ShowsInAwake)
+    explicit ShowsInAwake(const char* n) : name(n) {}
+    void awake() override { engine().findAny(name)->setActive(true); }
+    const char* name;
+};
+
+TEST(Frame, ObjectActivatedByAnEarlierAwakeIsEnabledOnce) {
+    Journal j;
+    Engine e;
+    e.addScene(0, [&](Engine& eng) {
+        eng.create("controller").add<ShowsInAwake>("menu");
+        GameObject& menu = eng.create("menu");
+        menu.setActive(false);
+        menu.add<Probe>(j, "menu", Probe::Lifecycle);
+    });
+    e.loadSceneNow(0);
+    EXPECT_EQ(j, (Journal{"menu:awake", "menu:enable"}));
 }
 
 TEST(Frame, TemplateBuildsAFreshTreeAtAPosition) {
