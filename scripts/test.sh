@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite: a normal build, a build under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzzing run of the save reader.
+# Installs what is missing, builds, and runs the whole test suite: a normal build, Release builds
+# with GCC and with clang, a build under AddressSanitizer and UndefinedBehaviorSanitizer, and a
+# short fuzzing run of the save reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -15,6 +16,11 @@ run_suite() {
 
 echo "== tests"
 run_suite build
+# The normal build is GCC at -O2. GCC at -O3 warns where -O2 does not and clang has warnings of its
+# own, so either Release build can fail where the normal one passes.
+echo "== tests of Release builds with GCC and with clang"
+run_suite build-release-gcc -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++
+run_suite build-release-clang -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-sanitize -DDUSKVALE_SANITIZE=ON -DDUSKVALE_BENCH=OFF

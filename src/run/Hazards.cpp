@@ -67,7 +67,8 @@ void TimeSlowKind::harm() {
 template <class Kind>
 void Hazard<Kind>::onStart() {
     speed = Souls::speed;
-    rb = gameObject().get<engine::Body>();
+    // clang 14 takes a member call in a class template for a dependent one and asks for `template`.
+    rb = gameObject().template get<engine::Body>();
     drift::follow(rb, speed);
     drift::addKeys(probabilityCurve, {{0, 0}, {20, 0.8f}, {100, 10}});
 }

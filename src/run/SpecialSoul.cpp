@@ -37,7 +37,8 @@ template <class Kind>
 void SpecialSoul<Kind>::onStart() {
     canAdd = true;
     speed = Souls::speed;
-    rb = gameObject().get<engine::Body>();
+    // clang 14 takes a member call in a class template for a dependent one and asks for `template`.
+    rb = gameObject().template get<engine::Body>();
     drift::follow(rb, speed);
     drift::addDoubleSoulKeys(probabilityCurve);
 }

@@ -43,9 +43,10 @@ uint32_t bitsOf(bool value) { return value ? 1 : 0; }
 uint32_t bitsOf(int32_t value) { return std::bit_cast<uint32_t>(value); }
 uint32_t bitsOf(float value) { return std::bit_cast<uint32_t>(value); }
 
-void appendLittleEndian(std::vector<uint8_t>& out, uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(uint8_t(value >> shift));
+/// The low byteCount bytes of value (at most 4), least significant first.
+void appendLittleEndian(std::vector<uint8_t>& out, uint32_t value, std::size_t byteCount = 4) {
+    for (std::size_t byte = 0; byte < byteCount; ++byte)
+        out.push_back(uint8_t(value >> (8 * byte)));
 }
 
 void appendString(std::vector<uint8_t>& out, const std::string& text) {
@@ -58,8 +59,7 @@ void appendString(std::vector<uint8_t>& out, const std::string& text) {
 
 std::vector<uint8_t> valueBytes(uint32_t bits, std::size_t size) {
     std::vector<uint8_t> out;
-    appendLittleEndian(out, bits);
-    out.resize(size);
+    appendLittleEndian(out, bits, size);
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 
 namespace {
 
@@ -64,14 +65,23 @@ std::string_view trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-std::string lineError(int line, const std::string& message) { return "line " + std::to_string(line) + ": " + message; }
+/// "line N: " and the parts in order. They are appended one by one: GCC 12 at -O3 misreads
+/// `"'" + std::string(...)` as an overlapping copy (-Wrestrict) and fails the Release build.
+std::string lineError(int line, std::initializer_list<std::string_view> parts) {
+    std::string message = "line ";
+    message += std::to_string(line);
+    message += ": ";
+    for (const std::string_view part : parts)
+        message += part;
+    return message;
+}
 
 /// Reads one "name=value" line into record; firstLines remembers where each field was given.
 bool parseLine(std::string_view line, int lineNumber, PlayerData& record, std::array<int, savedFieldCount>& firstLines,
                std::string& error) {
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) {
-        error = lineError(lineNumber, "expected name=value");
+        error = lineError(lineNumber, {"expected name=value"});
         return false;
     }
     const std::string_view name = trim(line.substr(0, equals));
@@ -85,15 +95,15 @@ bool parseLine(std::string_view line, int lineNumber, PlayerData& record, std::a
         }
         found = true;
         if (firstLines[index] != 0) {
-            error = lineError(lineNumber, "'" + std::string(name) + "' was already given on line " +
-                                              std::to_string(firstLines[index]));
+            error =
+                lineError(lineNumber, {"'", name, "' was already given on line ", std::to_string(firstLines[index])});
         } else if (!parseValue(value, field)) {
-            error = lineError(lineNumber, "'" + std::string(value) + "' is not a valid " + typeName(field) +
-                                              " value for '" + std::string(name) + "'");
+            error =
+                lineError(lineNumber, {"'", value, "' is not a valid ", typeName(field), " value for '", name, "'"});
         }
         firstLines[index] = lineNumber;
     });
-    if (!found) error = lineError(lineNumber, "unknown field '" + std::string(name) + "'");
+    if (!found) error = lineError(lineNumber, {"unknown field '", name, "'"});
     return error.empty();
 }
 
