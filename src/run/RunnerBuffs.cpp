@@ -76,8 +76,9 @@ void RunnerController::StopDoubleSouls() {
 
 void RunnerController::PetAbility() {
     GameController& game = Progress();
-    // The dog sets itself off, and the pet without a charge has no ability to request.
-    if (PetCharge != PetChargeMax || PetActivated || game.pet2E || game.pet1E) return;
+    // The dog sets itself off, and the pet without a charge has no ability to request. A dead reaper's
+    // pet stays put: its slow time would outlast the results and carry into the next run.
+    if (PetCharge != PetChargeMax || PetActivated || PlayerDead || game.pet2E || game.pet1E) return;
     PetActivated = true;
     justFull = false;
     PetCharge -= PetChargeMax;

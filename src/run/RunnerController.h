@@ -110,6 +110,8 @@ public:
     bool canDie = true;
     float TimeNextIncrease = 35;
 
+    /// The run scene is loaded: time runs at normal speed, whatever the last scene left.
+    void awake() override;
     /// Run start: resets the run state, builds the loadout, opens the portal.
     void onStart() override;
     /// Scrolls the scenery while the run moves.

@@ -98,12 +98,13 @@ struct PetAbilityCase {
     int pet;
     float shortOfFull;
     bool pending;
+    bool dead;
     bool activates;
 };
 
 class PetAbilities : public RunFixture, public testing::WithParamInterface<PetAbilityCase> {};
 
-TEST_P(PetAbilities, NeedAnExactlyFullChargeAndNoPendingRequest) {
+TEST_P(PetAbilities, NeedAnExactlyFullChargeNoPendingRequestAndALivingReaper) {
     const PetAbilityCase& c = GetParam();
     game->pet3E = false;
     bool* pets[] = {&game->pet1E, &game->pet2E, &game->pet3E, &game->pet4E, &game->pet5E, &game->pet6E, &game->pet7E};
@@ -113,6 +114,7 @@ TEST_P(PetAbilities, NeedAnExactlyFullChargeAndNoPendingRequest) {
     const float full = RunnerController::PetChargeMax;
     RunnerController::PetCharge = full - c.shortOfFull;
     RunnerController::PetActivated = c.pending;
+    RunnerController::PlayerDead = c.dead;
     rc().PetAbility();
     EXPECT_EQ(RunnerController::PetActivated, c.activates || c.pending);
     EXPECT_FLOAT_EQ(RunnerController::PetCharge, c.activates ? 0 : full - c.shortOfFull);
@@ -120,11 +122,12 @@ TEST_P(PetAbilities, NeedAnExactlyFullChargeAndNoPendingRequest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, PetAbilities,
-                         testing::Values(PetAbilityCase{"Full", 4, 0, false, true},
-                                         PetAbilityCase{"OneShort", 4, 1, false, false},
-                                         PetAbilityCase{"StillPending", 4, 0, true, false},
-                                         PetAbilityCase{"DogSetsItselfOff", 2, 0, false, false},
-                                         PetAbilityCase{"PetWithoutCharge", 1, 0, false, false}),
+                         testing::Values(PetAbilityCase{"Full", 4, 0, false, false, true},
+                                         PetAbilityCase{"OneShort", 4, 1, false, false, false},
+                                         PetAbilityCase{"StillPending", 4, 0, true, false, false},
+                                         PetAbilityCase{"ReaperDead", 4, 0, false, true, false},
+                                         PetAbilityCase{"DogSetsItselfOff", 2, 0, false, false, false},
+                                         PetAbilityCase{"PetWithoutCharge", 1, 0, false, false, false}),
                          runtest::CaseName{});
 
 TEST_F(Buffs, ASpecialSoulShowsItsNoticeBriefly) {
