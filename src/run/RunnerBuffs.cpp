@@ -2,6 +2,8 @@
 #include "progress/GameController.h"
 #include "run/RunnerController.h"
 
+#include <algorithm>
+
 namespace {
 
 bool countsBuffs(const GameController& game) {
@@ -97,8 +99,17 @@ engine::Routine RunnerController::PetSound() {
 
 engine::Routine RunnerController::Notice(engine::GameObject* notice, float seconds) {
     Show(notice, true);
+    noticesShowing_.push_back(notice);
     co_await engine::WaitSeconds{seconds};
     Show(notice, false);
+    noticesShowing_.erase(std::find(noticesShowing_.begin(), noticesShowing_.end(), notice));
+}
+
+void RunnerController::StopRoutines() {
+    stopAllRoutines();
+    // A notice whose routine ended early would stay over the offer and the results for good.
+    for (engine::GameObject* notice : noticesShowing_) Show(notice, false);
+    noticesShowing_.clear();
 }
 
 engine::Routine RunnerController::GotSpecial() { return Notice(Special, 0.5834f); }

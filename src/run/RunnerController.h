@@ -207,6 +207,8 @@ private:
     engine::Routine TimeClock();
     engine::Routine AbilityReady();
     engine::Routine Notice(engine::GameObject* notice, float seconds);
+    /// Stops every routine of the controller, hiding the notices that the stopped ones would have hidden.
+    void StopRoutines();
 
     // Portal, pause, death, revive, payment and record.
     engine::Routine PortalOut();
@@ -232,6 +234,8 @@ private:
     engine::RoutineId pauseRoutine_ = 0;
     /// The revive offer, stopped by a decline, a watch or an end without offer.
     engine::RoutineId deadRoutine_ = 0;
+    /// Shown by a notice routine that has not hidden it yet; once for each such routine.
+    std::vector<engine::GameObject*> noticesShowing_;
     /// The revive offer is on screen and may still be taken or declined.
     bool offerOpen_ = false;
     /// The run's gains are in the progress state: they are never paid twice.

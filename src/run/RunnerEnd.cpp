@@ -128,7 +128,7 @@ void RunnerController::Ad() {
     engine::Advertising& ads = engine::Sdk::ads();
     if (!offerOpen_ || !canWatchAd || !ads.isRewardedReady()) return;
     // Ends the offer before it pays: the revived run is paid when it ends for good.
-    stopAllRoutines();
+    StopRoutines();
     offerOpen_ = false;
     ads.showRewarded();
     startRoutine(Revive());

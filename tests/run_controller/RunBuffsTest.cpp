@@ -140,4 +140,46 @@ TEST_F(Buffs, ASpecialSoulShowsItsNoticeBriefly) {
     EXPECT_FALSE(rc().Special->activeSelf());
 }
 
+/// How the controller's routines are all stopped while a notice shows.
+enum class Stop { DeathAfterTheTutorial, DeathInTheTutorial, WatchingTheOffer };
+
+struct StoppedNoticeCase {
+    const char* name;
+    Stop stop;
+};
+
+class StoppedNotices : public RunFixture, public testing::WithParamInterface<StoppedNoticeCase> {};
+
+TEST_P(StoppedNotices, AreHiddenWithTheirRoutines) {
+    const Stop stop = GetParam().stop;
+    game->CompletedTutorial = stop != Stop::DeathInTheTutorial;
+    ads.rewardedReady = stop == Stop::WatchingTheOffer;
+    beginRunning();
+    RunnerController::start = true;  // the tutorial's run starts by a touch, not by Play
+    engine::GameObject* notice = rc().Clock;
+    if (stop == Stop::WatchingTheOffer) {
+        // A special soul taken in the step of death: its notice starts after the death is handled.
+        notice = rc().Special;
+        RunnerController::specialSoul = true;
+        die();
+        ASSERT_TRUE(shown(2));
+        ASSERT_TRUE(notice->activeSelf());
+        rc().Ad();
+    } else {
+        RunnerController::SpeedUp = RunnerController::justHitClock = true;
+        frames(1);
+        ASSERT_TRUE(notice->activeSelf());
+        die();
+    }
+    EXPECT_FALSE(notice->activeSelf());
+    seconds(1.5f);
+    EXPECT_FALSE(notice->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, StoppedNotices,
+                         testing::Values(StoppedNoticeCase{"DeathAfterTheTutorial", Stop::DeathAfterTheTutorial},
+                                         StoppedNoticeCase{"DeathInTheTutorial", Stop::DeathInTheTutorial},
+                                         StoppedNoticeCase{"WatchingTheOffer", Stop::WatchingTheOffer}),
+                         runtest::CaseName{});
+
 } // namespace
