@@ -10,13 +10,13 @@ using sounds::ClipKind;
 using sounds::ClipRecipe;
 using sounds::clipRecipes;
 
-// Start-up makes every effect at once; the target is under 50 ms for all of them together.
+// The first scene with sound makes every effect and effect loop at once; the target is under 50 ms for them all.
 void BM_AllEffects(benchmark::State& state) {
     std::size_t samples = 0;
     for (auto _ : state) {
         samples = 0;
         for (const ClipRecipe& recipe : clipRecipes()) {
-            if (recipe.kind == ClipKind::Effect) {
+            if (recipe.kind != ClipKind::Music) {
                 auto clip = recipe.make();
                 samples += clip ? clip->samples.size() : 0;
                 benchmark::DoNotOptimize(clip);

@@ -50,6 +50,10 @@ float volumeNow() {
     return progress->inGame ? kRunVolume : kHubVolume;
 }
 
+void applyVolume() {
+    if (SoundSFX::audioSrc) SoundSFX::audioSrc->volume = volumeNow();
+}
+
 } // namespace
 
 void SoundSFX::PlaySound(const std::string& clip) {
@@ -64,11 +68,11 @@ void SoundSFX::PlaySound(const std::string& clip) {
 void SoundSFX::onStart() {
     for (const Effect& effect : kEffects) *effect.slot = engine::Resources::loadClip(effect.resource);
     audioSrc = gameObject().get<engine::AudioSource>();
+    // A scene's first effects may come before its first physics step, and a new source is at full volume.
+    applyVolume();
 }
 
-void SoundSFX::fixedUpdate() {
-    if (audioSrc) audioSrc->volume = volumeNow();
-}
+void SoundSFX::fixedUpdate() { applyVolume(); }
 
 void SoundSFX::onDestroy() {
     // A later scene's effects must never reach a source that is gone.

@@ -20,7 +20,10 @@ public:
     /// Plays the slot whose key is exactly clip, once, over whatever plays; any other key does nothing.
     static void PlaySound(const std::string& clip);
 
+    /// Loads the clips, takes its object's source and sets its volume, ready for the scene's first effects.
     void onStart() override;
+    /// Sets the volume from the effects flag, a showing advertisement and whether a run is under way.
     void fixedUpdate() override;
+    /// Lets go of the source, so that no later effect reaches it.
     void onDestroy() override;
 };

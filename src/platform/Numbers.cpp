@@ -15,12 +15,31 @@ float roundHalfEven(float value) {
     return std::fmod(floor, 2.0f) == 0.0f ? floor : floor + 1.0f;
 }
 
-int roundToInt(float value) {
+namespace {
+
+/// A float converts to Int only below 2^digits and at or above -2^digits; both bounds are exact floats.
+template <class Int>
+Int roundClamped(float value) {
     const float rounded = roundHalfEven(value);
     if (std::isnan(rounded)) return 0;
-    if (rounded >= 2147483648.0f) return std::numeric_limits<int>::max();
-    if (rounded < -2147483648.0f) return std::numeric_limits<int>::min();
-    return static_cast<int>(rounded);
+    const float bound = std::ldexp(1.0f, std::numeric_limits<Int>::digits);
+    if (rounded >= bound) return std::numeric_limits<Int>::max();
+    if (rounded < -bound) return std::numeric_limits<Int>::min();
+    return static_cast<Int>(rounded);
+}
+
+} // namespace
+
+int roundToInt(float value) { return roundClamped<int>(value); }
+
+std::int64_t roundToInt64(float value) { return roundClamped<std::int64_t>(value); }
+
+int saturatingAdd(int a, int b) {
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    if (b > 0 && a > most - b) return most;
+    if (b < 0 && a < least - b) return least;
+    return a + b;
 }
 
 std::string formatInt(int value) { return std::to_string(value); }

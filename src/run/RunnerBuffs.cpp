@@ -2,6 +2,8 @@
 #include "progress/GameController.h"
 #include "run/RunnerController.h"
 
+#include <algorithm>
+
 namespace {
 
 bool countsBuffs(const GameController& game) {
@@ -76,8 +78,9 @@ void RunnerController::StopDoubleSouls() {
 
 void RunnerController::PetAbility() {
     GameController& game = Progress();
-    // The dog sets itself off, and the pet without a charge has no ability to request.
-    if (PetCharge != PetChargeMax || PetActivated || game.pet2E || game.pet1E) return;
+    // The dog sets itself off, and the pet without a charge has no ability to request. A dead reaper's
+    // pet stays put: its slow time would outlast the results and carry into the next run.
+    if (PetCharge != PetChargeMax || PetActivated || PlayerDead || game.pet2E || game.pet1E) return;
     PetActivated = true;
     justFull = false;
     PetCharge -= PetChargeMax;
@@ -96,8 +99,17 @@ engine::Routine RunnerController::PetSound() {
 
 engine::Routine RunnerController::Notice(engine::GameObject* notice, float seconds) {
     Show(notice, true);
+    noticesShowing_.push_back(notice);
     co_await engine::WaitSeconds{seconds};
     Show(notice, false);
+    noticesShowing_.erase(std::find(noticesShowing_.begin(), noticesShowing_.end(), notice));
+}
+
+void RunnerController::StopRoutines() {
+    stopAllRoutines();
+    // A notice whose routine ended early would stay over the offer and the results for good.
+    for (engine::GameObject* notice : noticesShowing_) Show(notice, false);
+    noticesShowing_.clear();
 }
 
 engine::Routine RunnerController::GotSpecial() { return Notice(Special, 0.5834f); }

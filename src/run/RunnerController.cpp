@@ -1,6 +1,7 @@
 #include "run/RunnerController.h"
 
 #include "platform/Numbers.h"
+#include "platform/Time.h"
 #include "platform/sdk/Sdk.h"
 #include "progress/GameController.h"
 #include "run/BackgroundElements.h"
@@ -47,6 +48,12 @@ engine::GameObject* RunnerController::Spawn(const engine::Template& recipe, engi
 
 engine::Vec3 RunnerController::PositionOf(const engine::GameObject* place) const {
     return place ? place->position() : gameObject().position();
+}
+
+void RunnerController::awake() {
+    // Whatever the last scene left running (a slow time cut off by try-again), a run goes at normal
+    // speed from its first frame on.
+    engine::Time::timeScale = 1;
 }
 
 void RunnerController::onStart() {

@@ -110,6 +110,8 @@ public:
     bool canDie = true;
     float TimeNextIncrease = 35;
 
+    /// The run scene is loaded: time runs at normal speed, whatever the last scene left.
+    void awake() override;
     /// Run start: resets the run state, builds the loadout, opens the portal.
     void onStart() override;
     /// Scrolls the scenery while the run moves.
@@ -205,6 +207,8 @@ private:
     engine::Routine TimeClock();
     engine::Routine AbilityReady();
     engine::Routine Notice(engine::GameObject* notice, float seconds);
+    /// Stops every routine of the controller, hiding the notices that the stopped ones would have hidden.
+    void StopRoutines();
 
     // Portal, pause, death, revive, payment and record.
     engine::Routine PortalOut();
@@ -230,6 +234,8 @@ private:
     engine::RoutineId pauseRoutine_ = 0;
     /// The revive offer, stopped by a decline, a watch or an end without offer.
     engine::RoutineId deadRoutine_ = 0;
+    /// Shown by a notice routine that has not hidden it yet; once for each such routine.
+    std::vector<engine::GameObject*> noticesShowing_;
     /// The revive offer is on screen and may still be taken or declined.
     bool offerOpen_ = false;
     /// The run's gains are in the progress state: they are never paid twice.

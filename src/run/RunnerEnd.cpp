@@ -6,6 +6,7 @@
 #include "run/RunnerController.h"
 #include "tutorial/TutorialFlags.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -128,7 +129,7 @@ void RunnerController::Ad() {
     engine::Advertising& ads = engine::Sdk::ads();
     if (!offerOpen_ || !canWatchAd || !ads.isRewardedReady()) return;
     // Ends the offer before it pays: the revived run is paid when it ends for good.
-    stopAllRoutines();
+    StopRoutines();
     offerOpen_ = false;
     ads.showRewarded();
     startRoutine(Revive());
@@ -159,7 +160,7 @@ void RunnerController::PayRunPartly() {
     if (paid_) return;
     paid_ = true;
     GameController& game = Progress();
-    game.coins += Score;
+    game.coins = engine::saturatingAdd(game.coins, Score);
     game.distanceTravelledForPlant += distance;
     game.LifetimeDistance += distance;
 }
@@ -178,8 +179,9 @@ engine::Routine RunnerController::RecordSave() {
     }
     if (YourRecord) YourRecord->text = engine::formatInt(engine::roundToInt(record));
     engine::GameServices& services = engine::Sdk::services();
-    if (services.isAuthenticated()) {
-        const auto best = static_cast<std::int64_t>(engine::roundHalfEven(record));
+    // A record no run can set (NaN or an infinity, from an edited save) is not posted.
+    if (services.isAuthenticated() && std::isfinite(record)) {
+        const std::int64_t best = engine::roundToInt64(record);
         // The answer may come after this scene is gone: the callback touches nothing of it.
         services.reportScore(best, engine::Sdk::settings().leaderboardId(), [](bool success) {
             engine::Log::info(std::string("(Duskvale) Leaderboad update success: ") + (success ? "True" : "False"));

@@ -84,7 +84,7 @@ void RunnerController::CheckHealth() {
 void RunnerController::HandleDeath() {
     if (!(PlayerDead && justDied && Progress().CompletedTutorial && canDie)) return;
     // Ends the running wave, any waiting increase and the notices.
-    stopAllRoutines();
+    StopRoutines();
     justDied = false;
     Show(PauseButton, false);
     start = PetActivated = SpeedUp = false;
@@ -102,7 +102,7 @@ void RunnerController::HandleDeath() {
 
 void RunnerController::HandleTutorialDeath() {
     if (!(PlayerDead && justDied && !Progress().CompletedTutorial)) return;
-    stopAllRoutines();
+    StopRoutines();
     start = false;
     justDied = false;
     engine::Time::timeScale = 1;

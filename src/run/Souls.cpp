@@ -1,6 +1,7 @@
 #include "run/Souls.h"
 
 #include "audio/SoundSFX.h"
+#include "platform/Numbers.h"
 #include "progress/GameController.h"
 #include "run/Drift.h"
 #include "run/RunnerController.h"
@@ -16,7 +17,7 @@ constexpr float kHuginHold = 4;
 /// What a soul gives the run when a sweeper, the raven or the swarm takes it.
 void credit(bool chargesPet) {
     SoundSFX::PlaySound("SoulCollect");
-    Run::Score += Run::PointsCalc;
+    Run::Score = engine::saturatingAdd(Run::Score, Run::PointsCalc);
     if (chargesPet) Run::PetCharge += 1;
     Run::health += kHealthPerSoul;
 }
@@ -52,7 +53,7 @@ void Souls::onTriggerEnter(engine::GameObject& other) {
         const int times = doubled ? 2 : 1;
         drift::leaveWithEffect(gameObject(), ParticleSystem);
         SoundSFX::PlaySound("SoulCollect");
-        Run::Score += times * Run::PointsCalc;
+        Run::Score = engine::saturatingAdd(Run::Score, times * Run::PointsCalc);
         Run::PetCharge += 1;
         Run::health += float(times) * kHealthPerSoul;
     }

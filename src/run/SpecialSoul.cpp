@@ -1,6 +1,7 @@
 #include "run/SpecialSoul.h"
 
 #include "audio/SoundSFX.h"
+#include "platform/Numbers.h"
 #include "progress/GameController.h"
 #include "run/Drift.h"
 #include "run/RunnerController.h"
@@ -23,7 +24,7 @@ void challengeStep() {
 /// One more of the kind for the farm, and the notice for the run controller.
 template <class Kind>
 void countKind() {
-    Kind::stock() += 1;
+    Kind::stock() = engine::saturatingAdd(Kind::stock(), 1);
     Run::specialSoul = true;
 }
 
@@ -66,14 +67,14 @@ void SpecialSoul<Kind>::onTriggerEnter(engine::GameObject& other) {
                              drift::drawDoubleSoul(probabilityCurve, randomInt, doubleSoul);
         drift::leaveWithEffect(self, ParticleSystem);
         SoundSFX::PlaySound("SoulCollect");
-        Run::Score += (doubled ? 2 : 1) * Run::PointsCalc;
+        Run::Score = engine::saturatingAdd(Run::Score, (doubled ? 2 : 1) * Run::PointsCalc);
         // A doubled special soul doubles the points, never the stock.
         Run::PetCharge += 1;
         countKind<Kind>();
     }
     if (other.compareTag(tags::RatSwarm)) {
         drift::leaveWithEffect(self, ParticleSystem);
-        Run::Score += Run::PointsCalc;
+        Run::Score = engine::saturatingAdd(Run::Score, Run::PointsCalc);
         Run::health += kSwarmHealth;
         countKind<Kind>();
         challengeStep();
@@ -82,7 +83,7 @@ void SpecialSoul<Kind>::onTriggerEnter(engine::GameObject& other) {
         if (Kind::effectOnSweep) drift::leaveWithEffect(self, ParticleSystem);
         else engine().destroy(self);
         SoundSFX::PlaySound("SoulCollect");
-        Run::Score += Run::PointsCalc;
+        Run::Score = engine::saturatingAdd(Run::Score, Run::PointsCalc);
         Run::PetCharge += 1;
         countKind<Kind>();
         challengeStep();

@@ -63,8 +63,9 @@ void Zize::fixedUpdate() {
         setVelocity(direction.xy() * steeringGain);
     }
 
-    // Death and stop zones end the touch's steering as if the finger had been lifted.
-    bool ended = touch.phase == engine::TouchPhase::Ended;
+    // A touch the system takes away ends the steering as a lift does, or the reaper would coast on;
+    // death and stop zones end it as if the finger had been lifted.
+    bool ended = touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Cancelled;
     if (RunnerController::PlayerDead || stop) {
         stop = false;
         ended = true;

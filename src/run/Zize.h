@@ -14,10 +14,10 @@ class Zize : public engine::Component {
 public:
     ENGINE_COMPONENT(Zize)
 
-    /// The reaper's body, taken from its own object at start.
     /// The reaper closes the gap to the finger at this rate: velocity = gap × steeringGain.
     static constexpr float steeringGain = 5;
 
+    /// The reaper's body, taken from its own object at start.
     engine::Body* rb = nullptr;
     /// The screen canvas; the reaper rides in it.
     engine::GameObject* canvas = nullptr;

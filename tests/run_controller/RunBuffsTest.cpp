@@ -98,12 +98,13 @@ struct PetAbilityCase {
     int pet;
     float shortOfFull;
     bool pending;
+    bool dead;
     bool activates;
 };
 
 class PetAbilities : public RunFixture, public testing::WithParamInterface<PetAbilityCase> {};
 
-TEST_P(PetAbilities, NeedAnExactlyFullChargeAndNoPendingRequest) {
+TEST_P(PetAbilities, NeedAnExactlyFullChargeNoPendingRequestAndALivingReaper) {
     const PetAbilityCase& c = GetParam();
     game->pet3E = false;
     bool* pets[] = {&game->pet1E, &game->pet2E, &game->pet3E, &game->pet4E, &game->pet5E, &game->pet6E, &game->pet7E};
@@ -113,6 +114,7 @@ TEST_P(PetAbilities, NeedAnExactlyFullChargeAndNoPendingRequest) {
     const float full = RunnerController::PetChargeMax;
     RunnerController::PetCharge = full - c.shortOfFull;
     RunnerController::PetActivated = c.pending;
+    RunnerController::PlayerDead = c.dead;
     rc().PetAbility();
     EXPECT_EQ(RunnerController::PetActivated, c.activates || c.pending);
     EXPECT_FLOAT_EQ(RunnerController::PetCharge, c.activates ? 0 : full - c.shortOfFull);
@@ -120,11 +122,12 @@ TEST_P(PetAbilities, NeedAnExactlyFullChargeAndNoPendingRequest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, PetAbilities,
-                         testing::Values(PetAbilityCase{"Full", 4, 0, false, true},
-                                         PetAbilityCase{"OneShort", 4, 1, false, false},
-                                         PetAbilityCase{"StillPending", 4, 0, true, false},
-                                         PetAbilityCase{"DogSetsItselfOff", 2, 0, false, false},
-                                         PetAbilityCase{"PetWithoutCharge", 1, 0, false, false}),
+                         testing::Values(PetAbilityCase{"Full", 4, 0, false, false, true},
+                                         PetAbilityCase{"OneShort", 4, 1, false, false, false},
+                                         PetAbilityCase{"StillPending", 4, 0, true, false, false},
+                                         PetAbilityCase{"ReaperDead", 4, 0, false, true, false},
+                                         PetAbilityCase{"DogSetsItselfOff", 2, 0, false, false, false},
+                                         PetAbilityCase{"PetWithoutCharge", 1, 0, false, false, false}),
                          runtest::CaseName{});
 
 TEST_F(Buffs, ASpecialSoulShowsItsNoticeBriefly) {
@@ -136,5 +139,47 @@ TEST_F(Buffs, ASpecialSoulShowsItsNoticeBriefly) {
     seconds(0.6f);
     EXPECT_FALSE(rc().Special->activeSelf());
 }
+
+/// How the controller's routines are all stopped while a notice shows.
+enum class Stop { DeathAfterTheTutorial, DeathInTheTutorial, WatchingTheOffer };
+
+struct StoppedNoticeCase {
+    const char* name;
+    Stop stop;
+};
+
+class StoppedNotices : public RunFixture, public testing::WithParamInterface<StoppedNoticeCase> {};
+
+TEST_P(StoppedNotices, AreHiddenWithTheirRoutines) {
+    const Stop stop = GetParam().stop;
+    game->CompletedTutorial = stop != Stop::DeathInTheTutorial;
+    ads.rewardedReady = stop == Stop::WatchingTheOffer;
+    beginRunning();
+    RunnerController::start = true;  // the tutorial's run starts by a touch, not by Play
+    engine::GameObject* notice = rc().Clock;
+    if (stop == Stop::WatchingTheOffer) {
+        // A special soul taken in the step of death: its notice starts after the death is handled.
+        notice = rc().Special;
+        RunnerController::specialSoul = true;
+        die();
+        ASSERT_TRUE(shown(2));
+        ASSERT_TRUE(notice->activeSelf());
+        rc().Ad();
+    } else {
+        RunnerController::SpeedUp = RunnerController::justHitClock = true;
+        frames(1);
+        ASSERT_TRUE(notice->activeSelf());
+        die();
+    }
+    EXPECT_FALSE(notice->activeSelf());
+    seconds(1.5f);
+    EXPECT_FALSE(notice->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, StoppedNotices,
+                         testing::Values(StoppedNoticeCase{"DeathAfterTheTutorial", Stop::DeathAfterTheTutorial},
+                                         StoppedNoticeCase{"DeathInTheTutorial", Stop::DeathInTheTutorial},
+                                         StoppedNoticeCase{"WatchingTheOffer", Stop::WatchingTheOffer}),
+                         runtest::CaseName{});
 
 } // namespace

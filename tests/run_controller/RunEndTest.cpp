@@ -1,6 +1,15 @@
 #include "RunScene.h"
+#include "platform/Storage.h"
+#include "progress/Load.h"
+#include "progress/SaveSystem.h"
+#include "progress/SavedFields.h"
 #include "run/Souls.h"
 
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <string>
 #include <vector>
 
 using runtest::RunFixture;
@@ -155,6 +164,73 @@ INSTANTIATE_TEST_SUITE_P(Runs, Records,
                          testing::Values(RecordCase{"Below", 500, 100, 500, "500"},
                                          RecordCase{"Above", 500, 1234, 1234, "1234"}),
                          runtest::CaseName{});
+
+/// A save file holding what no run can reach, as an edited or damaged file may: written and loaded
+/// the way the app does at its start, in a data directory of the test's own.
+class EditedSave : public RunFixture {
+protected:
+    EditedSave() : directory_(makeDirectory()) { engine::Storage::setPersistentDataPath(directory_); }
+    ~EditedSave() override { std::filesystem::remove_all(directory_); }
+
+    void load(float record, int32_t coins) {
+        PlayerData saved;
+        copySavedFields(*game, saved);
+        saved.record = record;
+        saved.coins = coins;
+        ASSERT_EQ(SaveSystem::writeTo(SaveSystem::savePath(), saved), FileWriteError::none);
+        game->PlayIntro = true;
+        e.create("Load").add<Load>();
+        game->PlayIntro = false;
+    }
+
+private:
+    static std::string makeDirectory() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "duskvale-run-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        return pattern;
+    }
+
+    std::string directory_;
+};
+
+struct SavedRecordCase {
+    const char* name;
+    float record;
+    bool posted;
+    std::int64_t post;
+    const char* shown;
+};
+
+class EditedSaves : public EditedSave, public testing::WithParamInterface<SavedRecordCase> {};
+
+TEST_P(EditedSaves, PayAndPostWithinTheirTypes) {
+    const SavedRecordCase& c = GetParam();
+    load(c.record, 2147483600);
+    ASSERT_EQ(game->coins, 2147483600);
+    services.signedIn = true;
+    ads.rewardedReady = false;
+    beginRunning();
+    RunnerController::Score = 100;
+    RunnerController::distance = 300;
+    die();
+    seconds(0.5f);
+    ASSERT_TRUE(shown(1));
+    EXPECT_EQ(game->coins, std::numeric_limits<int32_t>::max()) << "earning never loses souls";
+    EXPECT_EQ(refs.yourRecord->text, c.shown);
+    EXPECT_EQ(services.reported, c.posted ? std::vector<std::int64_t>{c.post} : std::vector<std::int64_t>{});
+}
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, EditedSaves,
+    testing::Values(SavedRecordCase{"NotANumber", std::numeric_limits<float>::quiet_NaN(), false, 0, "0"},
+                    SavedRecordCase{"Infinite", kInfinity, false, 0, "2147483647"},
+                    SavedRecordCase{"MinusInfiniteIsBeatenByAnyRun", -kInfinity, true, 300, "300"},
+                    SavedRecordCase{"BeyondInt64", 1e30f, true, std::numeric_limits<std::int64_t>::max(),
+                                    "2147483647"},
+                    SavedRecordCase{"BeyondInt", 5e9f, true, 5000000000, "2147483647"}),
+    runtest::CaseName{});
 
 TEST_F(End, SignedOutTheRecordStaysLocal) {
     ads.rewardedReady = false;

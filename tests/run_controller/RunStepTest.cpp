@@ -15,11 +15,13 @@ TEST_F(RunStep, StartResetsTheRunAndRegistersTheListener) {
     RunnerController::Score = 99;
     RunnerController::PlayerDead = true;
     RunnerController::paused = true;
+    engine::Time::timeScale = 0.4f;  // the last run's slow time, cut off by try-again
     begin();
     EXPECT_EQ(ads.listener, "AdEventListener");
     EXPECT_EQ(RunnerController::Score, 0);
     EXPECT_FALSE(RunnerController::PlayerDead);
     EXPECT_FALSE(RunnerController::paused);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
     EXPECT_FLOAT_EQ(RunnerController::health, 1);
     EXPECT_FLOAT_EQ(RunnerController::speedUpAgain, 5);
     EXPECT_EQ(Souls::speed, (engine::Vec2{-14, 0})) << "each step sets the drift from the speed factor";

@@ -2,6 +2,7 @@
 
 #include "run/SpecialSoul.h"
 
+#include <limits>
 #include <vector>
 
 using namespace drifters;
@@ -225,6 +226,23 @@ TEST_F(SoulsTest, SpecialSoulsStepOnlyTheChallengesThatCountThemWhileTheyRun) {
         toucher("RatSwarm");
         step();
         EXPECT_FLOAT_EQ(progress->dailyChallengeProgress, c.progress);
+        clearStage();
+    }
+}
+
+TEST_F(SoulsTest, ScoreAndStocksHoldAtTheIntLimitWhateverCollects) {
+    constexpr int most = std::numeric_limits<int>::max();
+    for (const char* tag : {"Scythe", "RatSwarm", "Grave2"}) {
+        SCOPED_TRACE(tag);
+        Run::Score = most - 1;
+        Run::PointsCalc = 2;
+        progress->MoneySoul = most;  // a save file may hold any int
+        soul();
+        special<MoneyKind>();
+        toucher(tag);
+        step();
+        EXPECT_EQ(Run::Score, most);
+        EXPECT_EQ(progress->MoneySoul, most);
         clearStage();
     }
 }

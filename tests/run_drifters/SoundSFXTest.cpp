@@ -68,6 +68,33 @@ TEST_F(SoundSFXTest, VolumeFollowsTheEffectsFlagTheAdAndTheScene) {
     }
 }
 
+struct OpeningCase {
+    const char* name;
+    bool sfx, adShowing, inGame;
+    float volume;
+};
+
+class SoundSFXOpening : public Drifters, public testing::WithParamInterface<OpeningCase> {};
+
+// A scene's first effects can come before its first physics step: the source starts at full volume.
+TEST_P(SoundSFXOpening, EffectsBeforeTheFirstStepAlreadyPlayAtTheRulesVolume) {
+    progress->sfx = GetParam().sfx;
+    progress->adShowing = GetParam().adShowing;
+    progress->inGame = GetParam().inGame;
+    e.frame(kFrame);  // the player starts; a 1/60 s frame holds no 20 ms step
+    ASSERT_EQ(engine::Time::stepCount, 0);
+    SoundSFX::PlaySound("Health");
+    ASSERT_EQ(played("Health"), 1);
+    EXPECT_FLOAT_EQ(mixer.events.back().volume, GetParam().volume);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SoundSFXOpening,
+                         testing::Values(OpeningCase{"Hub", true, false, false, 0.65f},
+                                         OpeningCase{"Run", true, false, true, 0.3f},
+                                         OpeningCase{"EffectsOff", false, false, true, 0},
+                                         OpeningCase{"AdShowing", true, true, false, 0}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
 TEST_F(SoundSFXTest, NothingPlaysBeforeThePlayerStartsOrAfterItsSceneIsGone) {
     SoundSFX::PlaySound("Crash");  // created, not yet started
     EXPECT_EQ(oneShots(), 0);

@@ -69,6 +69,8 @@ protected:
 
     void hold(engine::Vec2 world) { engine::Input::touchDown(0, screenOf(world)); }
     void lift(engine::Vec2 world) { engine::Input::touchUp(0, screenOf(world)); }
+    /// The system takes the touch away (a call, a gesture of the system) instead of the finger lifting.
+    void cancel() { engine::Input::touchCancel(0); }
 
     /// Runs frames until n more physics steps have run.
     void steps(int n) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <string>
 
 using namespace runtest;
 using engine::Vec2;
@@ -39,20 +40,32 @@ INSTANTIATE_TEST_SUITE_P(Gaps, ZizeSteering,
                          ::testing::Values(SteerCase{{0, 0}, 0}, SteerCase{{2, 0}, 10}, SteerCase{{0, -2}, 10},
                                            SteerCase{{-1.2f, 1.6f}, 10}));
 
-TEST_F(ZizeTest, ClosesTheGapAndStopsAtOnceWhenTheFingerLifts) {
+struct TouchEndCase {
+    const char* name;
+    bool cancelled;  ///< the system took the touch away instead of the finger lifting
+};
+
+class ZizeTouchEnd : public ZizeTest, public ::testing::WithParamInterface<TouchEndCase> {};
+
+TEST_P(ZizeTouchEnd, ClosesTheGapAndStopsAtOnceWhenTheTouchEnds) {
     RunnerController::start = true;
     hold({2, 0});
     steps(10);
     const float x = reaper->position().x;
     EXPECT_GT(x, 1.0f);
     EXPECT_LT(x, 2.0f);
-    lift({2, 0});
+    if (GetParam().cancelled) cancel();
+    else lift({2, 0});
     steps(1);
     EXPECT_EQ(body->velocity, (Vec2{0, 0}));
     const float stoppedAt = reaper->position().x;
     steps(10);
     EXPECT_FLOAT_EQ(reaper->position().x, stoppedAt);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ends, ZizeTouchEnd,
+                         ::testing::Values(TouchEndCase{"Lifted", false}, TouchEndCase{"Cancelled", true}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 struct GateCase {
     bool start;

@@ -1,6 +1,7 @@
 // The assembled run scene: its loadout, its references and its scenery, as the run controller uses them.
 #include "scenes/run/RunScene.h"
 
+#include "platform/Audio.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Time.h"
@@ -10,7 +11,10 @@
 #include "run/RunTags.h"
 #include "run/RunnerController.h"
 #include "run/Zize.h"
+#include "scenes/run/RunClips.h"
 #include "scenes/run/RunLayout.h"
+#include "scenes/run/RunTemplates.h"
+#include "scenes/sounds/ClipStore.h"
 
 #include <algorithm>
 #include <array>
@@ -185,6 +189,50 @@ TEST_F(RunScene, ChosenThemeAloneShowsAndItsScrollingTilesAlwaysCoverTheScreen) 
 } // namespace
 
 namespace {
+
+/// The game's own clips on a recording mixer, for as long as a test holds it.
+struct RecordedSound {
+    engine::RecordingAudioBackend mixer;
+    RecordedSound() {
+        engine::Audio::setBackend(&mixer);
+        engine::Resources::setClipLibrary(sounds::ClipStore::length);
+    }
+    ~RecordedSound() {
+        engine::Audio::setBackend(nullptr);
+        engine::Resources::setClipLibrary({});
+    }
+    /// The first call of that kind, if any.
+    const engine::RecordingAudioBackend::Event* first(engine::RecordingAudioBackend::Event::Kind kind) const {
+        for (const auto& event : mixer.events)
+            if (event.kind == kind) return &event;
+        return nullptr;
+    }
+};
+
+TEST_F(RunScene, AClockTicksOnTheRunnersSourceUntilItsSpeedUpEnds) {
+    using Kind = engine::RecordingAudioBackend::Event::Kind;
+    const RecordedSound sound;
+    game->sfx = true;
+    equip(1);
+    begin();
+    frames(60);
+    runner->Play();
+    e.instantiate(runtemplates::clock(), runlayout::kReaperStart);
+    for (int frame = 0; frame < 6 && !RunnerController::SpeedUp; ++frame)
+        frames(1);
+    ASSERT_TRUE(RunnerController::SpeedUp);
+    frames(2);
+    const engine::RecordingAudioBackend::Event* ticking = sound.first(Kind::Play);
+    ASSERT_NE(ticking, nullptr);
+    EXPECT_EQ(ticking->clip, runclips::ClockSpeedUp);
+    EXPECT_NE(sounds::ClipStore::find(ticking->clip), nullptr) << "a clip the game makes, not silence";
+    EXPECT_TRUE(ticking->loop);
+    EXPECT_FLOAT_EQ(ticking->volume, 0.65f);
+    EXPECT_EQ(sound.first(Kind::Stop), nullptr);
+    while (RunnerController::SpeedUp)
+        frames(1);
+    EXPECT_NE(sound.first(Kind::Stop), nullptr);
+}
 
 TEST_F(RunScene, DogsReachMeetsASoulAheadOfTheBladeAndItsCatcherTakesIt) {
     equip(1);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ClipAnalysis.h"
+#include "scenes/run/RunClips.h"
 #include "scenes/sounds/ClipCatalog.h"
 
 namespace sounds {
@@ -58,6 +59,9 @@ TEST_F(ClipCatalog, EveryClipIsAudibleWithinItsLengthAndRange) {
             // A one-shot must neither start nor stop with a click.
             EXPECT_LT(std::abs(c.samples.front()), 0.01f);
             EXPECT_LT(std::abs(c.samples.back()), 0.01f);
+        } else if (recipe.kind == ClipKind::Loop) {
+            EXPECT_GE(c.seconds(), 0.5f);
+            EXPECT_LE(c.seconds(), 4.0f);
         } else {
             EXPECT_GE(c.seconds(), 8.0f);
             EXPECT_LE(c.seconds(), 30.0f);
@@ -67,9 +71,9 @@ TEST_F(ClipCatalog, EveryClipIsAudibleWithinItsLengthAndRange) {
     }
 }
 
-TEST_F(ClipCatalog, MusicLoopsJoinWithoutAClick) {
+TEST_F(ClipCatalog, LoopsJoinWithoutAClick) {
     for (std::size_t i = 0; i < clipRecipes().size(); ++i) {
-        if (clipRecipes()[i].kind != ClipKind::Music || !clip(i)) {
+        if (clipRecipes()[i].kind == ClipKind::Effect || !clip(i)) {
             continue;
         }
         SCOPED_TRACE(std::string(clipRecipes()[i].resourceName));
@@ -77,6 +81,12 @@ TEST_F(ClipCatalog, MusicLoopsJoinWithoutAClick) {
         // Across the seam the wave should move no more than it does around it.
         EXPECT_LE(synth::analysis::seamStepRatio(s, 256), 1.0f);
     }
+}
+
+TEST_F(ClipCatalog, TheRunScenesOwnSourcesLoopClipsOfTheCatalogue) {
+    const ClipRecipe* speedUp = findRecipe(runclips::ClockSpeedUp);
+    ASSERT_NE(speedUp, nullptr);
+    EXPECT_EQ(speedUp->kind, ClipKind::Loop);
 }
 
 TEST_F(ClipCatalog, EveryTwoClipsSoundDifferent) {

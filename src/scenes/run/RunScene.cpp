@@ -12,6 +12,7 @@
 #include "run/RunTags.h"
 #include "run/RunnerController.h"
 #include "scenes/run/RunAnimations.h"
+#include "scenes/run/RunClips.h"
 #include "scenes/run/RunInterface.h"
 #include "scenes/run/RunLayout.h"
 #include "scenes/run/RunPalette.h"
@@ -117,8 +118,10 @@ void buildRunScene(engine::Engine& e) {
     playArea(e);
 
     engine::GameObject& runnerObject = e.create("RunnerController");
-    // No clip of ours ticks yet: the speed-up plays silence until one exists.
-    runnerObject.add<engine::AudioSource>();
+    engine::AudioSource& speedUpTicking = runnerObject.add<engine::AudioSource>();
+    speedUpTicking.clip = engine::Resources::loadClip(runclips::ClockSpeedUp);
+    // Played from a clock's hit until its speed-up ends, however long the clocks make it.
+    speedUpTicking.loop = true;
     RunnerController& r = runnerObject.add<RunnerController>();
     fillTemplates(r);
     r.BackGroundElements = scenery.themes;

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "scenes/run/RunClips.h"
 #include "scenes/sounds/Effects.h"
+#include "scenes/sounds/Loops.h"
 #include "scenes/sounds/Songs.h"
 
 namespace sounds {
@@ -14,14 +16,15 @@ std::optional<synth::Clip> effect() {
 }
 
 template <synth::Song (*recipe)()>
-std::optional<synth::Clip> music() {
+std::optional<synth::Clip> song() {
     return synth::renderSong(recipe());
 }
 
 constexpr ClipKind kEffect = ClipKind::Effect;
+constexpr ClipKind kLoop = ClipKind::Loop;
 constexpr ClipKind kMusic = ClipKind::Music;
 
-// The resource names are the ones the sound-effect player and the music players load.
+// The resource names are the ones the sound-effect player, the scenes' sources and the music players load.
 constexpr std::array kRecipes{
     ClipRecipe{"Wardrobe", kEffect, effect<wardrobeEffect>},
     ClipRecipe{"Cash", kEffect, effect<cashEffect>},
@@ -45,14 +48,16 @@ constexpr std::array kRecipes{
     ClipRecipe{"Karate", kEffect, effect<samuraiEffect>},
     ClipRecipe{"ObstacleBreak", kEffect, effect<breakEffect>},
 
-    ClipRecipe{"ZizeHome", kMusic, music<zizeHomeSong>},
-    ClipRecipe{"JapanHUB", kMusic, music<japanHubSong>},
-    ClipRecipe{"ValhalaHUB", kMusic, music<valhallaHubSong>},
-    ClipRecipe{"Farm", kMusic, music<farmSong>},
-    ClipRecipe{"MainTheme", kMusic, music<mainThemeSong>},
-    ClipRecipe{"Japanese Theme_mixdown", kMusic, music<japaneseRunSong>},
-    ClipRecipe{"Valhalla_mixdown", kMusic, music<valhallaRunSong>},
-    ClipRecipe{"Stonewall", kMusic, music<stonewallSong>},
+    ClipRecipe{runclips::ClockSpeedUp, kLoop, song<clockSpeedUpLoop>},
+
+    ClipRecipe{"ZizeHome", kMusic, song<zizeHomeSong>},
+    ClipRecipe{"JapanHUB", kMusic, song<japanHubSong>},
+    ClipRecipe{"ValhalaHUB", kMusic, song<valhallaHubSong>},
+    ClipRecipe{"Farm", kMusic, song<farmSong>},
+    ClipRecipe{"MainTheme", kMusic, song<mainThemeSong>},
+    ClipRecipe{"Japanese Theme_mixdown", kMusic, song<japaneseRunSong>},
+    ClipRecipe{"Valhalla_mixdown", kMusic, song<valhallaRunSong>},
+    ClipRecipe{"Stonewall", kMusic, song<stonewallSong>},
 };
 
 } // namespace

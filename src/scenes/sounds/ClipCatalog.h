@@ -9,9 +9,10 @@
 
 namespace sounds {
 
-/// What a clip is for; the two kinds have different length bounds and are made differently.
+/// What a clip is for; the kinds have different length bounds and are made differently.
 enum class ClipKind : std::uint8_t {
     Effect,  ///< A one-shot sound effect, 0.1 to 1.5 seconds.
+    Loop,    ///< A seamless effect loop, 0.5 to 4 seconds, played for as long as what it accompanies.
     Music,   ///< A seamless music loop, 8 to 30 seconds.
 };
 
@@ -22,7 +23,7 @@ struct ClipRecipe {
     std::optional<synth::Clip> (*make)();  ///< Renders the clip (nothing only if its recipe is malformed).
 };
 
-/// Every clip of the game: the sound effects first, then the music loops.
+/// Every clip of the game: the sound effects first, then the effect loops, then the music loops.
 [[nodiscard]] std::span<const ClipRecipe> clipRecipes();
 
 /// The resource names of every clip, in the order of clipRecipes().
