@@ -39,6 +39,13 @@ void createProgressState(engine::Engine& engine) {
     Intro::SetUpAdvertising();
 }
 
+void leaveHubForRun() {
+    GameController* game = GameController::Instance;
+    if (!game) return;
+    game->inGame = true;
+    if (!game->theme1E && !game->theme2E && !game->theme3E && !game->theme4E) game->theme1E = true;
+}
+
 void registerGameFields() {
     GameController::registerFields();
     RunnerController::registerFields();

@@ -25,6 +25,7 @@ App::App()
 
 void App::start(int scene, bool tutorialDone) {
     if (scene != scenes::kStartup) scenes::createProgressState(engine_);
+    if (scene == scenes::kRun) scenes::leaveHubForRun();
     engine_.loadSceneNow(scene);
     // The scene's components have been created but not started: a run reads the flag when it starts.
     if (tutorialDone && GameController::Instance) GameController::Instance->CompletedTutorial = true;

@@ -18,8 +18,9 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    /// Starts at a scene; a later scene first gets what the start-up scene would have made. With
-    /// tutorialDone the loaded progress counts the tutorial as completed.
+    /// Starts at a scene; a later scene first gets what the start-up scene would have made, and the
+    /// run what a hub play button would. With tutorialDone the loaded progress counts the tutorial
+    /// as completed.
     void start(int scene, bool tutorialDone = false);
     /// One frame of realSeconds: the SDKs first, so that their callbacks land before the game's step.
     void frame(float realSeconds);

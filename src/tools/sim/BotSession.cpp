@@ -24,10 +24,10 @@ void equipPet(GameController& game, int pet) {
 
 /// The progress as the hub leaves it when its play button is pressed.
 void prepareProgress(const BotOptions& options) {
+    scenes::leaveHubForRun();
     GameController* game = GameController::Instance;
     if (!game) return;
     game->CompletedTutorial = true;
-    game->inGame = true;
     if (options.pet > 0) equipPet(*game, options.pet);
     if (options.buffs >= 0) game->ClearScreenBuff = game->InvincibilityBuff = game->DoublePointsBuff = options.buffs;
 }
