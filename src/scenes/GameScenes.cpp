@@ -36,6 +36,7 @@ void addGameScenes(engine::Engine& engine) {
 
 void createProgressState(engine::Engine& engine) {
     buildProgressState(engine);
+    Intro::SetUpSocial();
     Intro::SetUpAdvertising();
 }
 

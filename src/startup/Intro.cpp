@@ -15,7 +15,9 @@ constexpr const char* kUserConsent = "false";
 
 } // namespace
 
-void Intro::awake() {
+void Intro::awake() { SetUpSocial(); }
+
+void Intro::SetUpSocial() {
     engine::Social& social = engine::Sdk::social();
     if (social.isInitialised()) {
         social.activateApp();

@@ -12,6 +12,9 @@ public:
     void awake() override;
     void onStart() override;
 
+    /// Starts the social SDK, or signals the app's activation to it once it has started: what the
+    /// start-up scene does for it.
+    static void SetUpSocial();
     /// Gives the advertising SDK its key, listener and consent: what the start-up scene does for it.
     static void SetUpAdvertising();
 
