@@ -38,7 +38,8 @@ void App::setBot(std::unique_ptr<Bot> bot) {
 
 void App::frame(float realSeconds) {
     if (bot_) bot_->act();
-    // While an advertisement or a dialog covers the game, touches belong to it, not to the game.
+    // While an advertisement or a dialog covers the game, touches belong to it, not to the game:
+    // the fingers the game held when it came up end, and what arrived since is dropped.
     if (sdks_.blocksInput()) engine::Input::discardPending();
     sdks_.update(realSeconds);
     engine_.frame(realSeconds);
