@@ -15,6 +15,8 @@ class App {
 public:
     /// Sets up the SDKs on the current data directory and registers the game's scenes and fields.
     App();
+    /// Leaves the scripts' SDK names without a value.
+    ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
@@ -24,7 +26,8 @@ public:
     void start(int scene, bool tutorialDone = false);
     /// One frame of realSeconds: the SDKs first, so that their callbacks land before the game's step.
     void frame(float realSeconds);
-    /// Adds the SDK commands (ads, signin) and the autopilot's (bot) to a script runner.
+    /// Adds the SDK commands (ads, signin, dialog, leaderboard, window) and the autopilot's (bot) to a
+    /// script runner, and tells it what the SDKs show over the game.
     void addCommands(ScriptRunner& runner);
 
     /// Hands the play to an autopilot that acts before every frame; none gives it back.
