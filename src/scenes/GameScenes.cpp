@@ -36,7 +36,15 @@ void addGameScenes(engine::Engine& engine) {
 
 void createProgressState(engine::Engine& engine) {
     buildProgressState(engine);
+    Intro::SetUpSocial();
     Intro::SetUpAdvertising();
+}
+
+void leaveHubForRun() {
+    GameController* game = GameController::Instance;
+    if (!game) return;
+    game->inGame = true;
+    if (!game->theme1E && !game->theme2E && !game->theme3E && !game->theme4E) game->theme1E = true;
 }
 
 void registerGameFields() {

@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "progress/GameController.h"
 #include "progress/Load.h"
+#include "startup/AdEventListener.h"
 #include "startup/Intro.h"
 
 namespace scenes {
@@ -34,6 +35,7 @@ void buildProgressState(engine::Engine& engine) {
 void buildStartupScene(engine::Engine& engine) {
     buildProgressState(engine);
     engine.create("Intro").add<Intro>();
+    engine.create(AdEventListener::objectName).add<AdEventListener>();
     engine::GameObject& camera = engine.create("Main Camera");
     camera.setTag("MainCamera");
     camera.localPosition = {0, 0, -10};

@@ -26,8 +26,8 @@ void LocalGameServices::authenticate(SignInCallback callback, bool silent) {
     if (!ready()) return completeSignIn(false, {std::move(callback)});
     if (signedIn_) return completeSignIn(true, {std::move(callback)});
     if (silent) {
-        completions_.post([this, callback = std::move(callback)] {
-            const bool remembered = database_.isRemembered(playerName_);
+        completions_.post([this, signOutsThen = signOuts_, callback = std::move(callback)] {
+            const bool remembered = noSignOutSince(signOutsThen) && database_.isRemembered(playerName_);
             if (remembered) signIn();
             if (callback) callback(remembered);
         });
@@ -46,6 +46,7 @@ bool LocalGameServices::isAuthenticated() const { return signedIn_; }
 
 void LocalGameServices::signOut() {
     signedIn_ = false;
+    ++signOuts_;
     database_.setRemembered(playerName_, false);
 }
 
@@ -74,10 +75,7 @@ void LocalGameServices::answerSignIn(bool accept) {
     completeSignIn(accept, std::exchange(dialogCallbacks_, {}));
 }
 
-void LocalGameServices::presetSignInAnswer(bool accept) {
-    if (dialogOpen_) return answerSignIn(accept);
-    presetAnswer_ = accept;
-}
+void LocalGameServices::presetSignInAnswer(bool accept) { presetAnswer_ = accept; }
 
 bool LocalGameServices::leaderboardShowing() const { return leaderboardShowing_; }
 
@@ -94,12 +92,15 @@ bool LocalGameServices::debugLogging() const { return debugLogging_; }
 bool LocalGameServices::ready() const { return initialised_ && activated_; }
 
 void LocalGameServices::completeSignIn(bool accept, std::vector<SignInCallback> callbacks) {
-    completions_.post([this, accept, callbacks = std::move(callbacks)] {
-        if (accept) signIn();
+    completions_.post([this, accept, signOutsThen = signOuts_, callbacks = std::move(callbacks)] {
+        const bool success = accept && noSignOutSince(signOutsThen);
+        if (success) signIn();
         for (const SignInCallback& callback : callbacks)
-            if (callback) callback(accept);
+            if (callback) callback(success);
     });
 }
+
+bool LocalGameServices::noSignOutSince(int signOutsThen) const { return signOuts_ == signOutsThen; }
 
 void LocalGameServices::signIn() {
     signedIn_ = true;

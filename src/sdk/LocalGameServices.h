@@ -19,7 +19,9 @@ namespace engine {
 /// already signed in (success) or an answer was preset; it completes in the update after the answer.
 /// Requests made while the dialog is open wait for the same answer; a sign-in that succeeds otherwise
 /// meanwhile (a silent one) closes the dialog as a success. Sign-out and the leaderboard
-/// screen take effect at once. Nothing works until the SDK is initialised and activated.
+/// screen take effect at once. A sign-out wins over every answer given before it and not yet
+/// completed: those requests fail. A dialog open at the sign-out stays open; its answer, given after,
+/// counts. Nothing works until the SDK is initialised and activated.
 class LocalGameServices final : public GameServices {
 public:
     /// The database file's name inside the data directory.
@@ -48,7 +50,8 @@ public:
     bool pendingSignInDialog() const;
     /// The player's answer to the open sign-in dialog; ignored when none is open.
     void answerSignIn(bool accept);
-    /// Answers the open sign-in dialog, or else the next one as soon as it would open.
+    /// The answer to the next sign-in dialog that would open, used by that request only; a dialog
+    /// already open waits for answerSignIn.
     void presetSignInAnswer(bool accept);
 
     /// True while the leaderboard screen is open.
@@ -68,6 +71,8 @@ public:
 private:
     bool ready() const;
     void completeSignIn(bool accept, std::vector<SignInCallback> callbacks);
+    /// False once the player has signed out since signOutsThen were counted.
+    bool noSignOutSince(int signOutsThen) const;
     void signIn();
 
     ServicesDatabase database_;
@@ -77,6 +82,8 @@ private:
     bool initialised_ = false;
     bool activated_ = false;
     bool signedIn_ = false;
+    /// Sign-outs so far: an answer counts only if none came between it and its completion.
+    int signOuts_ = 0;
     bool dialogOpen_ = false;
     std::vector<SignInCallback> dialogCallbacks_;
     std::optional<bool> presetAnswer_;

@@ -25,6 +25,13 @@ void LocalSdks::update(double realSeconds) {
     social.update(realSeconds);
 }
 
-bool LocalSdks::blocksInput() const { return ads.blocksInput() || services.blocksInput(); }
+bool LocalSdks::blocksInput() const { return !overlayShown().empty(); }
+
+std::string_view LocalSdks::overlayShown() const {
+    if (ads.blocksInput()) return "the advertisement";
+    if (services.pendingSignInDialog()) return "the sign-in dialog";
+    if (services.leaderboardShowing()) return "the leaderboard";
+    return {};
+}
 
 } // namespace engine

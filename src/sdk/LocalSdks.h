@@ -5,6 +5,7 @@
 #include "sdk/LocalSocial.h"
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -25,6 +26,9 @@ public:
     void update(double realSeconds);
     /// True while an advertisement, the sign-in dialog or the leaderboard covers the game.
     bool blocksInput() const;
+    /// What covers the game and takes its input, as a player would name it ("the advertisement",
+    /// "the sign-in dialog", "the leaderboard"); empty when nothing does.
+    std::string_view overlayShown() const;
 
     /// The advertising SDK.
     LocalAdvertising ads;

@@ -15,7 +15,9 @@ constexpr const char* kUserConsent = "false";
 
 } // namespace
 
-void Intro::awake() {
+void Intro::awake() { SetUpSocial(); }
+
+void Intro::SetUpSocial() {
     engine::Social& social = engine::Sdk::social();
     if (social.isInitialised()) {
         social.activateApp();
@@ -30,7 +32,16 @@ void Intro::InitCallback() {
     else engine::Log::error(socialFailedLine);
 }
 
-void Intro::OnHideGame(bool isGameShown) { engine::Time::timeScale = isGameShown ? 1.0f : 0.0f; }
+void Intro::OnHideGame(bool isGameShown) {
+    if (!isGameShown) {
+        // A second hide in a row must not take the hidden game's 0 for the scale to give back.
+        if (!timeScaleWhenHidden) timeScaleWhenHidden = engine::Time::timeScale;
+        engine::Time::timeScale = 0.0f;
+        return;
+    }
+    engine::Time::timeScale = timeScaleWhenHidden.value_or(1.0f);
+    timeScaleWhenHidden.reset();
+}
 
 void Intro::onStart() {
     SetUpAdvertising();

@@ -1,8 +1,10 @@
 #include "desktop/app/Desktop.h"
 #include "desktop/app/Screenshot.h"
+#include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Storage.h"
+#include "run/RunnerController.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +29,61 @@ protected:
         std::filesystem::remove_all(dataDir_, ignored);
     }
 
+    /// The app's frames, without drawing them.
+    void runFor(double seconds) {
+        for (int frame = 0; frame < int(seconds * 60 + 0.5); ++frame) desktop_.app().frame(1.0f / 60.0f);
+    }
+
+    /// A mouse click or a finger's tap, down and up between two frames.
+    static void tap(desktop::EventPump& events, bool mouse, engine::Vec2 at) {
+        SDL_Event down{};
+        SDL_Event up{};
+        if (mouse) {
+            down.type = SDL_MOUSEBUTTONDOWN;
+            up.type = SDL_MOUSEBUTTONUP;
+            down.button.button = up.button.button = SDL_BUTTON_LEFT;
+            down.button.x = up.button.x = int(at.x);
+            down.button.y = up.button.y = int(at.y);
+        } else {
+            down.type = SDL_FINGERDOWN;
+            up.type = SDL_FINGERUP;
+            down.tfinger.fingerId = up.tfinger.fingerId = 4321;
+            down.tfinger.x = up.tfinger.x = at.x / float(engine::Screen::width);
+            down.tfinger.y = up.tfinger.y = at.y / float(engine::Screen::height);
+        }
+        events.handle(down);
+        events.handle(up);
+    }
+
     std::string dataDir_;
     desktop::Desktop desktop_;
 };
+
+TEST_F(DesktopTest, TheTapThatClosesAnAdvertisementStaysWithIt) {
+    ASSERT_FALSE(desktop_.error());
+    sim::App& app = desktop_.app();
+    app.start(2, true);
+    runFor(1);
+    const engine::Button* pause = nullptr;
+    for (const engine::Button* b : app.engine().pressableButtons())
+        if (b->operation == "Pause") pause = b;
+    ASSERT_NE(pause, nullptr);
+    const engine::Vec2 at = pause->screenCentre();
+    ASSERT_TRUE(desktop::overlayLayout().adClose.contains(at.x, at.y)) << "the close box lies over the pause button";
+
+    for (const bool mouse : {true, false}) {
+        SCOPED_TRACE(mouse ? "mouse" : "finger");
+        app.sdks().ads.loadRewarded();
+        runFor(0.6);
+        app.sdks().ads.showRewarded();
+        ASSERT_TRUE(app.sdks().ads.overlay());
+        runFor(3.1);
+        tap(desktop_.events(), mouse, at);
+        runFor(0.1);
+        EXPECT_FALSE(app.sdks().ads.overlay());
+        EXPECT_FALSE(RunnerController::paused) << "the pause button beneath did not take the tap";
+    }
+}
 
 TEST_F(DesktopTest, SquareWindowLetterboxesTheScene) {
     ASSERT_FALSE(desktop_.error());

@@ -106,6 +106,26 @@ TEST_F(Runner, PressNamesTheVisibleButtonsWhenNoneMatches) {
     EXPECT_EQ(run("press Go\n"), 1);
 }
 
+TEST_F(Runner, PressFailsNamingTheOverlayThatTakesTheTap) {
+    std::string overlay = "the leaderboard";
+    runner.setOverlayShown([&overlay] { return overlay; });
+    EXPECT_EQ(run("press Go\n"), 1);
+    EXPECT_EQ(out.str(), "line 1: press Go: the leaderboard covers the game and takes the tap\n0 passed, 1 failed\n");
+
+    // One that comes up while the finger is down takes the tap as well.
+    overlay.clear();
+    sim::ScriptRunner comesUp(e, [&] {
+        e.frame(1.0f / 60.0f);
+        overlay = "the advertisement";
+    }, out);
+    comesUp.setOverlayShown([&overlay] { return overlay; });
+    out.str("");
+    EXPECT_EQ(comesUp.run("press Go\n"), 1);
+    EXPECT_EQ(out.str(), "line 1: press Go: the advertisement came up under the finger and takes the tap\n"
+                         "0 passed, 1 failed\n");
+    EXPECT_FALSE(Input::isDown(0)) << "the finger was lifted";
+}
+
 TEST_F(Runner, TouchUsesTheMainCamerasConversion) {
     EXPECT_EQ(run("touch 2.5 1\nwait 0.1\nexpect Counter.touchX == 2.5\nmove -1 0\nwait 0.1\n"
                   "expect Counter.touchX == -1\nrelease\n"),

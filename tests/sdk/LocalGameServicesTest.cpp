@@ -123,6 +123,66 @@ TEST_F(ServicesFixture, ASilentSignInThatSucceedsClosesTheDialogOpenedMeanwhile)
     EXPECT_FALSE(services->pendingSignInDialog());
 }
 
+struct PendingAnswerCase {
+    const char* name;
+    friend void PrintTo(const PendingAnswerCase& c, std::ostream* out) { *out << c.name; }
+    bool signedInBefore;
+    /// Asks for a sign-in whose answer is still on its way at the sign-out.
+    std::function<void(LocalGameServices&, const LocalGameServices::SignInCallback&)> ask;
+};
+
+const PendingAnswerCase PendingAnswerCases[] = {
+    {"InteractiveWhileSignedIn", true, [](LocalGameServices& s, const auto& cb) { s.authenticate(cb, false); }},
+    {"SilentWhileSignedIn", true, [](LocalGameServices& s, const auto& cb) { s.authenticate(cb, true); }},
+    {"PresetAccept", false,
+     [](LocalGameServices& s, const auto& cb) {
+         s.presetSignInAnswer(true);
+         s.authenticate(cb, false);
+     }},
+    {"DialogAccepted", false,
+     [](LocalGameServices& s, const auto& cb) {
+         s.authenticate(cb, false);
+         s.answerSignIn(true);
+     }},
+};
+
+struct PendingAnswerTest : ServicesFixture, ::testing::WithParamInterface<PendingAnswerCase> {};
+
+TEST_P(PendingAnswerTest, ASignOutWinsOverIt) {
+    const PendingAnswerCase& c = GetParam();
+    restart();
+    if (c.signedInBefore) signInInteractively();
+    std::optional<bool> result;
+    c.ask(*services, [&result](bool success) { result = success; });
+    services->signOut();
+    services->update(test::Frame);
+    EXPECT_EQ(result, false);
+    EXPECT_FALSE(services->isAuthenticated());
+    restart();
+    EXPECT_EQ(request(true), false) << "the next start does not sign in silently";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PendingAnswerTest, ::testing::ValuesIn(PendingAnswerCases), test::CaseName());
+
+TEST_F(ServicesFixture, AnAnswerGivenInAdvanceIsForTheNextDialogOnly) {
+    restart();
+    std::optional<bool> first, second;
+    services->authenticate([&](bool success) { first = success; }, false);
+    services->presetSignInAnswer(true);
+    ASSERT_TRUE(services->pendingSignInDialog()) << "the dialog already open waits for its own answer";
+    services->answerSignIn(false);
+    services->update(test::Frame);
+    EXPECT_EQ(first, false);
+
+    services->authenticate([&](bool success) { second = success; }, false);
+    EXPECT_FALSE(services->pendingSignInDialog());
+    services->update(test::Frame);
+    EXPECT_EQ(second, true);
+    services->signOut();
+    services->authenticate(nullptr, false);
+    EXPECT_TRUE(services->pendingSignInDialog()) << "the answer was used up";
+}
+
 TEST_F(ServicesFixture, TheBestScoreAndItsDateSurviveARestart) {
     restart();
     signInInteractively();

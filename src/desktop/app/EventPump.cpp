@@ -61,31 +61,41 @@ bool EventPump::handle(const SDL_Event& event) {
     // Touch screens also send mouse events; those come as fingers already.
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-            engine::Input::touchDown(kMouseTouch, mousePosition(event.button.x, event.button.y));
+            touchDown(kMouseTouch, mousePosition(event.button.x, event.button.y));
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK))
-            engine::Input::touchMove(kMouseTouch, mousePosition(event.motion.x, event.motion.y));
+            touchMove(kMouseTouch, mousePosition(event.motion.x, event.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-            const engine::Vec2 p = mousePosition(event.button.x, event.button.y);
-            overlays_.tap(p.x, p.y);
-            engine::Input::touchUp(kMouseTouch, p);
-        }
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+            touchUp(kMouseTouch, mousePosition(event.button.x, event.button.y));
         break;
-    case SDL_FINGERDOWN: engine::Input::touchDown(touchId(event.tfinger.fingerId), fingerPosition(event.tfinger)); break;
-    case SDL_FINGERMOTION: engine::Input::touchMove(touchId(event.tfinger.fingerId), fingerPosition(event.tfinger)); break;
-    case SDL_FINGERUP: {
-        const engine::Vec2 p = fingerPosition(event.tfinger);
-        overlays_.tap(p.x, p.y);
-        engine::Input::touchUp(touchId(event.tfinger.fingerId), p);
+    case SDL_FINGERDOWN: touchDown(touchId(event.tfinger.fingerId), fingerPosition(event.tfinger)); break;
+    case SDL_FINGERMOTION: touchMove(touchId(event.tfinger.fingerId), fingerPosition(event.tfinger)); break;
+    case SDL_FINGERUP:
+        touchUp(touchId(event.tfinger.fingerId), fingerPosition(event.tfinger));
         fingers_.erase(event.tfinger.fingerId);
         break;
-    }
     default: break;
     }
     return true;
+}
+
+void EventPump::touchDown(int touch, engine::Vec2 at) {
+    // Decided as the touch begins, not at the next frame: the tap that closes an overlay would
+    // otherwise reach the game beneath it once the overlay is gone.
+    if (sdks_.blocksInput()) overlayTouches_.insert(touch);
+    else engine::Input::touchDown(touch, at);
+}
+
+void EventPump::touchMove(int touch, engine::Vec2 at) {
+    if (!overlayTouches_.contains(touch)) engine::Input::touchMove(touch, at);
+}
+
+void EventPump::touchUp(int touch, engine::Vec2 at) {
+    if (overlayTouches_.erase(touch) > 0) overlays_.tap(at.x, at.y);
+    else engine::Input::touchUp(touch, at);
 }
 
 void EventPump::windowEvent(const SDL_WindowEvent& event) {

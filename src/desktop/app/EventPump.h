@@ -1,7 +1,10 @@
 #pragma once
+#include "platform/Vec.h"
+
 #include <SDL.h>
 
 #include <map>
+#include <set>
 
 namespace engine {
 class LocalSdks;
@@ -13,7 +16,8 @@ class Display;
 class SdkOverlays;
 
 /// Turns the window's events into the engine's raw input: the mouse is touch 0, fingers are touches
-/// 1 and up, space is the space key. Taps that end while an SDK overlay is shown also go to the overlay.
+/// 1 and up, space is the space key. A touch that begins while an SDK overlay is shown belongs to the
+/// overlay to its end, and none of it reaches the game; its release is the overlay's tap.
 class EventPump {
 public:
     EventPump(Display& display, SdkOverlays& overlays, engine::LocalSdks& sdks);
@@ -25,12 +29,17 @@ public:
 
 private:
     int touchId(SDL_FingerID finger);
+    void touchDown(int touch, engine::Vec2 at);
+    void touchMove(int touch, engine::Vec2 at);
+    void touchUp(int touch, engine::Vec2 at);
     void windowEvent(const SDL_WindowEvent& event);
 
     Display& display_;
     SdkOverlays& overlays_;
     engine::LocalSdks& sdks_;
     std::map<SDL_FingerID, int> fingers_;
+    /// Touches that began on an overlay.
+    std::set<int> overlayTouches_;
 };
 
 } // namespace desktop

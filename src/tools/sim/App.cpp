@@ -1,6 +1,7 @@
 #include "tools/sim/App.h"
 
 #include "platform/Audio.h"
+#include "platform/Fields.h"
 #include "platform/Input.h"
 #include "progress/GameController.h"
 #include "platform/Storage.h"
@@ -9,9 +10,31 @@
 #include "tools/sim/ScriptRunner.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace sim {
+namespace {
+
+/// What the SDKs show and whether the player is signed in, for scripts as "Sdk.<name>"; read-only.
+/// Without SDKs (the app is gone) they have no value.
+void registerSdkFields(const engine::LocalSdks* sdks) {
+    using Fields = engine::Fields;
+    const auto add = [sdks](const char* name, bool (*read)(const engine::LocalSdks&)) {
+        Fields::add({name, Fields::Kind::Bool,
+                     [sdks, read]() -> std::optional<double> {
+                         if (!sdks) return std::nullopt;
+                         return read(*sdks) ? 1.0 : 0.0;
+                     },
+                     [](double) { return false; }});
+    };
+    add("Sdk.signedIn", [](const engine::LocalSdks& s) { return s.services.isAuthenticated(); });
+    add("Sdk.signInDialog", [](const engine::LocalSdks& s) { return s.services.pendingSignInDialog(); });
+    add("Sdk.leaderboard", [](const engine::LocalSdks& s) { return s.services.leaderboardShowing(); });
+    add("Sdk.advertisement", [](const engine::LocalSdks& s) { return s.ads.overlay().has_value(); });
+}
+
+} // namespace
 
 App::App()
     : sdks_(engine::Settings::load(engine::Storage::persistentDataPath()), engine::Storage::persistentDataPath()) {
@@ -20,11 +43,15 @@ App::App()
     sdks_.ads.setEventDelivery(
         [this](const std::string& objectName, const std::string& event) { deliverAdEvent(objectName, event); });
     scenes::registerGameFields();
+    registerSdkFields(&sdks_);
     scenes::addGameScenes(engine_);
 }
 
+App::~App() { registerSdkFields(nullptr); }
+
 void App::start(int scene, bool tutorialDone) {
     if (scene != scenes::kStartup) scenes::createProgressState(engine_);
+    if (scene == scenes::kRun) scenes::leaveHubForRun();
     engine_.loadSceneNow(scene);
     // The scene's components have been created but not started: a run reads the flag when it starts.
     if (tutorialDone && GameController::Instance) GameController::Instance->CompletedTutorial = true;
@@ -37,7 +64,8 @@ void App::setBot(std::unique_ptr<Bot> bot) {
 
 void App::frame(float realSeconds) {
     if (bot_) bot_->act();
-    // While an advertisement or a dialog covers the game, touches belong to it, not to the game.
+    // While an advertisement or a dialog covers the game, touches belong to it, not to the game:
+    // the fingers the game held when it came up end, and what arrived since is dropped.
     if (sdks_.blocksInput()) engine::Input::discardPending();
     sdks_.update(realSeconds);
     engine_.frame(realSeconds);
@@ -52,6 +80,7 @@ void App::deliverAdEvent(const std::string& objectName, const std::string& event
 
 void App::addCommands(ScriptRunner& runner) {
     using Outcome = ScriptRunner::Outcome;
+    runner.setOverlayShown([this] { return std::string(sdks_.overlayShown()); });
     runner.addCommand("ads", [this](const Command& c) {
         const bool toggle = c.args.size() == 2 && (c.args[1] == "on" || c.args[1] == "off");
         if (toggle && c.args[0] == "interstitial") {
@@ -91,6 +120,19 @@ void App::addCommands(ScriptRunner& runner) {
         if (c.args.size() != 1 || (c.args[0] != "accept" && c.args[0] != "decline"))
             return Outcome::malformed("expected 'signin accept|decline'");
         sdks_.services.presetSignInAnswer(c.args[0] == "accept");
+        return Outcome::pass();
+    });
+    runner.addCommand("dialog", [this](const Command& c) {
+        if (c.args.size() != 1 || (c.args[0] != "accept" && c.args[0] != "decline"))
+            return Outcome::malformed("expected 'dialog accept|decline'");
+        if (!sdks_.services.pendingSignInDialog()) return Outcome::fail("no sign-in dialog is on screen");
+        sdks_.services.answerSignIn(c.args[0] == "accept");
+        return Outcome::pass();
+    });
+    runner.addCommand("leaderboard", [this](const Command& c) {
+        if (c.args.size() != 1 || c.args[0] != "close") return Outcome::malformed("expected 'leaderboard close'");
+        if (!sdks_.services.leaderboardShowing()) return Outcome::fail("no leaderboard is on screen");
+        sdks_.services.closeLeaderboard();
         return Outcome::pass();
     });
 }

@@ -15,15 +15,19 @@ class App {
 public:
     /// Sets up the SDKs on the current data directory and registers the game's scenes and fields.
     App();
+    /// Leaves the scripts' SDK names without a value.
+    ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    /// Starts at a scene; a later scene first gets what the start-up scene would have made. With
-    /// tutorialDone the loaded progress counts the tutorial as completed.
+    /// Starts at a scene; a later scene first gets what the start-up scene would have made, and the
+    /// run what a hub play button would. With tutorialDone the loaded progress counts the tutorial
+    /// as completed.
     void start(int scene, bool tutorialDone = false);
     /// One frame of realSeconds: the SDKs first, so that their callbacks land before the game's step.
     void frame(float realSeconds);
-    /// Adds the SDK commands (ads, signin) and the autopilot's (bot) to a script runner.
+    /// Adds the SDK commands (ads, signin, dialog, leaderboard, window) and the autopilot's (bot) to a
+    /// script runner, and tells it what the SDKs show over the game.
     void addCommands(ScriptRunner& runner);
 
     /// Hands the play to an autopilot that acts before every frame; none gives it back.

@@ -1,10 +1,8 @@
 #include "tools/sim/BotSession.h"
 
 #include "platform/Time.h"
-#include "platform/sdk/Sdk.h"
 #include "progress/GameController.h"
 #include "scenes/GameScenes.h"
-#include "startup/AdEventListener.h"
 #include "tools/sim/App.h"
 
 #include <chrono>
@@ -24,22 +22,17 @@ void equipPet(GameController& game, int pet) {
 
 /// The progress as the hub leaves it when its play button is pressed.
 void prepareProgress(const BotOptions& options) {
+    scenes::leaveHubForRun();
     GameController* game = GameController::Instance;
     if (!game) return;
     game->CompletedTutorial = true;
-    game->inGame = true;
     if (options.pet > 0) equipPet(*game, options.pet);
     if (options.buffs >= 0) game->ClearScreenBuff = game->InvincibilityBuff = game->DoublePointsBuff = options.buffs;
 }
 
-/// The advertising set-up of the start-up scene, and a rewarded advertisement asked for in advance,
-/// as the hub's own offer would have, so that the first death can already be revived.
-void prepareAdvertising(engine::LocalAdvertising& ads) {
-    ads.setKey(engine::Sdk::settings().adKey());
-    ads.initialise();
-    ads.setListenerObject(AdEventListener::objectName);
-    ads.loadRewarded();
-}
+/// A rewarded advertisement asked for in advance, as the hub's own offer would have, so that the
+/// first death can already be revived. The SDK was set up with the progress state.
+void prepareAdvertising(engine::LocalAdvertising& ads) { ads.loadRewarded(); }
 
 } // namespace
 

@@ -162,6 +162,7 @@ ScriptRunner::Outcome ScriptRunner::waitUntil(const Command& c) {
 
 ScriptRunner::Outcome ScriptRunner::press(const Command& c) {
     if (c.args.size() != 1) return Outcome::malformed("expected 'press OPERATION' or 'press Class.OPERATION'");
+    if (const auto taken = tapTakenByOverlay("covers the game")) return Outcome::fail(*taken);
     const std::string& wanted = c.args[0];
     const auto matches = [&](const engine::Button& b) {
         return wanted.find('.') == std::string::npos ? b.operation == wanted : b.binding() == wanted;
@@ -188,9 +189,17 @@ ScriptRunner::Outcome ScriptRunner::press(const Command& c) {
     const int finger = engine::Input::isDown(kScriptFinger) ? kScriptFinger + 1 : kScriptFinger;
     engine::Input::touchDown(finger, at);
     if (!frame()) return Outcome::fail("the run's time limit was reached");
+    const auto taken = tapTakenByOverlay("came up under the finger");
     engine::Input::touchUp(finger, at);
+    if (taken) return Outcome::fail(*taken);
     if (!frame()) return Outcome::fail("the run's time limit was reached");
     return Outcome::pass();
+}
+
+std::optional<std::string> ScriptRunner::tapTakenByOverlay(const char* how) const {
+    const std::string overlay = overlayShown_ ? overlayShown_() : std::string();
+    if (overlay.empty()) return std::nullopt;
+    return overlay + " " + how + " and takes the tap";
 }
 
 ScriptRunner::Outcome ScriptRunner::touch(const Command& c) {

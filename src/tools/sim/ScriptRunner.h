@@ -34,6 +34,9 @@ public:
     void addCommand(const std::string& name, Handler handler);
     /// Stops a script that has run this many seconds of virtual time.
     void setTimeLimit(double seconds) { timeLimit_ = seconds; }
+    /// Tells the runner what covers the game and takes its taps (an SDK's overlay), by name, or an
+    /// empty name when nothing does: press fails while something does, naming it.
+    void setOverlayShown(std::function<std::string()> overlayShown) { overlayShown_ = std::move(overlayShown); }
 
     /// Runs a whole script; returns the exit status (0 passed, 1 a line failed, 2 malformed) and
     /// writes the messages to the output.
@@ -71,6 +74,8 @@ private:
     bool holdsNow(const Condition& condition) const;
 
     bool frame();
+    /// Why a tap would not reach the game now, if an overlay takes it.
+    std::optional<std::string> tapTakenByOverlay(const char* how) const;
     bool compare(const std::string& name, Compare op, double expected) const;
 
     engine::Engine& engine_;
@@ -79,6 +84,7 @@ private:
     std::map<std::string, Handler> commands_;
     double elapsed_ = 0;
     double timeLimit_ = -1;
+    std::function<std::string()> overlayShown_;
 };
 
 } // namespace sim

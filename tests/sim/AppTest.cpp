@@ -1,0 +1,203 @@
+// The app as the headless runner and the desktop program start it: the scene it starts at gets what
+// the scenes before it would have set up; scripts read and close what its SDKs show.
+#include "platform/Input.h"
+#include "platform/Storage.h"
+#include "platform/Time.h"
+#include "progress/GameController.h"
+#include "progress/SaveSystem.h"
+#include "run/RunnerController.h"
+#include "tools/sim/App.h"
+#include "tools/sim/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr int kHubScene = 1;
+constexpr int kRunScene = 2;
+
+/// A fresh persistent data directory for one app, removed with everything in it afterwards.
+class AppFixture : public ::testing::Test {
+protected:
+    AppFixture() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "duskvale-app-XXXXXX").string();
+        dataDir_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
+        engine::Storage::setPersistentDataPath(dataDir_);
+        engine::Time::reset();
+        engine::Input::reset();
+    }
+    ~AppFixture() override {
+        app_.reset();
+        engine::Time::reset();
+        engine::Input::reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir_, ignored);
+    }
+
+    /// A save file of a player who chose the theme given (0 for none).
+    static void saveWithTheme(int theme) {
+        PlayerData saved;
+        saved.skin1E = saved.scythe1E = saved.pet1E = saved.furniture1E = true;
+        saved.CompletedTutorial = true;
+        saved.theme1E = theme == 1;
+        saved.theme2E = theme == 2;
+        saved.theme3E = theme == 3;
+        saved.theme4E = theme == 4;
+        SaveSystem::SaveGame(saved);
+    }
+
+    sim::App& start(int scene) {
+        app_ = std::make_unique<sim::App>();
+        app_->start(scene);
+        return *app_;
+    }
+
+    /// Plays a script against the app; its exit status, and its output in `out`.
+    int play(const std::string& script) {
+        out.str("");
+        sim::ScriptRunner runner(app_->engine(), [this] { app_->frame(1.0f / 60.0f); }, out);
+        app_->addCommands(runner);
+        return runner.run(script);
+    }
+
+    /// The game-services SDK set up as the hub sets it up.
+    void setUpServices() {
+        engine::LocalGameServices& services = app_->sdks().services;
+        services.initialise({});
+        services.activate();
+    }
+
+    static std::array<bool, 4> themes() {
+        const GameController& game = *GameController::Instance;
+        return {game.theme1E, game.theme2E, game.theme3E, game.theme4E};
+    }
+
+    std::string dataDir_;
+    std::unique_ptr<sim::App> app_;
+    std::ostringstream out;
+};
+
+struct StartCase {
+    const char* name;
+    friend void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
+    int scene;
+    std::optional<int> savedTheme;  ///< none: no save file
+    bool inGame;
+    std::array<bool, 4> themes;
+};
+
+const StartCase StartCases[] = {
+    {"RunOfANewPlayer", kRunScene, std::nullopt, true, {true, false, false, false}},
+    {"RunKeepsTheChosenTheme", kRunScene, 3, true, {false, false, true, false}},
+    {"RunWithNoThemeChosenTakesTheFirst", kRunScene, 0, true, {true, false, false, false}},
+    {"HubIsNoRun", kHubScene, 3, false, {false, false, true, false}},
+};
+
+struct StartTest : AppFixture, ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartTest, ALaterSceneStartsWithTheProgressAsThePlayerWouldBringIt) {
+    const StartCase& c = GetParam();
+    if (c.savedTheme) saveWithTheme(*c.savedTheme);
+    start(c.scene);
+    ASSERT_NE(GameController::Instance, nullptr);
+    EXPECT_EQ(GameController::Instance->inGame, c.inGame);
+    EXPECT_EQ(themes(), c.themes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartTest, ::testing::ValuesIn(StartCases),
+                         [](const ::testing::TestParamInfo<StartCase>& tested) { return tested.param.name; });
+
+TEST_F(AppFixture, ScriptsReadTheSignInDialogAndTheLeaderboardAndCloseThem) {
+    start(kRunScene);
+    setUpServices();
+    engine::LocalGameServices& services = app_->sdks().services;
+    services.authenticate(nullptr, false);
+    EXPECT_EQ(play("expect Sdk.signInDialog == true\n"
+                   "expect Sdk.signedIn == false\n"
+                   "dialog accept\n"
+                   "wait 0.1\n"
+                   "expect Sdk.signInDialog == false\n"
+                   "expect Sdk.signedIn == true\n"),
+              0)
+        << out.str();
+    services.showLeaderboard();
+    EXPECT_EQ(play("expect Sdk.leaderboard == true\nleaderboard close\nexpect Sdk.leaderboard == false\n"), 0)
+        << out.str();
+
+    EXPECT_EQ(play("leaderboard close\n"), 1);
+    EXPECT_EQ(out.str(), "line 1: leaderboard close: no leaderboard is on screen\n0 passed, 1 failed\n");
+    EXPECT_EQ(play("dialog decline\n"), 1);
+    EXPECT_EQ(out.str(), "line 1: dialog decline: no sign-in dialog is on screen\n0 passed, 1 failed\n");
+}
+
+TEST_F(AppFixture, AnAnswerGivenInAdvanceWaitsForTheNextDialog) {
+    start(kRunScene);
+    setUpServices();
+    engine::LocalGameServices& services = app_->sdks().services;
+    services.authenticate(nullptr, false);
+    EXPECT_EQ(play("signin accept\nwait 0.1\nexpect Sdk.signInDialog == true\ndialog decline\nwait 0.1\n"
+                   "expect Sdk.signedIn == false\n"),
+              0)
+        << out.str();
+    services.authenticate(nullptr, false);
+    EXPECT_EQ(play("expect Sdk.signInDialog == false\nwait 0.1\nexpect Sdk.signedIn == true\n"), 0) << out.str();
+}
+
+struct OverlayCase {
+    const char* name;
+    friend void PrintTo(const OverlayCase& c, std::ostream* out) { *out << c.name; }
+    /// Puts the overlay on screen.
+    std::function<void(sim::App&)> show;
+    const char* shownAs;
+    const char* field;
+};
+
+const OverlayCase OverlayCases[] = {
+    {"Advertisement",
+     [](sim::App& app) {
+         app.sdks().ads.loadRewarded();
+         for (int frame = 0; frame < 40; ++frame) app.frame(1.0f / 60.0f);
+         app.sdks().ads.showRewarded();
+     },
+     "the advertisement", "Sdk.advertisement"},
+    {"SignInDialog", [](sim::App& app) { app.sdks().services.authenticate(nullptr, false); }, "the sign-in dialog", "Sdk.signInDialog"},
+    {"Leaderboard",
+     [](sim::App& app) {
+         app.sdks().services.presetSignInAnswer(true);
+         app.sdks().services.authenticate(nullptr, false);
+         app.frame(1.0f / 60.0f);
+         app.sdks().services.showLeaderboard();
+     },
+     "the leaderboard", "Sdk.leaderboard"},
+};
+
+struct OverlayTest : AppFixture, ::testing::WithParamInterface<OverlayCase> {};
+
+TEST_P(OverlayTest, ScriptsSeeItAndPressFailsNamingIt) {
+    start(kRunScene);
+    GameController::Instance->CompletedTutorial = true;
+    setUpServices();
+    ASSERT_EQ(play("wait 1\nbuttons\n"), 0);
+    ASSERT_NE(out.str().find("RunnerController.Pause"), std::string::npos) << out.str();
+    GetParam().show(*app_);
+    EXPECT_EQ(play("expect " + std::string(GetParam().field) + " == true\n"), 0) << out.str();
+    EXPECT_EQ(play("press Pause\n"), 1);
+    EXPECT_EQ(out.str(), "line 1: press Pause: " + std::string(GetParam().shownAs) +
+                             " covers the game and takes the tap\n0 passed, 1 failed\n");
+    EXPECT_FALSE(RunnerController::paused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OverlayTest, ::testing::ValuesIn(OverlayCases),
+                         [](const ::testing::TestParamInfo<OverlayCase>& tested) { return tested.param.name; });
+
+} // namespace
