@@ -14,9 +14,17 @@ public:
     Vec2 velocity;
     /// A frozen body does not move, whatever its velocity.
     bool frozen = false;
+    /// How far the last physics step carried the object, in world units; zero if it did not move it.
+    /// Drawing eases the object across it, so motion stays smooth when frames and steps do not align.
+    Vec2 lastStepTravel;
 
     void onEnable() override;
     void onDisable() override;
 };
+
+/// Where to draw an object: its position eased back along the last step of every body that carries it,
+/// by the part of the next step not yet elapsed (stepFraction 0: where the previous step left it, 1: where
+/// it is). Moves made by code outside the physics are shown at once.
+Vec3 drawnPosition(const GameObject& object, float stepFraction);
 
 } // namespace engine

@@ -53,6 +53,8 @@ public:
     GameObject& gameObject() const { return *object_; }
     /// The engine that runs this component's object.
     Engine& engine() const;
+    /// Between its onEnable and its onDisable: the object is active and the component takes part.
+    bool isEnabled() const { return enabled_; }
 
     /// Starts a routine; does nothing (and drops it) when the object is not active in the scene.
     RoutineId startRoutine(Routine routine);

@@ -228,6 +228,10 @@ void Engine::frame(float realSeconds) {
     }
 }
 
+float Engine::stepFraction() const {
+    return std::clamp(float(accumulator_ / double(Time::fixedDeltaTime)), 0.0f, 1.0f);
+}
+
 std::vector<Button*> Engine::pressableButtons() const {
     std::vector<Canvas*> canvases;
     for (Component* c : components_)

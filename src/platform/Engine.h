@@ -86,6 +86,8 @@ public:
 
     /// Runs one frame of realSeconds.
     void frame(float realSeconds);
+    /// How much of the next physics step has already elapsed, 0 to 1: what drawing eases bodies by.
+    float stepFraction() const;
 
     /// Buttons that can be pressed, topmost first (the order taps try them in).
     std::vector<Button*> pressableButtons() const;

@@ -254,9 +254,9 @@ int PhysicsWorld::colliderCount() const { return int(impl_->liveSlots.size()); }
 void PhysicsWorld::step(float dt) {
     Impl& w = *impl_;
     for (Body* body : w.bodies) {
-        if (body->frozen) continue;
-        const Vec2 v = body->velocity;
-        if (v.x != 0 || v.y != 0) body->gameObject().translate({v.x * dt, v.y * dt, 0});
+        const Vec2 travel = body->frozen ? Vec2{} : body->velocity * dt;
+        body->lastStepTravel = travel;
+        if (travel.x != 0 || travel.y != 0) body->gameObject().translate({travel.x, travel.y, 0});
     }
     for (const int slot : w.liveSlots) {
         Proxy& p = w.proxies[size_t(slot)];

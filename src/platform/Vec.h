@@ -10,6 +10,7 @@ struct Vec2 {
     constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
     constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
+    constexpr Vec2& operator+=(Vec2 o) { return *this = *this + o; }
     constexpr bool operator==(const Vec2&) const = default;
 };
 

@@ -92,6 +92,31 @@ TEST_F(Physics, BodiesMoveByVelocityInScaledTimeAndFrozenOnesStay) {
     EXPECT_EQ(b.position().x, 0);
 }
 
+TEST_F(Physics, BodiesAreDrawnMovingEveryFrameThoughStepsSkipOneFrameInSix) {
+    GameObject& a = mover("a", {0, 0, 0}, {6, 0});
+    GameObject& rider = e.create("rider", &a);
+    rider.localPosition = {0, 1, 0};
+    GameObject& frozen = mover("frozen", {0, 5, 0}, {6, 0});
+    frozen.get<Body>()->frozen = true;
+    frames(2);  // the first step has come
+    float drawnBefore = drawnPosition(a, e.stepFraction()).x;
+    int stalls = 0;
+    for (int i = 0; i < 12; ++i) {
+        const float before = a.position().x;
+        frames(1);
+        if (a.position().x == before) ++stalls;
+        const float drawn = drawnPosition(a, e.stepFraction()).x;
+        EXPECT_NEAR(drawn - drawnBefore, 6 * kFrame, 1e-4) << "frame " << i;
+        EXPECT_NEAR(drawnPosition(rider, e.stepFraction()).x, drawn, 1e-5) << "children ride along";
+        drawnBefore = drawn;
+    }
+    EXPECT_EQ(stalls, 2) << "the simulation itself still stands still one frame in six";
+    EXPECT_EQ(drawnPosition(frozen, e.stepFraction()).x, 0);
+
+    a.localPosition = {-40, 0, 0};  // moved by code: shown where it is put, give or take one step
+    EXPECT_NEAR(drawnPosition(a, e.stepFraction()).x, -40, 6 * Time::fixedDeltaTime);
+}
+
 TEST_F(Physics, BeginAndEndReachBothSidesWithTheOtherObject) {
     GameObject& ball = mover("ball", {-3, 0, 0}, {10, 0});
     ball.add<Probe>(j, "ball", Probe::ContactsOnly);

@@ -4,6 +4,7 @@
 #include "desktop/app/Shapes.h"
 #include "desktop/draw/Palette.h"
 #include "scenes/art/ArtIds.h"
+#include "platform/Body.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -79,7 +80,7 @@ void SceneRenderer::draw(const engine::Engine& engine) {
     drawSky();
     const DrawList list = gatherDrawList(engine);
     if (engine::Camera::main())
-        for (const engine::Sprite* s : list.sprites) drawSprite(*s);
+        for (const engine::Sprite* s : list.sprites) drawSprite(*s, engine.stepFraction());
     for (const engine::Canvas* c : list.canvases) drawCanvas(*c);
 }
 
@@ -132,10 +133,11 @@ void SceneRenderer::drawPiece(const std::string& id, const Box& box, float unitP
         copyTinted(renderer_, p.texture, box, tint, false);
 }
 
-void SceneRenderer::drawSprite(const engine::Sprite& sprite) {
+void SceneRenderer::drawSprite(const engine::Sprite& sprite, float stepFraction) {
     const engine::Camera& camera = *engine::Camera::main();
     const engine::GameObject& object = sprite.gameObject();
-    const engine::Vec2 centre = camera.worldToScreen(object.position().xy());
+    // Steps come at 50 Hz under 60 Hz frames: drawn where they stand, bodies would stop one frame in six.
+    const engine::Vec2 centre = camera.worldToScreen(engine::drawnPosition(object, stepFraction).xy());
     const float pixelsPerUnit = float(engine::Screen::height) / (2 * camera.orthographicSize);
     const engine::Vec3 scale = object.lossyScale();
     const Box box{centre.x, centre.y, std::fabs(sprite.size.x * scale.x) * pixelsPerUnit,

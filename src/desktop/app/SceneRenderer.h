@@ -32,7 +32,7 @@ public:
 
 private:
     void drawSky();
-    void drawSprite(const engine::Sprite& sprite);
+    void drawSprite(const engine::Sprite& sprite, float stepFraction);
     void drawCanvas(const engine::Canvas& canvas);
     void drawElement(const engine::Canvas& canvas, const engine::GameObject& object);
     /// An interface piece: the picture of id stretched over box by nine slices, or a plain box of the
