@@ -4,25 +4,54 @@
 
 #include <array>
 #include <set>
+#include <string>
 
 using runtest::RunFixture;
 
 namespace {
 
-/// A pattern as the level design summarises it: steps, spawns, and spawns by template slot.
+/// A pattern as the level design gives it: steps, spawns, spawns by template slot, and every step in
+/// order as template slot/spawn point, ", " between steps and " + " between the spawns of one step.
 struct PatternCase {
     const char* name;
     int steps;
     int spawns;
     std::array<int, 4> bySlot;
+    const char* inOrder;
 };
 
+// Written out here on its own, so that a spawn point moved in the game's table shows as a difference.
 constexpr PatternCase summaries[] = {
-    {"Preset1", 13, 13, {9, 3, 1, 0}},   {"Preset2", 13, 13, {9, 3, 1, 0}},    {"Preset3", 13, 16, {8, 7, 1, 0}},
-    {"Preset4", 15, 15, {10, 4, 1, 0}},  {"Preset5", 16, 16, {9, 5, 2, 0}},    {"Preset6", 17, 17, {11, 4, 2, 0}},
-    {"Preset7", 17, 17, {11, 4, 2, 0}},  {"Preset8", 16, 16, {11, 4, 1, 0}},   {"Preset9", 13, 16, {8, 6, 2, 0}},
-    {"Preset10", 21, 22, {15, 6, 1, 0}}, {"TutPreset", 15, 15, {11, 1, 2, 1}},
+    {"Preset1", 13, 13, {9, 3, 1, 0}, "0/4, 0/4, 0/4, 0/3, 0/3, 0/3, 1/3, 0/4, 0/4, 0/4, 2/4, 1/4, 1/3"},
+    {"Preset2", 13, 13, {9, 3, 1, 0}, "0/4, 0/4, 1/3, 0/3, 2/3, 0/2, 1/2, 0/1, 0/1, 0/1, 1/1, 0/1, 0/2"},
+    {"Preset3", 13, 16, {8, 7, 1, 0},
+     "0/0, 0/0, 1/0, 1/1, 0/1, 1/1, 0/0 + 0/2, 0/0 + 1/2, 0/1, 1/0 + 2/2, 1/1, 0/1, 1/1"},
+    {"Preset4", 15, 15, {10, 4, 1, 0}, "0/0, 0/0, 1/0, 1/1, 2/2, 0/2, 0/2, 0/2, 1/3, 0/3, 0/3, 0/3, 1/2, 0/3, 0/3"},
+    {"Preset5", 16, 16, {9, 5, 2, 0},
+     "1/1, 2/1, 1/3, 0/4, 0/4, 0/4, 0/4, 1/3, 1/2, 0/1, 0/1, 0/1, 1/1, 0/2, 0/2, 2/2"},
+    {"Preset6", 17, 17, {11, 4, 2, 0},
+     "0/1, 1/1, 0/2, 2/2, 0/2, 0/3, 0/3, 0/4, 0/4, 0/4, 1/4, 1/3, 2/3, 1/2, 0/1, 0/0, 0/0"},
+    {"Preset7", 17, 17, {11, 4, 2, 0},
+     "0/2, 0/2, 0/2, 2/2, 1/3, 0/3, 0/3, 1/1, 0/0, 0/0, 0/0, 0/0, 1/1, 2/2, 1/4, 0/4, 0/4"},
+    {"Preset8", 16, 16, {11, 4, 1, 0},
+     "0/4, 0/4, 2/3, 0/2, 0/2, 1/1, 0/0, 0/0, 1/0, 0/0, 0/0, 0/0, 1/0, 1/1, 0/2, 0/2"},
+    {"Preset9", 13, 16, {8, 6, 2, 0},
+     "0/0, 1/1, 1/2, 2/2, 0/2, 1/3, 0/3, 0/3, 1/3, 0/2, 0/2, 1/2 + 0/0 + 2/4, 1/0 + 0/4"},
+    {"Preset10", 21, 22, {15, 6, 1, 0},
+     "0/1, 0/1, 1/1, 0/1, 0/2, 0/2, 1/2 + 0/3, 2/3, 0/3, 1/3, 0/4, 0/4, 1/2, 0/0, 0/0, 0/1, 0/1, 1/2, 0/2, 1/2, 0/2"},
+    {"TutPreset", 15, 15, {11, 1, 2, 1},
+     "0/0, 0/1, 0/2, 0/3, 0/4, 2/4, 0/3, 3/2, 0/1, 2/2, 0/2, 0/3, 0/2, 1/3, 0/4"},
 };
+
+/// What the scene saw, written as the level design writes a pattern: spawns of one frame form a step.
+std::string asWritten(const std::vector<runtest::Spawned>& spawns) {
+    std::string text;
+    for (size_t i = 0; i < spawns.size(); ++i) {
+        if (i > 0) text += spawns[i].time == spawns[i - 1].time ? " + " : ", ";
+        text += std::to_string(spawns[i].object) + "/" + std::to_string(spawns[i].point);
+    }
+    return text;
+}
 
 struct PatternName {
     std::string operator()(const testing::TestParamInfo<int>& tested) const { return summaries[tested.param].name; }
@@ -55,9 +84,7 @@ TEST_P(Patterns, SpawnTheirStepsOneRateApartThenAskForTheNext) {
     EXPECT_EQ(int(spawned.size()), expected.spawns);
     EXPECT_EQ(bySlot, expected.bySlot);
     EXPECT_EQ(int(stepTimes.size()), expected.steps) << "the spawns of one step come in one frame";
-    ASSERT_EQ(int(pattern.steps.size()), expected.steps);
-    for (size_t i = 0; i < spawned.size() && i < pattern.steps.front().size(); ++i)
-        EXPECT_EQ(spawned[i].point, pattern.steps.front()[i].point);
+    EXPECT_EQ(asWritten(spawned), expected.inOrder);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Patterns, testing::Range(0, 11), PatternName{});
