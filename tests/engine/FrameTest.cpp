@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace engine;
 using enginetest::Journal;
 using enginetest::Probe;
@@ -26,6 +29,54 @@ TEST(Frame, LifeOfAComponentFollowsTheFrameOrder) {
     j.clear();
     e.frame(kFrame);
     EXPECT_EQ(j, (Journal{"a:step", "a:update"}));
+}
+
+/// Notes its frame callbacks beside a routine waiting frame by frame, one waiting less than a frame and
+/// an operation scheduled for the same time, to show where the frame resumes them.
+class Clockwork : public Component {
+public:
+    ENGINE_COMPONENT(Clockwork)
+    explicit Clockwork(Journal& journal) : journal_(journal) { expose("Chime", &Clockwork::Chime); }
+
+    void onStart() override {
+        startRoutine(everyFrame());
+        startRoutine(shortWait());
+        invoke("Chime", kShortWait);
+    }
+    void fixedUpdate() override { journal_.push_back("step"); }
+    void update() override { journal_.push_back("update"); }
+    void Chime() { journal_.push_back("scheduled operation"); }
+
+private:
+    Routine everyFrame() {
+        for (;;) {
+            co_await NextFrame{};
+            journal_.push_back("frame routine");
+        }
+    }
+    static constexpr float kShortWait = 0.01f;
+
+    Routine shortWait() {
+        co_await WaitSeconds{kShortWait};
+        journal_.push_back("timed routine");
+    }
+
+    Journal& journal_;
+};
+
+TEST(Frame, RoutinesAndScheduledOperationsResumeAfterTheFrameCallbacks) {
+    Journal j;
+    Engine e;
+    e.create("clock").add<Clockwork>(j);
+    e.frame(kFrame); // starts; a routine that waits a frame waits for the next one
+    EXPECT_EQ(j, (Journal{"update"}));
+    j.clear();
+    e.frame(kFrame); // reaches the first step, and both short waits are over
+    ASSERT_EQ(j.size(), 5u);
+    EXPECT_EQ(Journal(j.begin(), j.begin() + 2), (Journal{"step", "update"}));
+    Journal resumed(j.begin() + 2, j.end());
+    std::sort(resumed.begin(), resumed.end());
+    EXPECT_EQ(resumed, (Journal{"frame routine", "scheduled operation", "timed routine"}));
 }
 
 TEST(Frame, InactiveObjectIsCreatedAtItsFirstActivation) {
@@ -120,6 +171,32 @@ TEST(Frame, DestroyIsDeferredToTheEndOfTheFrame) {
     e.frame(kFrame);
     EXPECT_EQ(e.objectCount(), 0u);
     EXPECT_EQ(j, (Journal{"v:disable", "v:destroy"}));
+}
+
+/// Destroys its victims in its first physics step, as a hazard destroys what it touches.
+class Destroyer : public Component {
+public:
+    ENGINE_COMPONENT(Destroyer)
+    void fixedUpdate() override {
+        for (GameObject* v : victims) engine().destroy(*v);
+        victims.clear();
+    }
+    std::vector<GameObject*> victims;
+};
+
+TEST(Frame, ADestroyedObjectGetsNoMoreStepsOrFrameCallbacks) {
+    Journal j;
+    Engine e;
+    GameObject& earlier = e.create("earlier");
+    earlier.add<Probe>(j, "earlier");
+    Destroyer& destroyer = e.create("destroyer").add<Destroyer>();
+    GameObject& later = e.create("later");
+    later.add<Probe>(j, "later");
+    e.frame(kFrame);
+    j.clear();
+    destroyer.victims = {&earlier, &later};
+    e.frame(2 * Time::fixedDeltaTime); // two steps: destroyed in the first, gone from the second on
+    EXPECT_EQ(j, (Journal{"earlier:step", "earlier:disable", "earlier:destroy", "later:disable", "later:destroy"}));
 }
 
 TEST(Frame, SceneLoadKeepsSurvivorsAndHappensAtFrameEnd) {
