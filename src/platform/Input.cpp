@@ -29,7 +29,7 @@ void Input::beginFrame() {
     // Fingers keep their order, so that "the first touch" stays the same finger while others come
     // and go; those that went down and up within the last frame end now, where they were.
     for (const Finger& f : fingers_)
-        frameTouches_.push_back({f.id, f.position, f.endsNextFrame ? TouchPhase::Ended : TouchPhase::Stationary});
+        frameTouches_.push_back({f.id, f.position, f.endsNextFrame ? f.endPhase : TouchPhase::Stationary});
     std::erase_if(fingers_, [](const Finger& f) { return f.endsNextFrame; });
 
     auto touchOf = [](int id) -> Touch* {
@@ -70,10 +70,12 @@ void Input::beginFrame() {
         case RawEvent::Cancel: {
             if (!finger || !touch) break;
             if (e.kind == RawEvent::Up) finger->position = touch->position = e.position;
+            const TouchPhase end = e.kind == RawEvent::Up ? TouchPhase::Ended : TouchPhase::Cancelled;
             if (touch->phase == TouchPhase::Began) {
                 finger->endsNextFrame = true;  // the began phase is shown first
+                finger->endPhase = end;
             } else {
-                touch->phase = e.kind == RawEvent::Up ? TouchPhase::Ended : TouchPhase::Cancelled;
+                touch->phase = end;
                 std::erase_if(fingers_, [&](const Finger& f) { return f.id == e.fingerId; });
             }
             break;

@@ -59,7 +59,8 @@ private:
     struct Finger {
         int id;
         Vec2 position;
-        bool endsNextFrame = false;  ///< went down and up within one frame: ends in the next
+        bool endsNextFrame = false;  ///< went down and ended within one frame: ends in the next
+        TouchPhase endPhase = TouchPhase::Ended;  ///< how it ends then: lifted, or taken by the system
     };
 
     /// The phases of one finger that no step has shown yet, oldest first.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         PhaseCase{"TwoStepsInAFrameShowItsBeganOnce", {{"d", 2}, {"m", 2}, {"u", 2}}, "BSMME"},
         PhaseCase{"QuickTapInAFrameWithTwoSteps", {{"du", 2}, {"", 2}}, "BSE"},
         PhaseCase{"CancelledWithoutAStep", {{"d", 1}, {"c", 0}, {"", 1}}, "BC"},
+        PhaseCase{"BeganAndCancelledInOneFrame", {{"dc", 1}, {"", 1}}, "BC"},
         // A paused game keeps only the last whole tap and the finger that is down now.
         PhaseCase{"TapsPiledUpWhilePaused", {{"du", 0}, {"", 0}, {"du", 0}, {"", 0}, {"d", 0}, {"", 1}, {"", 1}, {"", 1}, {"", 1}}, "BEBS"}),
     [](const testing::TestParamInfo<PhaseCase>& c) { return std::string(c.param.name); });
@@ -188,5 +190,54 @@ TEST(Input, TapOnAButtonPressesItOnlyWhenItEndsInsideAndTheButtonIsActive) {
     e.frame(kFrame);
     EXPECT_EQ(w.taps, 1);
 }
+
+/// A touch over a button that the system takes away: the frames it spans, as raw events before each
+/// frame ('d' down, 'c' cancel, 'u' up, all of finger 0 over the button).
+struct CancelCase {
+    const char* name;
+    std::vector<const char*> frames;
+};
+
+void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.name; }
+
+class CancelledTouch : public testing::TestWithParam<CancelCase> {};
+
+TEST_P(CancelledTouch, OverAButtonPressesNothingAndLetsGoOfIt) {
+    Engine e;
+    StepWatcher& w = e.create("w").add<StepWatcher>();
+    GameObject& canvas = e.create("Canvas");
+    canvas.add<Canvas>();
+    Button& b = e.create("b", &canvas).add<Button>();
+    b.target = &w;
+    b.operation = "Tap";
+    const Vec2 at = b.screenCentre();
+    for (const char* events : GetParam().frames) {
+        for (const char* ev = events; *ev; ++ev) {
+            if (*ev == 'd') Input::touchDown(0, at);
+            if (*ev == 'c') Input::touchCancel(0);
+            if (*ev == 'u') Input::touchUp(0, at);
+        }
+        e.frame(kFrame);
+    }
+    e.frame(kFrame);
+    e.frame(kFrame);
+    EXPECT_EQ(w.taps, 0);
+    EXPECT_FALSE(b.held);
+
+    // The button still takes the next whole tap.
+    Input::touchDown(0, at);
+    Input::touchUp(0, at);
+    e.frame(kFrame);
+    e.frame(kFrame);
+    EXPECT_EQ(w.taps, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Touches, CancelledTouch,
+                         testing::Values(CancelCase{"InALaterFrame", {"d", "", "c"}},
+                                         CancelCase{"InTheNextFrame", {"d", "c"}},
+                                         CancelCase{"WithinOneFrame", {"dc"}},
+                                         // Lifting a finger the system has already taken is not a tap.
+                                         CancelCase{"ThenLifted", {"d", "c", "u"}}),
+                         [](const testing::TestParamInfo<CancelCase>& c) { return std::string(c.param.name); });
 
 } // namespace
