@@ -12,7 +12,7 @@ namespace {
 
 using SceneryTest = Drifters;
 
-TEST_F(SceneryTest, ATileScrollsBySmoothedFrameTimeAndJumpsToItsNeighbourAtTheKillZone) {
+TEST_F(SceneryTest, ATileScrollsEvenlyRestsWhilePausedAndJumpsToItsNeighbourAtTheKillZone) {
     engine::GameObject& neighbour = e.create("Neighbour");
     neighbour.localPosition = {40, -7, 3};
     engine::GameObject& tileObject = e.create("Tile");
@@ -25,8 +25,22 @@ TEST_F(SceneryTest, ATileScrollsBySmoothedFrameTimeAndJumpsToItsNeighbourAtTheKi
 
     frames(3);
     tile.Move();
-    EXPECT_FLOAT_EQ(tileObject.position().x, 10 - 6 * engine::Time::smoothDeltaTime);
+    EXPECT_NEAR(tileObject.position().x, 9.9f, 1e-5f) << "6 units a second, a sixtieth of a second a frame";
     EXPECT_FLOAT_EQ(tileObject.position().y, 2);
+
+    // One stuttering frame of a tenth of a second moves the tile less than its own length would.
+    e.frame(0.1f);
+    tile.Move();
+    EXPECT_LT(tileObject.position().x, 9.9f - 0.1f);
+    EXPECT_GT(tileObject.position().x, 9.9f - 0.6f);
+
+    // Paused, the smoothed time falls to nothing and the tile comes to rest.
+    engine::Time::timeScale = 0;
+    seconds(1);
+    const float resting = tileObject.position().x;
+    tile.Move();
+    EXPECT_FLOAT_EQ(tileObject.position().x, resting);
+    engine::Time::timeScale = 1;
 
     toucher("Death", tileObject.position());
     frames(1);
