@@ -13,6 +13,7 @@
 #include "tutorial/TutorialFlags.h"
 
 #include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -154,6 +155,13 @@ protected:
     }
     /// Runs frames of one step length each for the given real seconds.
     void seconds(float s) { frames(int(s / Step + 0.5f)); }
+    /// Runs frames until done holds, at most limit of them: false if it never did, so that a fault
+    /// fails the test instead of hanging it.
+    bool framesUntil(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i)
+            frames(1);
+        return done();
+    }
 
     /// Empty health, as the drain or an obstacle leaves it, then the step that handles it.
     void die() {

@@ -1,6 +1,9 @@
 #include "RunScene.h"
 #include "platform/Fields.h"
+#include "platform/Body.h"
+#include "platform/Collider.h"
 #include "platform/Input.h"
+#include "run/Hazards.h"
 #include "run/Souls.h"
 
 #include <cmath>
@@ -89,27 +92,45 @@ struct ClockCase {
     int steps;
 };
 
-class ClockSpeedUp : public RunFixture, public testing::WithParamInterface<ClockCase> {};
+class ClockSpeedUp : public RunFixture, public testing::WithParamInterface<ClockCase> {
+protected:
+    /// A clock drifting into the reaper's body, as a wave brings it; true once it has been hit.
+    bool hitClock() {
+        if (!reaperBody) {
+            reaperBody = &e.create("ReaperBody");
+            reaperBody->setTag("Grave1");
+            reaperBody->localPosition = {0, -20, 0}; // clear of the wave spawns
+            reaperBody->add<engine::Collider>(0.5f);
+        }
+        const engine::Template clock{"Clock", [](engine::GameObject& root) {
+                                         root.add<engine::Body>();
+                                         root.add<engine::Collider>(0.5f);
+                                         root.add<TimeSlow>();
+                                     }};
+        e.instantiate(clock, reaperBody->position() + engine::Vec3{1.5f, 0, 0});
+        return framesUntil([] { return RunnerController::SpeedUp; }, 10);
+    }
+    /// Waits for a speed-up to run out, for at most twice as long as the longest one lasts.
+    bool speedUpEnds() {
+        return framesUntil([] { return !RunnerController::SpeedUp; }, 2 * GetParam().steps + 100);
+    }
+
+    engine::GameObject* reaperBody = nullptr;
+};
 
 TEST_P(ClockSpeedUp, LastsItsBankedSeconds) {
     beginRunning();
-    auto hitClock = [] {
-        RunnerController::SpeedUp = true;
-        RunnerController::justHitClock = true;
-        RunnerController::speedUpAgain += 5;
-    };
     if (GetParam().afterAnEndedSpeedUp) {
-        hitClock();
-        while (RunnerController::SpeedUp)
-            frames(1);
+        ASSERT_TRUE(hitClock());
+        ASSERT_TRUE(speedUpEnds());
     }
-    hitClock();
+    ASSERT_TRUE(hitClock());
+    EXPECT_EQ(e.findComponent<TimeSlow>(), nullptr) << "the clock is gone with its hit";
     const long long first = engine::Time::stepCount;
     frames(1);
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.75f);
     EXPECT_TRUE(refs.clockNotice->activeSelf());
-    while (RunnerController::SpeedUp)
-        frames(1);
+    ASSERT_TRUE(speedUpEnds());
     EXPECT_NEAR(double(engine::Time::stepCount - first), GetParam().steps, 3);
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
 }

@@ -103,10 +103,12 @@ struct Drifters : testing::Test {
         return o;
     }
 
-    /// Runs frames until at least one physics step has run (a 1/60 s frame does not always hold one).
+    /// Runs frames until at least one physics step has run (a 1/60 s frame does not always hold one);
+    /// a game whose steps have stopped fails the test instead of hanging it.
     void step() {
         const long long before = engine::Time::stepCount;
-        while (engine::Time::stepCount == before) e.frame(kFrame);
+        for (int frame = 0; frame < 10 && engine::Time::stepCount == before; ++frame) e.frame(kFrame);
+        EXPECT_NE(engine::Time::stepCount, before) << "no physics step in 10 frames";
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) e.frame(kFrame);

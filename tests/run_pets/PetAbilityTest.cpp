@@ -238,7 +238,7 @@ TEST_F(PetTest, DullahanSlowsForTwelveAndAHalfRealSecondsAndCancelsClocks) {
     EXPECT_TRUE(DullahanHead::slowTime);
     takeClock();
 
-    while (DullahanHead::slowTime) e.frame(kFrame);
+    ASSERT_TRUE(framesUntil([] { return !DullahanHead::slowTime; }, 60 * 15));
     EXPECT_NEAR(engine::Time::realTime - activatedAt, 12.5, 0.05);
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
     EXPECT_FALSE(RunnerController::SpeedUp);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,15 +73,23 @@ protected:
     /// The system takes the touch away (a call, a gesture of the system) instead of the finger lifting.
     void cancel() { engine::Input::touchCancel(0); }
 
-    /// Runs frames until n more physics steps have run.
+    /// Runs frames until n more physics steps have run (at a time scale of 0.1 or more).
     void steps(int n) {
         const long long target = engine::Time::stepCount + n;
-        while (engine::Time::stepCount < target) e.frame(kFrame);
+        framesUntil([&] { return engine::Time::stepCount >= target; }, 10 * n + 60);
     }
-    /// Runs frames until the given scaled time has passed.
+    /// Runs frames until the given scaled time has passed (at a time scale of 0.1 or more).
     void scaledSeconds(double seconds) {
         const double end = engine::Time::time + seconds;
-        while (engine::Time::time < end - 1e-6) e.frame(kFrame);
+        framesUntil([&] { return engine::Time::time >= end - 1e-6; }, int(10 * seconds / kFrame) + 60);
+    }
+    /// Runs frames until done holds, at most limit of them; a stalled game fails the test instead of
+    /// hanging it. Returns whether done holds.
+    bool framesUntil(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i) e.frame(kFrame);
+        if (done()) return true;
+        ADD_FAILURE() << "still waiting after " << limit << " frames";
+        return false;
     }
 
     engine::Engine e;

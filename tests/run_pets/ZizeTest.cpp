@@ -114,7 +114,8 @@ TEST_F(ZizeTest, CollectablesWithinHalfASecondGiveOneSwing) {
     bool wasSwinging = false;
     auto watch = [&](double seconds) {
         const double end = engine::Time::time + seconds;
-        while (engine::Time::time < end - 1e-6) {
+        for (int frame = 0; engine::Time::time < end - 1e-6; ++frame) {
+            ASSERT_LT(frame, int(seconds / kFrame) + 60) << "the game's time stands still";
             e.frame(kFrame);
             const bool swinging = zize->anim->getBool("Attack");
             if (swinging && !wasSwinging) ++swings;

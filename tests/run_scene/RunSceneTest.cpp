@@ -229,8 +229,10 @@ TEST_F(RunScene, AClockTicksOnTheRunnersSourceUntilItsSpeedUpEnds) {
     EXPECT_TRUE(ticking->loop);
     EXPECT_FLOAT_EQ(ticking->volume, 0.65f);
     EXPECT_EQ(sound.first(Kind::Stop), nullptr);
-    while (RunnerController::SpeedUp)
+    for (int frame = 0; frame < 500 && RunnerController::SpeedUp; ++frame) // 10 s of game time is 343 frames
         frames(1);
+    EXPECT_FALSE(RunnerController::SpeedUp);
+    EXPECT_FALSE(RunnerController::PlayerDead) << "the speed-up ran out, not the run";
     EXPECT_NE(sound.first(Kind::Stop), nullptr);
 }
 
