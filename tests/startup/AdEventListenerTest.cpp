@@ -1,12 +1,17 @@
-#include "DrifterFixture.h"
-
 #include "startup/AdEventListener.h"
 
-using namespace drifters;
+#include "platform/Engine.h"
+#include "progress/GameController.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
-using AdEventListenerTest = Drifters;
+/// The progress state, whose advertisement flag the listener keeps.
+struct AdEventListenerTest : testing::Test {
+    engine::Engine e;
+    GameController* progress = &e.create("GameController").add<GameController>();
+};
 
 TEST_F(AdEventListenerTest, EitherKindSetsOrClearsTheOneFlagByItsSubstrings) {
     engine::GameObject& listener = e.create(AdEventListener::objectName);

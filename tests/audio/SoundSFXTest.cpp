@@ -1,10 +1,60 @@
-#include "DrifterFixture.h"
+#include "audio/SoundSFX.h"
 
-using namespace drifters;
+#include "platform/Audio.h"
+#include "platform/Engine.h"
+#include "platform/Time.h"
+#include "progress/GameController.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace {
 
-using SoundSFXTest = Drifters;
+constexpr float kFrame = 1.0f / 60.0f;
+
+/// The progress state and a scene's sound-effect player on a recorded mixer whose every clip exists.
+struct SoundSFXTest : testing::Test {
+    engine::RecordingAudioBackend mixer;
+    engine::Engine e;
+    GameController* progress = nullptr;
+
+    SoundSFXTest() {
+        engine::Audio::setBackend(&mixer);
+        engine::Resources::setClipLibrary([](const std::string&) { return 1.0f; });
+        progress = &e.create("GameController").add<GameController>();
+        progress->sfx = true;
+        engine::GameObject& player = e.create("SoundSFX");
+        player.add<engine::AudioSource>();
+        player.add<SoundSFX>();
+    }
+    ~SoundSFXTest() override {
+        engine::Audio::setBackend(nullptr);
+        engine::Resources::setClipLibrary({});
+    }
+
+    /// Runs frames until a physics step has run (a 1/60 s frame does not always hold one); a game whose
+    /// steps have stopped fails the test instead of hanging it.
+    void step() {
+        const long long before = engine::Time::stepCount;
+        for (int frame = 0; frame < 10 && engine::Time::stepCount == before; ++frame) e.frame(kFrame);
+        EXPECT_NE(engine::Time::stepCount, before) << "no physics step in 10 frames";
+    }
+
+    /// How many times a clip resource was played as an effect.
+    int played(std::string_view resource) const {
+        return int(std::count_if(mixer.events.begin(), mixer.events.end(), [&](const auto& ev) {
+            return ev.kind == engine::RecordingAudioBackend::Event::PlayOneShot && ev.clip == resource;
+        }));
+    }
+    int oneShots() const {
+        return int(std::count_if(mixer.events.begin(), mixer.events.end(), [](const auto& ev) {
+            return ev.kind == engine::RecordingAudioBackend::Event::PlayOneShot;
+        }));
+    }
+};
 
 TEST_F(SoundSFXTest, KeysMatchExactlyAndCaseSensitively) {
     step();  // the player starts
@@ -74,7 +124,7 @@ struct OpeningCase {
     float volume;
 };
 
-class SoundSFXOpening : public Drifters, public testing::WithParamInterface<OpeningCase> {};
+class SoundSFXOpening : public SoundSFXTest, public testing::WithParamInterface<OpeningCase> {};
 
 // A scene's first effects can come before its first physics step: the source starts at full volume.
 TEST_P(SoundSFXOpening, EffectsBeforeTheFirstStepAlreadyPlayAtTheRulesVolume) {
