@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Component.h"
+#include "progress/ItemFamily.h"
 #include "progress/SavedFields.h"
 
 #include <cstdint>
@@ -33,6 +34,9 @@ public:
     int32_t deaths = 0;
     /// An advertisement covers the screen: music and sound effects are silent meanwhile.
     bool adShowing = false;
+
+    /// Which items of a family are equipped, slot N-1 for item N (see `equippedFlags`).
+    EquippedFlags equipped(ItemFamily family) const { return equippedFlags(*this, family); }
 
     /// Becomes `Instance` and outlives every scene load, or, when there is one already, removes its
     /// own object so that the first instance's values stay in force.
