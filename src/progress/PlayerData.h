@@ -6,7 +6,5 @@
 /// The saved record: the progress that survives an app restart, one member per saved field in file
 /// order. A new record is all zero and false.
 struct PlayerData {
-#define DUSKVALE_DECLARE_SAVED_FIELD(type, name, hubName) type name{};
     DUSKVALE_SAVED_FIELDS(DUSKVALE_DECLARE_SAVED_FIELD)
-#undef DUSKVALE_DECLARE_SAVED_FIELD
 };

@@ -5,9 +5,9 @@
 #include <type_traits>
 
 // The saved progress fields, in file order: (C++ type, field name, name in the hub's working copy).
-// This table is the one place these names are written; the saved record, the copies between the
-// records, the save stream and the save tool are all generated from it. Changing the order or a type
-// changes the file layout that players' devices already hold.
+// This table is the one place these names are written; the saved record, the progress state's saved
+// members, the copies between the records, the save stream and the save tool are all generated from
+// it. Changing the order or a type changes the file layout that players' devices already hold.
 // clang-format off
 #define DUSKVALE_SAVED_FIELDS(X)                                                                       \
     X(int32_t, coins, Coins)                                                                           \
@@ -87,6 +87,10 @@
     X(bool, newChallenge, newChallenge)                                                                \
     X(bool, signIn, signIn)
 // clang-format on
+
+/// Declares one saved field as a member, zero or false until set: a record that holds the saved fields
+/// declares them all with DUSKVALE_SAVED_FIELDS(DUSKVALE_DECLARE_SAVED_FIELD), in the table's order.
+#define DUSKVALE_DECLARE_SAVED_FIELD(type, name, hubName) type name{};
 
 #define DUSKVALE_COUNT_SAVED_FIELD(type, name, hubName) +1
 /// How many fields the saved record has.

@@ -190,10 +190,26 @@ private:
     void Advance();
     void ChargePet();
     void ArmIncreases();
-    engine::Routine HealthIncrease();
-    engine::Routine SpeedIncrease();
-    engine::Routine DistanceIncrease();
-    engine::Routine SpawnRateIncrease();
+
+    /// One of the ways the run grows harder over time. After each wait the value moves on by its
+    /// change; the physics step starts the wait again while the value is short of its bound (below it
+    /// for a rising value, above it for a falling one). The test comes before the change, so the last
+    /// change may pass the bound.
+    struct Increase {
+        float RunnerController::*value;  ///< What grows harder.
+        float change;                    ///< Added after each wait.
+        float waitSeconds;               ///< Scaled time before each change.
+        float bound;                     ///< Where the value stops, unless `cap` is set.
+        float RunnerController::*cap;    ///< The run's own bound, which it lowers later; null for `bound`.
+        bool RunnerController::*armed;   ///< The flag that may start it, false while it waits.
+        bool heldBySpeedUp;              ///< Not started during a clock speed-up.
+    };
+    /// The health, speed, distance and spawn-rate increases, in the order the step starts them.
+    static const Increase increases_[4];
+    /// Starts every armed increase whose value is still short of its bound.
+    void StartIncreases();
+    /// Waits, applies one increase and arms it again.
+    engine::Routine RunIncrease(const Increase& increase);
 
     // Loadout.
     engine::Routine PetEquipped();

@@ -3,6 +3,7 @@
 #include "platform/Time.h"
 #include "platform/sdk/Sdk.h"
 #include "progress/GameController.h"
+#include "progress/SceneIndex.h"
 #include "run/RunnerController.h"
 #include "tutorial/TutorialFlags.h"
 
@@ -11,9 +12,6 @@
 #include <string>
 
 namespace {
-
-constexpr int hubScene = 1;
-constexpr int runScene = 2;
 
 void setPortalBool(engine::Animator* portal, const char* parameter, bool value) {
     if (portal) portal->setBool(parameter, value);
@@ -81,7 +79,7 @@ engine::Routine RunnerController::PauseHubReturn() {
     // A quit run keeps its souls and distance, but neither the record nor the daily challenge sees it.
     PayRunPartly();
     co_await engine::WaitSeconds{1};
-    engine().loadScene(hubScene);
+    engine().loadScene(scenes::kHub);
 }
 
 engine::Routine RunnerController::Dead() {
@@ -212,7 +210,7 @@ engine::Routine RunnerController::StartAgain() {
         game.deaths = 0;
     }
     co_await engine::WaitSeconds{1};
-    engine().loadScene(runScene);
+    engine().loadScene(scenes::kRun);
 }
 
 void RunnerController::ReturnToHub() {
@@ -235,5 +233,5 @@ engine::Routine RunnerController::HubReturn() {
     Show(portal, true);
     setPortalBool(Portal, "PortalIn", true);
     co_await engine::WaitSeconds{1};
-    engine().loadScene(hubScene);
+    engine().loadScene(scenes::kHub);
 }

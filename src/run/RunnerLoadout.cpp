@@ -12,9 +12,7 @@ constexpr std::array<std::optional<float>, 7> petChargeMax = {std::nullopt, 15.0
 } // namespace
 
 engine::Routine RunnerController::PetEquipped() {
-    const GameController& game = Progress();
-    const std::array<bool, 7> equipped = {game.pet1E, game.pet2E, game.pet3E, game.pet4E,
-                                          game.pet5E, game.pet6E, game.pet7E};
+    const EquippedFlags equipped = Progress().equipped(ItemFamily::Pet);
     for (size_t n = 0; n < equipped.size(); ++n) {
         if (!equipped[n]) continue;
         if (petChargeMax[n]) PetChargeMax = *petChargeMax[n];
@@ -24,17 +22,14 @@ engine::Routine RunnerController::PetEquipped() {
 }
 
 engine::Routine RunnerController::SkinEqipped() {
-    const GameController& game = Progress();
-    const std::array<bool, 7> equipped = {game.skin1E, game.skin2E, game.skin3E, game.skin4E,
-                                          game.skin5E, game.skin6E, game.skin7E};
+    const EquippedFlags equipped = Progress().equipped(ItemFamily::Skin);
     for (size_t n = 0; n < equipped.size(); ++n)
         if (equipped[n] && n < Skins.size()) Spawn(Skins[n], PositionOf(ZizeSpawnLocation));
     co_await engine::NextFrame{};
 }
 
 engine::Routine RunnerController::ThemeEquip() {
-    const GameController& game = Progress();
-    const std::array<bool, 4> chosen = {game.theme1E, game.theme2E, game.theme3E, game.theme4E};
+    const EquippedFlags chosen = Progress().equipped(ItemFamily::Theme);
     for (size_t n = 0; n < chosen.size(); ++n)
         if (chosen[n]) Show(BackGroundElements, n, true);
     co_await engine::NextFrame{};

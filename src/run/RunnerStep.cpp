@@ -150,21 +150,28 @@ void RunnerController::Advance() {
     }
     health -= step * healthLoss;
     setBarHeight(HealthBar, health);
-    if (healthLoss < 0.075f && IncreaseHealth && !SpeedUp) {
-        IncreaseHealth = false;
-        startRoutine(HealthIncrease());
-    }
-    if (speedIncreaseFactor > initialSpeedCap && IncreaseSpeed) {
-        IncreaseSpeed = false;
-        startRoutine(SpeedIncrease());
-    }
-    if (distanceIncreaseFactor < 2970 && IncreaseDistance) {
-        IncreaseDistance = false;
-        startRoutine(DistanceIncrease());
-    }
-    if (spawnRate > initialSpawnCap && IncreaseSpawnRate) {
-        IncreaseSpawnRate = false;
-        startRoutine(SpawnRateIncrease());
+    StartIncreases();
+}
+
+// clang-format off
+using RC = RunnerController;
+const RC::Increase RC::increases_[4] = {
+    //  value                    change    wait  bound   cap                   armed                   held by speed-up
+    {&RC::healthLoss,             0.00008f, 2,    0.075f, nullptr,              &RC::IncreaseHealth,    true},
+    {&RC::speedIncreaseFactor,    -0.056f,  1,    0,      &RC::initialSpeedCap, &RC::IncreaseSpeed,     false},
+    {&RC::distanceIncreaseFactor, 9.5f,     1,    2970,   nullptr,              &RC::IncreaseDistance,  false},
+    {&RC::spawnRate,              -0.0033f, 1,    0,      &RC::initialSpawnCap, &RC::IncreaseSpawnRate, false},
+};
+// clang-format on
+
+void RunnerController::StartIncreases() {
+    for (const Increase& increase : increases_) {
+        const float value = this->*increase.value;
+        const float bound = increase.cap ? this->*increase.cap : increase.bound;
+        const bool shortOfBound = increase.change > 0 ? value < bound : value > bound;
+        if (!shortOfBound || !(this->*increase.armed) || (increase.heldBySpeedUp && SpeedUp)) continue;
+        this->*increase.armed = false;
+        startRoutine(RunIncrease(increase));
     }
 }
 
@@ -194,26 +201,8 @@ void RunnerController::ChargePet() {
     if (!game.pet1E && PetCharge >= 0 && PetChargeMax != 0) setBarHeight(PetChargeBar, PetCharge / PetChargeMax);
 }
 
-engine::Routine RunnerController::HealthIncrease() {
-    co_await engine::WaitSeconds{2};
-    healthLoss += 0.00008f;
-    IncreaseHealth = true;
-}
-
-engine::Routine RunnerController::SpeedIncrease() {
-    co_await engine::WaitSeconds{1};
-    speedIncreaseFactor -= 0.056f;
-    IncreaseSpeed = true;
-}
-
-engine::Routine RunnerController::DistanceIncrease() {
-    co_await engine::WaitSeconds{1};
-    distanceIncreaseFactor += 9.5f;
-    IncreaseDistance = true;
-}
-
-engine::Routine RunnerController::SpawnRateIncrease() {
-    co_await engine::WaitSeconds{1};
-    spawnRate -= 0.0033f;
-    IncreaseSpawnRate = true;
+engine::Routine RunnerController::RunIncrease(const Increase& increase) {
+    co_await engine::WaitSeconds{increase.waitSeconds};
+    this->*increase.value += increase.change;
+    this->*increase.armed = true;
 }

@@ -2,9 +2,9 @@
 
 #include "audio/SoundSFX.h"
 #include "platform/Numbers.h"
-#include "progress/GameController.h"
 #include "run/Drift.h"
 #include "run/RunnerController.h"
+#include "run/SoulCollection.h"
 
 namespace {
 
@@ -43,20 +43,7 @@ void Souls::onTriggerEnter(engine::GameObject& other) {
         engine().destroy(gameObject());
         Run::health -= drift::kSoulLostAtEdge;
     }
-    // canAdd keeps a soul that touches the scythe and the reaper's body in one step from counting twice.
-    const bool reaperOrPet =
-        other.compareTag(tags::Scythe) || other.compareTag(tags::Pet) || other.compareTag(tags::ReaperBody);
-    if (reaperOrPet && canAdd) {
-        canAdd = false;
-        const bool doubled = GameController::Instance->scythe2E &&
-                             drift::drawDoubleSoul(probabilityCurve, randomInt, doubleSoul);
-        const int times = doubled ? 2 : 1;
-        drift::leaveWithEffect(gameObject(), ParticleSystem);
-        SoundSFX::PlaySound("SoulCollect");
-        Run::Score = engine::saturatingAdd(Run::Score, times * Run::PointsCalc);
-        Run::PetCharge += 1;
-        Run::health += float(times) * kHealthPerSoul;
-    }
+    if (const int times = collection::takeByReaperOrPet(*this, other)) Run::health += float(times) * kHealthPerSoul;
     if (other.compareTag(tags::RatSwarm)) {
         drift::leaveWithEffect(gameObject(), ParticleSystem);
         credit(false);

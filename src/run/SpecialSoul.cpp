@@ -5,6 +5,7 @@
 #include "progress/GameController.h"
 #include "run/Drift.h"
 #include "run/RunnerController.h"
+#include "run/SoulCollection.h"
 #include "run/Souls.h"
 
 namespace {
@@ -58,18 +59,9 @@ void SpecialSoul<Kind>::onTriggerEnter(engine::GameObject& other) {
         engine().destroy(self);
         Run::health -= drift::kSoulLostAtEdge;
     }
-    const bool reaperOrPet =
-        other.compareTag(tags::Scythe) || other.compareTag(tags::Pet) || other.compareTag(tags::ReaperBody);
-    if (reaperOrPet && canAdd) {
-        canAdd = false;
+    if (collection::takeByReaperOrPet(*this, other)) {
         challengeStep();
-        const bool doubled = GameController::Instance->scythe2E &&
-                             drift::drawDoubleSoul(probabilityCurve, randomInt, doubleSoul);
-        drift::leaveWithEffect(self, ParticleSystem);
-        SoundSFX::PlaySound("SoulCollect");
-        Run::Score = engine::saturatingAdd(Run::Score, (doubled ? 2 : 1) * Run::PointsCalc);
         // A doubled special soul doubles the points, never the stock.
-        Run::PetCharge += 1;
         countKind<Kind>();
     }
     if (other.compareTag(tags::RatSwarm)) {

@@ -6,7 +6,6 @@
 #include "run/RunTags.h"
 #include "run/RunnerController.h"
 
-#include <array>
 #include <string>
 
 namespace {
@@ -19,10 +18,9 @@ bool isCollectable(const engine::GameObject& other) {
 }
 
 /// The equipped flags of scythes 1 to 7, all false without a progress state.
-std::array<bool, 7> equippedScythes() {
+EquippedFlags equippedScythes() {
     const GameController* const gc = GameController::Instance;
-    if (!gc) return {};
-    return {gc->scythe1E, gc->scythe2E, gc->scythe3E, gc->scythe4E, gc->scythe5E, gc->scythe6E, gc->scythe7E};
+    return gc ? gc->equipped(ItemFamily::Scythe) : EquippedFlags{};
 }
 
 } // namespace
@@ -36,7 +34,7 @@ void Zize::onStart() {
 }
 
 engine::Routine Zize::ScytheEquip() {
-    const std::array<bool, 7> equipped = equippedScythes();
+    const EquippedFlags equipped = equippedScythes();
     for (size_t n = 0; n < equipped.size(); ++n) {
         if (equipped[n]) showOnlyScythe(n);
     }

@@ -1,13 +1,11 @@
 #pragma once
+#include "progress/SceneIndex.h"
 
 namespace engine {
 class Engine;
 }
 
 namespace scenes {
-
-/// Build indices of the game's scenes.
-enum SceneIndex { kStartup = 0, kHub = 1, kRun = 2 };
 
 /// Registers the builders of every scene with the engine.
 void addGameScenes(engine::Engine& engine);

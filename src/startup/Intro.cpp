@@ -4,12 +4,11 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/sdk/Sdk.h"
+#include "progress/SceneIndex.h"
 #include "startup/AdEventListener.h"
 
 namespace {
 
-/// Build index of the hub.
-constexpr int kHubScene = 1;
 /// The SDKs' consent flag, as the game passes it.
 constexpr const char* kUserConsent = "false";
 
@@ -58,5 +57,5 @@ void Intro::SetUpAdvertising() {
 
 engine::Routine Intro::Change() {
     co_await engine::WaitSeconds{1.33f};
-    engine().loadScene(kHubScene);
+    engine().loadScene(scenes::kHub);
 }

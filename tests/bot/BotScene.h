@@ -12,6 +12,7 @@
 #include "platform/Time.h"
 #include "platform/sdk/Sdk.h"
 #include "progress/GameController.h"
+#include "progress/SceneIndex.h"
 #include "run/Hazards.h"
 #include "run/Pets.h"
 #include "run/RunTags.h"
@@ -59,7 +60,7 @@ engine::Template drifter(const std::string& tag, float radius) {
 class BotScene : public testing::Test {
 protected:
     static constexpr float Frame = 1.0f / 60.0f;
-    static constexpr int RunScene = 2;
+    static constexpr int RunScene = scenes::kRun;
 
     engine::Engine e;
     engine::LocalAdvertising ads{engine::AdTimings{0.1, 3.0}};

@@ -8,6 +8,7 @@
 #include "platform/Time.h"
 #include "platform/sdk/Sdk.h"
 #include "progress/GameController.h"
+#include "progress/SceneIndex.h"
 #include "run/Pets.h"
 #include "run/RunnerController.h"
 #include "tutorial/TutorialFlags.h"
@@ -107,8 +108,8 @@ struct RunRefs {
 class RunFixture : public testing::Test {
 protected:
     static constexpr float Step = engine::Time::fixedDeltaTime;
-    static constexpr int RunScene = 2;
-    static constexpr int HubScene = 1;
+    static constexpr int RunScene = scenes::kRun;
+    static constexpr int HubScene = scenes::kHub;
 
     engine::Engine e;
     FakeAds ads;

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Time.h"
 #include "progress/GameController.h"
+#include "progress/SceneIndex.h"
 #include "run/BackgroundElements.h"
 #include "run/Pets.h"
 #include "run/RunTags.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int kRunScene = 2;
+constexpr int kRunScene = scenes::kRun;
 
 class RunScene : public testing::Test {
 protected:

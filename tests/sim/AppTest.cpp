@@ -5,6 +5,7 @@
 #include "platform/Time.h"
 #include "progress/GameController.h"
 #include "progress/SaveSystem.h"
+#include "progress/SceneIndex.h"
 #include "run/RunnerController.h"
 #include "tools/sim/App.h"
 #include "tools/sim/ScriptRunner.h"
@@ -23,8 +24,8 @@
 
 namespace {
 
-constexpr int kHubScene = 1;
-constexpr int kRunScene = 2;
+constexpr int kHubScene = scenes::kHub;
+constexpr int kRunScene = scenes::kRun;
 
 /// A fresh persistent data directory for one app, removed with everything in it afterwards.
 class AppFixture : public ::testing::Test {
