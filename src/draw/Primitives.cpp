@@ -1,4 +1,4 @@
-#include "desktop/draw/Primitives.h"
+#include "draw/Primitives.h"
 
 #include <algorithm>
 #include <numbers>

@@ -1,6 +1,6 @@
-#include "desktop/draw/Png.h"
+#include "draw/Png.h"
 
-#include "desktop/draw/Checksum.h"
+#include "draw/Checksum.h"
 
 #include <array>
 #include <cstdlib>

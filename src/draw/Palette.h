@@ -1,5 +1,5 @@
 #pragma once
-#include "desktop/draw/Color.h"
+#include "draw/Color.h"
 
 /// The dusk palette that every sprite and screen is drawn from: cold violets behind, luminous teal souls
 /// and warm gold in front, so that what the player collects always outshines the scenery.

@@ -1,8 +1,8 @@
 #pragma once
-#include "desktop/draw/Canvas.h"
-#include "desktop/draw/Geometry.h"
-#include "desktop/draw/Paint.h"
-#include "desktop/draw/Shape.h"
+#include "draw/Canvas.h"
+#include "draw/Geometry.h"
+#include "draw/Paint.h"
+#include "draw/Shape.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "desktop/draw/Paint.h"
+#include "draw/Paint.h"
 
 namespace draw {
 

@@ -1,6 +1,6 @@
-#include "desktop/draw/Deflate.h"
+#include "draw/Deflate.h"
 
-#include "desktop/draw/Checksum.h"
+#include "draw/Checksum.h"
 
 #include <algorithm>
 #include <array>

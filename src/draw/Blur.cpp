@@ -1,4 +1,4 @@
-#include "desktop/draw/Blur.h"
+#include "draw/Blur.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-#include "desktop/draw/Limit.h"
+#include "draw/Limit.h"
 
 #include <algorithm>
 #include <cstdint>

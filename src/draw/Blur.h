@@ -1,5 +1,5 @@
 #pragma once
-#include "desktop/draw/Canvas.h"
+#include "draw/Canvas.h"
 
 namespace draw {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "desktop/draw/Geometry.h"
+#include "draw/Geometry.h"
 
 #include <concepts>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "desktop/draw/Deflate.h"
-#include "desktop/draw/Image.h"
+#include "draw/Deflate.h"
+#include "draw/Image.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-#include "desktop/draw/Color.h"
-#include "desktop/draw/Limit.h"
+#include "draw/Color.h"
+#include "draw/Limit.h"
 
 #include <cmath>
 

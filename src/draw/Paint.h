@@ -1,7 +1,7 @@
 #pragma once
-#include "desktop/draw/Color.h"
-#include "desktop/draw/Geometry.h"
-#include "desktop/draw/Limit.h"
+#include "draw/Color.h"
+#include "draw/Geometry.h"
+#include "draw/Limit.h"
 
 #include <algorithm>
 #include <array>

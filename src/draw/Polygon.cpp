@@ -1,6 +1,6 @@
-#include "desktop/draw/Polygon.h"
+#include "draw/Polygon.h"
 
-#include "desktop/draw/Limit.h"
+#include "draw/Limit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
-#include "desktop/draw/Primitives.h"
-#include "desktop/draw/Shape.h"
+#include "draw/Primitives.h"
+#include "draw/Shape.h"
 
 #include <algorithm>
 #include <cmath>

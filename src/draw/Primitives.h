@@ -1,6 +1,6 @@
 #pragma once
-#include "desktop/draw/Geometry.h"
-#include "desktop/draw/Limit.h"
+#include "draw/Geometry.h"
+#include "draw/Limit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "desktop/draw/Checksum.h"
+#include "draw/Checksum.h"
 
 #include <algorithm>
 #include <array>

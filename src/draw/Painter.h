@@ -1,12 +1,12 @@
 #pragma once
-#include "desktop/draw/Canvas.h"
-#include "desktop/draw/Combinators.h"
-#include "desktop/draw/Geometry.h"
-#include "desktop/draw/Looks.h"
-#include "desktop/draw/Paint.h"
-#include "desktop/draw/Palette.h"
-#include "desktop/draw/Rasterizer.h"
-#include "desktop/draw/Shape.h"
+#include "draw/Canvas.h"
+#include "draw/Combinators.h"
+#include "draw/Geometry.h"
+#include "draw/Looks.h"
+#include "draw/Paint.h"
+#include "draw/Palette.h"
+#include "draw/Rasterizer.h"
+#include "draw/Shape.h"
 
 namespace draw {
 

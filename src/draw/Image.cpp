@@ -1,4 +1,4 @@
-#include "desktop/draw/Image.h"
+#include "draw/Image.h"
 
 namespace draw {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "desktop/draw/Color.h"
-#include "desktop/draw/Image.h"
+#include "draw/Color.h"
+#include "draw/Image.h"
 
 #include <span>
 #include <vector>
