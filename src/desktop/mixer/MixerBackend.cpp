@@ -1,6 +1,6 @@
 #include "desktop/mixer/MixerBackend.h"
 
-#include "desktop/synth/Clip.h"
+#include "synth/Clip.h"
 #include "scenes/sounds/ClipStore.h"
 
 #include <SDL.h>

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "desktop/synth/Clip.h"
+#include "synth/Clip.h"
 
 namespace sounds {
 

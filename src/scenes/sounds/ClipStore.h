@@ -1,5 +1,5 @@
 #pragma once
-#include "desktop/synth/Clip.h"
+#include "synth/Clip.h"
 
 #include <string>
 

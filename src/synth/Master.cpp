@@ -1,10 +1,10 @@
-#include "desktop/synth/Master.h"
+#include "synth/Master.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "desktop/synth/Clip.h"
-#include "desktop/synth/SoftClip.h"
+#include "synth/Clip.h"
+#include "synth/SoftClip.h"
 
 namespace synth {
 namespace {

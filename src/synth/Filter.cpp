@@ -1,10 +1,10 @@
-#include "desktop/synth/Filter.h"
+#include "synth/Filter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "desktop/synth/Clip.h"
+#include "synth/Clip.h"
 
 namespace synth {
 namespace {

@@ -1,8 +1,8 @@
-#include "desktop/synth/Echo.h"
+#include "synth/Echo.h"
 
 #include <algorithm>
 
-#include "desktop/synth/Clip.h"
+#include "synth/Clip.h"
 
 namespace synth {
 

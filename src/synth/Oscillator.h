@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "desktop/synth/Clip.h"
-#include "desktop/synth/FastSine.h"
-#include "desktop/synth/Noise.h"
+#include "synth/Clip.h"
+#include "synth/FastSine.h"
+#include "synth/Noise.h"
 
 namespace synth {
 

@@ -1,4 +1,4 @@
-#include "desktop/synth/Clip.h"
+#include "synth/Clip.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 #include <span>
 
-#include "desktop/synth/Echo.h"
+#include "synth/Echo.h"
 
 namespace synth {
 

@@ -1,4 +1,4 @@
-#include "desktop/synth/Noise.h"
+#include "synth/Noise.h"
 
 namespace synth {
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <span>
 
-#include "desktop/synth/Envelope.h"
-#include "desktop/synth/Filter.h"
-#include "desktop/synth/Glide.h"
-#include "desktop/synth/Lfo.h"
-#include "desktop/synth/Oscillator.h"
+#include "synth/Envelope.h"
+#include "synth/Filter.h"
+#include "synth/Glide.h"
+#include "synth/Lfo.h"
+#include "synth/Oscillator.h"
 
 namespace synth {
 

@@ -1,4 +1,4 @@
-#include "desktop/synth/Envelope.h"
+#include "synth/Envelope.h"
 
 #include <algorithm>
 

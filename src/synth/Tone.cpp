@@ -1,9 +1,9 @@
-#include "desktop/synth/Tone.h"
+#include "synth/Tone.h"
 
 #include <cmath>
 
-#include "desktop/synth/Clip.h"
-#include "desktop/synth/FastSine.h"
+#include "synth/Clip.h"
+#include "synth/FastSine.h"
 
 namespace synth {
 namespace {

@@ -1,4 +1,4 @@
-#include "desktop/synth/Pitch.h"
+#include "synth/Pitch.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "desktop/synth/Pattern.h"
+#include "synth/Pattern.h"
 
 #include <charconv>
 
-#include "desktop/synth/Pitch.h"
+#include "synth/Pitch.h"
 
 namespace synth {
 namespace {

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "desktop/synth/Filter.h"
+#include "synth/Filter.h"
 
 namespace synth {
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "desktop/synth/Clip.h"
-#include "desktop/synth/Echo.h"
-#include "desktop/synth/Master.h"
-#include "desktop/synth/Tone.h"
+#include "synth/Clip.h"
+#include "synth/Echo.h"
+#include "synth/Master.h"
+#include "synth/Tone.h"
 
 namespace synth {
 

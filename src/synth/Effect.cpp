@@ -1,4 +1,4 @@
-#include "desktop/synth/Effect.h"
+#include "synth/Effect.h"
 
 namespace synth {
 namespace {

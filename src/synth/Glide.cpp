@@ -1,9 +1,9 @@
-#include "desktop/synth/Glide.h"
+#include "synth/Glide.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "desktop/synth/Clip.h"
+#include "synth/Clip.h"
 
 namespace synth {
 

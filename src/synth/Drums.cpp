@@ -1,4 +1,4 @@
-#include "desktop/synth/Drums.h"
+#include "synth/Drums.h"
 
 namespace synth {
 namespace {

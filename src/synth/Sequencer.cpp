@@ -1,10 +1,10 @@
-#include "desktop/synth/Song.h"
+#include "synth/Song.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "desktop/synth/Pattern.h"
-#include "desktop/synth/Pitch.h"
+#include "synth/Pattern.h"
+#include "synth/Pitch.h"
 
 namespace synth {
 namespace {
