@@ -11,10 +11,10 @@
 #include "run/RunTags.h"
 #include "run/RunnerController.h"
 #include "run/Zize.h"
-#include "scenes/run/RunClips.h"
 #include "scenes/run/RunLayout.h"
 #include "scenes/run/RunTemplates.h"
 #include "scenes/sounds/ClipStore.h"
+#include "scenes/sounds/RunClips.h"
 
 #include <algorithm>
 #include <array>

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "ClipAnalysis.h"
-#include "scenes/run/RunClips.h"
 #include "scenes/sounds/ClipCatalog.h"
+#include "scenes/sounds/RunClips.h"
 
 namespace sounds {
 namespace {

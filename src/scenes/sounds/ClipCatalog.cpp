@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "scenes/run/RunClips.h"
 #include "scenes/sounds/Effects.h"
 #include "scenes/sounds/Loops.h"
+#include "scenes/sounds/RunClips.h"
 #include "scenes/sounds/Songs.h"
 
 namespace sounds {

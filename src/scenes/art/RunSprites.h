@@ -1,7 +1,8 @@
 #pragma once
-// Every sprite id the run scene shows; the art catalogue (scenes/art) draws each under the same id.
+// Every sprite id the run scene shows; the catalogue beside it draws each under the same id. The ids
+// live with the art, so that the scene names what the art offers and the art knows no scene.
 // Without the catalogue the renderer draws each as a plain panel in the colour its Sprite or Image gives
-// it (RunPalette.h).
+// it (scenes/run/RunPalette.h).
 
 namespace runsprites {
 
