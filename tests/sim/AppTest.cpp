@@ -1,12 +1,12 @@
 // The app as the headless runner and the desktop program start it: the scene it starts at gets what
 // the scenes before it would have set up; scripts read and close what its SDKs show.
+#include "app/App.h"
 #include "platform/Input.h"
 #include "platform/Storage.h"
 #include "platform/Time.h"
 #include "progress/GameController.h"
 #include "progress/SaveSystem.h"
 #include "run/RunnerController.h"
-#include "tools/sim/App.h"
 #include "tools/sim/ScriptRunner.h"
 
 #include <gtest/gtest.h>
@@ -56,8 +56,8 @@ protected:
         SaveSystem::SaveGame(saved);
     }
 
-    sim::App& start(int scene) {
-        app_ = std::make_unique<sim::App>();
+    app::App& start(int scene) {
+        app_ = std::make_unique<app::App>();
         app_->start(scene);
         return *app_;
     }
@@ -83,7 +83,7 @@ protected:
     }
 
     std::string dataDir_;
-    std::unique_ptr<sim::App> app_;
+    std::unique_ptr<app::App> app_;
     std::ostringstream out;
 };
 
@@ -157,22 +157,22 @@ struct OverlayCase {
     const char* name;
     friend void PrintTo(const OverlayCase& c, std::ostream* out) { *out << c.name; }
     /// Puts the overlay on screen.
-    std::function<void(sim::App&)> show;
+    std::function<void(app::App&)> show;
     const char* shownAs;
     const char* field;
 };
 
 const OverlayCase OverlayCases[] = {
     {"Advertisement",
-     [](sim::App& app) {
+     [](app::App& app) {
          app.sdks().ads.loadRewarded();
          for (int frame = 0; frame < 40; ++frame) app.frame(1.0f / 60.0f);
          app.sdks().ads.showRewarded();
      },
      "the advertisement", "Sdk.advertisement"},
-    {"SignInDialog", [](sim::App& app) { app.sdks().services.authenticate(nullptr, false); }, "the sign-in dialog", "Sdk.signInDialog"},
+    {"SignInDialog", [](app::App& app) { app.sdks().services.authenticate(nullptr, false); }, "the sign-in dialog", "Sdk.signInDialog"},
     {"Leaderboard",
-     [](sim::App& app) {
+     [](app::App& app) {
          app.sdks().services.presetSignInAnswer(true);
          app.sdks().services.authenticate(nullptr, false);
          app.frame(1.0f / 60.0f);

@@ -1,9 +1,9 @@
 // duskvale: the game in a window. Takes the headless runner's options and scripts; a script is played
 // frame by frame as the runner plays it, with every frame drawn.
+#include "app/Options.h"
 #include "desktop/app/Bench.h"
 #include "desktop/app/Desktop.h"
 #include "platform/Time.h"
-#include "tools/sim/Options.h"
 #include "tools/sim/ScriptRunner.h"
 
 #include <algorithm>
@@ -47,7 +47,7 @@ std::optional<std::string> takeWindowOptions(std::vector<std::string>& args, Win
 }
 
 int usage(const std::string& message) {
-    std::cerr << "duskvale: " << message << "\nOptions:\n" << sim::optionsHelp() << kWindowHelp;
+    std::cerr << "duskvale: " << message << "\nOptions:\n" << app::optionsHelp() << kWindowHelp;
     return 2;
 }
 
@@ -90,9 +90,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     WindowOptions window;
     if (const auto error = takeWindowOptions(args, window)) return usage(*error);
-    sim::Options options;
+    app::Options options;
     std::vector<std::string> rest;
-    if (const auto error = sim::parseOptions(args, options, rest)) return usage(*error);
+    if (const auto error = app::parseOptions(args, options, rest)) return usage(*error);
     if (!rest.empty()) return usage("unknown option '" + rest.front() + "'");
     // A player's game keeps its progress in the per-user directory; scripts and benchmarks get a
     // throw-away one unless told otherwise, so that they never touch a player's save.
@@ -103,13 +103,13 @@ int main(int argc, char** argv) {
             SDL_free(path);
         }
     }
-    if (const auto error = sim::applyOptions(options)) {
+    if (const auto error = app::applyOptions(options)) {
         std::cerr << "duskvale: " << *error << "\n";
         return 2;
     }
     std::optional<std::string> script;
     if (!options.scriptPath.empty()) {
-        script = sim::readScript(options.scriptPath);
+        script = app::readScript(options.scriptPath);
         if (!script) {
             std::cerr << "duskvale: cannot read script '" << options.scriptPath << "'\n";
             return 2;

@@ -1,9 +1,9 @@
 #include "tools/sim/BotSession.h"
 
+#include "app/App.h"
 #include "platform/Time.h"
 #include "progress/GameController.h"
 #include "scenes/GameScenes.h"
-#include "tools/sim/App.h"
 
 #include <chrono>
 
@@ -21,7 +21,7 @@ void equipPet(GameController& game, int pet) {
 }
 
 /// The progress as the hub leaves it when its play button is pressed.
-void prepareProgress(const BotOptions& options) {
+void prepareProgress(const app::BotOptions& options) {
     scenes::leaveHubForRun();
     GameController* game = GameController::Instance;
     if (!game) return;
@@ -36,7 +36,7 @@ void prepareAdvertising(engine::LocalAdvertising& ads) { ads.loadRewarded(); }
 
 } // namespace
 
-Bot& startBotRuns(App& app, const BotOptions& options, engine::AudioBackend* forwardTo) {
+Bot& startBotRuns(app::App& app, const app::BotOptions& options, engine::AudioBackend* forwardTo) {
     engine::Engine& engine = app.engine();
     scenes::createProgressState(engine);
     prepareProgress(options);
@@ -46,7 +46,7 @@ Bot& startBotRuns(App& app, const BotOptions& options, engine::AudioBackend* for
     return *app.bot();
 }
 
-int playBotRuns(App& app, const BotOptions& options, double maxSeconds, std::ostream& out) {
+int playBotRuns(app::App& app, const app::BotOptions& options, double maxSeconds, std::ostream& out) {
     const double gameStart = engine::Time::time;
     const auto wallStart = std::chrono::steady_clock::now();
     // The headless runner has no mixer: the autopilot's sound tap is the end of the line, so that a

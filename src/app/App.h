@@ -6,8 +6,10 @@
 #include <memory>
 
 namespace sim {
-
 class ScriptRunner;
+}
+
+namespace app {
 
 /// The game as an app runs it: the engine with the game's scenes and the local SDKs, advanced
 /// frame by frame. The headless runner and the desktop program both drive one.
@@ -28,12 +30,12 @@ public:
     void frame(float realSeconds);
     /// Adds the SDK commands (ads, signin, dialog, leaderboard, window) and the autopilot's (bot) to a
     /// script runner, and tells it what the SDKs show over the game.
-    void addCommands(ScriptRunner& runner);
+    void addCommands(sim::ScriptRunner& runner);
 
     /// Hands the play to an autopilot that acts before every frame; none gives it back.
-    void setBot(std::unique_ptr<Bot> bot);
+    void setBot(std::unique_ptr<sim::Bot> bot);
     /// The autopilot playing, if any.
-    Bot* bot() { return bot_.get(); }
+    sim::Bot* bot() { return bot_.get(); }
 
     engine::Engine& engine() { return engine_; }
     engine::LocalSdks& sdks() { return sdks_; }
@@ -44,7 +46,7 @@ private:
     engine::Engine engine_;
     engine::LocalSdks sdks_;
     /// Last, so that it lets go of the input and the mixer before the engine goes.
-    std::unique_ptr<Bot> bot_;
+    std::unique_ptr<sim::Bot> bot_;
 };
 
-} // namespace sim
+} // namespace app

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace sim {
+namespace app {
 
 /// The autopilot's options: it plays runs one after another instead of a script.
 struct BotOptions {
@@ -43,4 +43,4 @@ std::optional<std::string> applyOptions(Options& options);
 /// The script's text, from a file or standard input.
 std::optional<std::string> readScript(const std::string& path);
 
-} // namespace sim
+} // namespace app

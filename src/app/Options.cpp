@@ -1,4 +1,4 @@
-#include "tools/sim/Options.h"
+#include "app/Options.h"
 
 #include "platform/LocalDate.h"
 #include "platform/Random.h"
@@ -12,7 +12,7 @@
 #include <iostream>
 #include <sstream>
 
-namespace sim {
+namespace app {
 namespace {
 
 template <class T>
@@ -125,4 +125,4 @@ std::optional<std::string> readScript(const std::string& path) {
     return text.str();
 }
 
-} // namespace sim
+} // namespace app

@@ -1,10 +1,10 @@
-#include "tools/sim/App.h"
+#include "app/App.h"
 
 #include "platform/Audio.h"
 #include "platform/Fields.h"
 #include "platform/Input.h"
-#include "progress/GameController.h"
 #include "platform/Storage.h"
+#include "progress/GameController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/sounds/ClipStore.h"
 #include "tools/sim/ScriptRunner.h"
@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-namespace sim {
+namespace app {
 namespace {
 
 /// What the SDKs show and whether the player is signed in, for scripts as "Sdk.<name>"; read-only.
@@ -57,7 +57,7 @@ void App::start(int scene, bool tutorialDone) {
     if (tutorialDone && GameController::Instance) GameController::Instance->CompletedTutorial = true;
 }
 
-void App::setBot(std::unique_ptr<Bot> bot) {
+void App::setBot(std::unique_ptr<sim::Bot> bot) {
     bot_.reset();  // the old one puts the mixer back before the new one takes it
     bot_ = std::move(bot);
 }
@@ -78,8 +78,9 @@ void App::deliverAdEvent(const std::string& objectName, const std::string& event
         listener->components()[i]->call("onAdEventReceived", event);
 }
 
-void App::addCommands(ScriptRunner& runner) {
-    using Outcome = ScriptRunner::Outcome;
+void App::addCommands(sim::ScriptRunner& runner) {
+    using Outcome = sim::ScriptRunner::Outcome;
+    using sim::Command;
     runner.setOverlayShown([this] { return std::string(sdks_.overlayShown()); });
     runner.addCommand("ads", [this](const Command& c) {
         const bool toggle = c.args.size() == 2 && (c.args[1] == "on" || c.args[1] == "off");
@@ -105,7 +106,7 @@ void App::addCommands(ScriptRunner& runner) {
         if (c.args.size() != 1 || (c.args[0] != "on" && c.args[0] != "off"))
             return Outcome::malformed("expected 'bot on|off'");
         if (c.args[0] == "off") setBot(nullptr);
-        else if (!bot_) setBot(std::make_unique<Bot>(engine_, sdks_.ads, BotSettings{}, &engine::Audio::backend()));
+        else if (!bot_) setBot(std::make_unique<sim::Bot>(engine_, sdks_.ads, sim::BotSettings{}, &engine::Audio::backend()));
         return Outcome::pass();
     });
     runner.addCommand("load-scene", [this, &runner](const Command& c) {
@@ -137,4 +138,4 @@ void App::addCommands(ScriptRunner& runner) {
     });
 }
 
-} // namespace sim
+} // namespace app
