@@ -4,6 +4,7 @@
 #include "platform/Random.h"
 #include "platform/Storage.h"
 #include "platform/Time.h"
+#include "tools/sim/AppDriver.h"
 #include "tools/sim/BotSession.h"
 
 #include <benchmark/benchmark.h>
@@ -36,9 +37,10 @@ void BM_AutopilotRuns(benchmark::State& state) {
     DataDir dir;
     engine::Random::seed(1);
     app::App app;
+    sim::AppDriver driver(app);
     app::BotOptions options;
     options.runs = int(state.max_iterations);
-    sim::Bot& bot = sim::startBotRuns(app, options, nullptr);
+    sim::Bot& bot = sim::startBotRuns(driver, options, nullptr);
     const double gameStart = engine::Time::time;
     long rssWarm = 0;
     for (auto _ : state) {

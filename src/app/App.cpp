@@ -7,9 +7,7 @@
 #include "progress/GameController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/sounds/ClipStore.h"
-#include "tools/sim/ScriptRunner.h"
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -57,13 +55,8 @@ void App::start(int scene, bool tutorialDone) {
     if (tutorialDone && GameController::Instance) GameController::Instance->CompletedTutorial = true;
 }
 
-void App::setBot(std::unique_ptr<sim::Bot> bot) {
-    bot_.reset();  // the old one puts the mixer back before the new one takes it
-    bot_ = std::move(bot);
-}
-
 void App::frame(float realSeconds) {
-    if (bot_) bot_->act();
+    if (beforeFrame_) beforeFrame_();
     // While an advertisement or a dialog covers the game, touches belong to it, not to the game:
     // the fingers the game held when it came up end, and what arrived since is dropped.
     if (sdks_.blocksInput()) engine::Input::discardPending();
@@ -76,66 +69,6 @@ void App::deliverAdEvent(const std::string& objectName, const std::string& event
     if (!listener) return;
     for (size_t i = 0; i < listener->components().size(); ++i)
         listener->components()[i]->call("onAdEventReceived", event);
-}
-
-void App::addCommands(sim::ScriptRunner& runner) {
-    using Outcome = sim::ScriptRunner::Outcome;
-    using sim::Command;
-    runner.setOverlayShown([this] { return std::string(sdks_.overlayShown()); });
-    runner.addCommand("ads", [this](const Command& c) {
-        const bool toggle = c.args.size() == 2 && (c.args[1] == "on" || c.args[1] == "off");
-        if (toggle && c.args[0] == "interstitial") {
-            sdks_.ads.setInterstitialFill(c.args[1] == "on");
-        } else if (toggle && c.args[0] == "rewarded") {
-            sdks_.ads.setRewardedFill(c.args[1] == "on");
-        } else if (c.args.size() == 1 && c.args[0] == "close") {
-            if (!sdks_.ads.overlay()) return Outcome::fail("no advertisement is on screen");
-            if (!sdks_.ads.close()) return Outcome::fail("the advertisement cannot be closed yet");
-        } else {
-            return Outcome::malformed("expected 'ads interstitial on|off', 'ads rewarded on|off' or 'ads close'");
-        }
-        return Outcome::pass();
-    });
-    runner.addCommand("window", [this](const Command& c) {
-        if (c.args.size() != 1 || (c.args[0] != "hide" && c.args[0] != "show"))
-            return Outcome::malformed("expected 'window hide|show'");
-        sdks_.social.setWindowVisible(c.args[0] == "show");
-        return Outcome::pass();
-    });
-    runner.addCommand("bot", [this](const Command& c) {
-        if (c.args.size() != 1 || (c.args[0] != "on" && c.args[0] != "off"))
-            return Outcome::malformed("expected 'bot on|off'");
-        if (c.args[0] == "off") setBot(nullptr);
-        else if (!bot_) setBot(std::make_unique<sim::Bot>(engine_, sdks_.ads, sim::BotSettings{}, &engine::Audio::backend()));
-        return Outcome::pass();
-    });
-    runner.addCommand("load-scene", [this, &runner](const Command& c) {
-        const int scene = c.args.size() == 1 ? std::atoi(c.args[0].c_str()) : -1;
-        if (c.args.size() != 1 || scene < 0 || c.args[0] != std::to_string(scene))
-            return Outcome::malformed("expected 'load-scene INDEX'");
-        engine_.loadScene(scene);
-        if (!runner.waitSeconds(1.0 / 60.0)) return Outcome::fail("the run's time limit was reached");
-        return Outcome::pass();
-    });
-    runner.addCommand("signin", [this](const Command& c) {
-        if (c.args.size() != 1 || (c.args[0] != "accept" && c.args[0] != "decline"))
-            return Outcome::malformed("expected 'signin accept|decline'");
-        sdks_.services.presetSignInAnswer(c.args[0] == "accept");
-        return Outcome::pass();
-    });
-    runner.addCommand("dialog", [this](const Command& c) {
-        if (c.args.size() != 1 || (c.args[0] != "accept" && c.args[0] != "decline"))
-            return Outcome::malformed("expected 'dialog accept|decline'");
-        if (!sdks_.services.pendingSignInDialog()) return Outcome::fail("no sign-in dialog is on screen");
-        sdks_.services.answerSignIn(c.args[0] == "accept");
-        return Outcome::pass();
-    });
-    runner.addCommand("leaderboard", [this](const Command& c) {
-        if (c.args.size() != 1 || c.args[0] != "close") return Outcome::malformed("expected 'leaderboard close'");
-        if (!sdks_.services.leaderboardShowing()) return Outcome::fail("no leaderboard is on screen");
-        sdks_.services.closeLeaderboard();
-        return Outcome::pass();
-    });
 }
 
 } // namespace app

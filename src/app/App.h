@@ -1,18 +1,15 @@
 #pragma once
 #include "platform/Engine.h"
 #include "sdk/LocalSdks.h"
-#include "tools/sim/Bot.h"
 
-#include <memory>
-
-namespace sim {
-class ScriptRunner;
-}
+#include <functional>
+#include <string>
 
 namespace app {
 
-/// The game as an app runs it: the engine with the game's scenes and the local SDKs, advanced
-/// frame by frame. The headless runner and the desktop program both drive one.
+/// The game as a player starts it: the engine with the game's scenes, the local SDKs and the
+/// progress state, advanced frame by frame. The desktop program and the headless runner both drive
+/// one; the runner adds its scripts and its autopilot from outside.
 class App {
 public:
     /// Sets up the SDKs on the current data directory and registers the game's scenes and fields.
@@ -28,14 +25,9 @@ public:
     void start(int scene, bool tutorialDone = false);
     /// One frame of realSeconds: the SDKs first, so that their callbacks land before the game's step.
     void frame(float realSeconds);
-    /// Adds the SDK commands (ads, signin, dialog, leaderboard, window) and the autopilot's (bot) to a
-    /// script runner, and tells it what the SDKs show over the game.
-    void addCommands(sim::ScriptRunner& runner);
-
-    /// Hands the play to an autopilot that acts before every frame; none gives it back.
-    void setBot(std::unique_ptr<sim::Bot> bot);
-    /// The autopilot playing, if any.
-    sim::Bot* bot() { return bot_.get(); }
+    /// What plays by touch before every frame, before the SDKs may take the touches (the runner's
+    /// autopilot); empty for nothing. Whoever sets it clears it before it goes.
+    void setBeforeFrame(std::function<void()> act) { beforeFrame_ = std::move(act); }
 
     engine::Engine& engine() { return engine_; }
     engine::LocalSdks& sdks() { return sdks_; }
@@ -45,8 +37,7 @@ private:
 
     engine::Engine engine_;
     engine::LocalSdks sdks_;
-    /// Last, so that it lets go of the input and the mixer before the engine goes.
-    std::unique_ptr<sim::Bot> bot_;
+    std::function<void()> beforeFrame_;
 };
 
 } // namespace app

@@ -8,9 +8,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <sstream>
 
 namespace app {
 namespace {
@@ -111,18 +108,6 @@ std::optional<std::string> applyOptions(Options& options) {
     engine::Random::seed(seed);
     engine::LocalDate::setDayOfMonth(options.day);
     return std::nullopt;
-}
-
-std::optional<std::string> readScript(const std::string& path) {
-    std::ostringstream text;
-    if (path == "-") {
-        text << std::cin.rdbuf();
-        return text.str();
-    }
-    std::ifstream file(path);
-    if (!file) return std::nullopt;
-    text << file.rdbuf();
-    return text.str();
 }
 
 } // namespace app

@@ -15,7 +15,7 @@ struct BotOptions {
     int buffs = -1;         ///< held count of each buff at the start (the runs spend them); negative keeps the progress's
 };
 
-/// The options an app shares with the headless runner.
+/// The command line both programs take: how the app starts, and what the runner plays on it.
 struct Options {
     std::string dataDir;            ///< empty: a new temporary directory
     std::optional<unsigned long long> seed;
@@ -39,8 +39,5 @@ const char* optionsHelp();
 /// Prepares the process for the options: data directory (made if needed), seed, day.
 /// Returns an error message if the data directory cannot be made.
 std::optional<std::string> applyOptions(Options& options);
-
-/// The script's text, from a file or standard input.
-std::optional<std::string> readScript(const std::string& path);
 
 } // namespace app

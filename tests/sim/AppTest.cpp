@@ -7,6 +7,7 @@
 #include "progress/GameController.h"
 #include "progress/SaveSystem.h"
 #include "run/RunnerController.h"
+#include "tools/sim/AppDriver.h"
 #include "tools/sim/ScriptRunner.h"
 
 #include <gtest/gtest.h>
@@ -62,11 +63,12 @@ protected:
         return *app_;
     }
 
-    /// Plays a script against the app; its exit status, and its output in `out`.
+    /// Plays a script against the app, with the runner's commands; its exit status, and its output in `out`.
     int play(const std::string& script) {
         out.str("");
+        sim::AppDriver driver(*app_);
         sim::ScriptRunner runner(app_->engine(), [this] { app_->frame(1.0f / 60.0f); }, out);
-        app_->addCommands(runner);
+        driver.addCommands(runner);
         return runner.run(script);
     }
 

@@ -1,9 +1,11 @@
 // duskvale: the game in a window. Takes the headless runner's options and scripts; a script is played
-// frame by frame as the runner plays it, with every frame drawn.
+// frame by frame as the runner plays it, with every frame drawn. Only --script reaches into the
+// runner (tools/sim): the window itself plays the app alone.
 #include "app/Options.h"
 #include "desktop/app/Bench.h"
 #include "desktop/app/Desktop.h"
 #include "platform/Time.h"
+#include "tools/sim/AppDriver.h"
 #include "tools/sim/ScriptRunner.h"
 
 #include <algorithm>
@@ -70,10 +72,12 @@ void runWindow(desktop::Desktop& desktop, double maxSeconds) {
     }
 }
 
+/// Plays a script as the headless runner does, with its commands and its autopilot, every frame drawn.
 int playScript(desktop::Desktop& desktop, const std::string& script, double maxSeconds) {
     bool open = true;
+    sim::AppDriver driver(desktop.app());
     sim::ScriptRunner runner(desktop.app().engine(), [&] { open = desktop.frame(1.0f / 60.0f) && open; }, std::cout);
-    desktop.app().addCommands(runner);
+    driver.addCommands(runner);
     runner.addCommand("screenshot", [&desktop](const sim::Command& c) {
         if (c.args.size() != 1) return sim::ScriptRunner::Outcome::malformed("screenshot needs one file name");
         if (const auto error = desktop.screenshot(c.args[0])) return sim::ScriptRunner::Outcome::fail(*error);
@@ -109,7 +113,7 @@ int main(int argc, char** argv) {
     }
     std::optional<std::string> script;
     if (!options.scriptPath.empty()) {
-        script = app::readScript(options.scriptPath);
+        script = sim::readScript(options.scriptPath);
         if (!script) {
             std::cerr << "duskvale: cannot read script '" << options.scriptPath << "'\n";
             return 2;

@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "app/Options.h"
 #include "platform/Time.h"
+#include "tools/sim/AppDriver.h"
 #include "tools/sim/BotSession.h"
 #include "tools/sim/ScriptRunner.h"
 
@@ -11,10 +12,11 @@
 namespace {
 
 /// Starts at the options' scene and plays the script, or lets the game run for its time.
-int playScript(app::App& app, const app::Options& options, const std::optional<std::string>& script) {
+int playScript(sim::AppDriver& driver, const app::Options& options, const std::optional<std::string>& script) {
+    app::App& app = driver.app();
     app.start(options.startScene, options.tutorialDone);
     sim::ScriptRunner runner(app.engine(), [&app] { app.frame(1.0f / 60.0f); }, std::cout);
-    app.addCommands(runner);
+    driver.addCommands(runner);
     if (options.maxSeconds >= 0) runner.setTimeLimit(options.maxSeconds);
     if (script) return runner.run(*script);
     runner.waitSeconds(options.maxSeconds >= 0 ? options.maxSeconds : 10.0);
@@ -22,8 +24,8 @@ int playScript(app::App& app, const app::Options& options, const std::optional<s
     return 0;
 }
 
-int playBot(app::App& app, const app::Options& options) {
-    const int status = sim::playBotRuns(app, options.bot, options.maxSeconds, std::cout);
+int playBot(sim::AppDriver& driver, const app::Options& options) {
+    const int status = sim::playBotRuns(driver, options.bot, options.maxSeconds, std::cout);
     if (status != 0) std::cerr << "duskvale-sim: the time limit came before the runs were played\n";
     return status;
 }
@@ -52,7 +54,7 @@ int main(int argc, char** argv) {
     }
     std::optional<std::string> script;
     if (!options.scriptPath.empty()) {
-        script = app::readScript(options.scriptPath);
+        script = sim::readScript(options.scriptPath);
         if (!script) {
             std::cerr << "duskvale-sim: cannot read script '" << options.scriptPath << "'\n";
             return 2;
@@ -62,7 +64,8 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         app::App app;
-        status = options.bot.enabled ? playBot(app, options) : playScript(app, options, script);
+        sim::AppDriver driver(app);
+        status = options.bot.enabled ? playBot(driver, options) : playScript(driver, options, script);
     }
     std::error_code ignored;
     if (options.temporaryDataDir) std::filesystem::remove_all(options.dataDir, ignored);
