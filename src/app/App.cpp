@@ -6,7 +6,7 @@
 #include "platform/Storage.h"
 #include "progress/GameController.h"
 #include "scenes/GameScenes.h"
-#include "scenes/sounds/ClipStore.h"
+#include "scenes/sounds/ClipCatalog.h"
 
 #include <optional>
 #include <string>
@@ -37,7 +37,7 @@ void registerSdkFields(const engine::LocalSdks* sdks) {
 App::App()
     : sdks_(engine::Settings::load(engine::Storage::persistentDataPath()), engine::Storage::persistentDataPath()) {
     sdks_.install();
-    engine::Resources::setClipLibrary(sounds::ClipStore::length);
+    engine::Resources::setClipLibrary(sounds::clipLength);
     sdks_.ads.setEventDelivery(
         [this](const std::string& objectName, const std::string& event) { deliverAdEvent(objectName, event); });
     scenes::registerGameFields();

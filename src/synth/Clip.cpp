@@ -6,7 +6,11 @@
 namespace synth {
 
 float Clip::seconds() const {
-    return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0.0f;
+    return samplesToSeconds(samples.size(), sampleRate);
+}
+
+float samplesToSeconds(std::size_t count, int sampleRate) {
+    return sampleRate > 0 ? static_cast<float>(count) / static_cast<float>(sampleRate) : 0.0f;
 }
 
 std::size_t secondsToSamples(float seconds) {

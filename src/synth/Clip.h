@@ -17,6 +17,9 @@ struct Clip {
     [[nodiscard]] float seconds() const;
 };
 
+/// The seconds that this many samples last at a sample rate; 0 for a rate that is not positive.
+[[nodiscard]] float samplesToSeconds(std::size_t count, int sampleRate = kSampleRate);
+
 /// The number of whole samples in the given number of seconds, rounded to the nearest.
 [[nodiscard]] std::size_t secondsToSamples(float seconds);
 

@@ -19,4 +19,7 @@ struct Effect {
 /// Renders the effect.
 [[nodiscard]] Clip renderEffect(const Effect& effect);
 
+/// The length in seconds of the clip renderEffect makes, to the sample, without rendering it.
+[[nodiscard]] float effectSeconds(const Effect& effect);
+
 } // namespace synth

@@ -29,6 +29,14 @@ struct StepClock {
     }
 };
 
+/// The clock of a song's steps; nothing for a song without tempo or steps.
+std::optional<StepClock> clockOf(const Song& song) {
+    if (song.bpm <= 0.0f || song.steps() <= 0) {
+        return std::nullopt;
+    }
+    return StepClock{60.0 / song.bpm / song.stepsPerBeat * kSampleRate, song.swing};
+}
+
 /// The tone a patch layer plays for one note.
 Tone layerTone(const Tone& layer, const Patch& patch, const NoteEvent& event, float stepSeconds, int transpose) {
     Tone tone = layer;
@@ -69,11 +77,11 @@ bool renderTrack(const Song& song, std::size_t trackIndex, const StepClock& cloc
 } // namespace
 
 std::optional<Clip> renderSong(const Song& song) {
-    if (song.bpm <= 0.0f || song.steps() <= 0) {
+    const std::optional<StepClock> clockOrNone = clockOf(song);
+    if (!clockOrNone) {
         return std::nullopt;
     }
-    const double samplesPerStep = 60.0 / song.bpm / song.stepsPerBeat * kSampleRate;
-    const StepClock clock{samplesPerStep, song.swing};
+    const StepClock& clock = *clockOrNone;
     Clip clip;
     clip.samples.assign(clock.sampleOf(song.steps()), 0.0f);
     std::vector<float> send(clip.samples.size(), 0.0f);
@@ -92,6 +100,14 @@ std::optional<Clip> renderSong(const Song& song) {
     addEchoes(send, clip.samples, song.echo, true);
     master(clip.samples, song.master);
     return clip;
+}
+
+std::optional<float> songSeconds(const Song& song) {
+    const std::optional<StepClock> clock = clockOf(song);
+    if (!clock) {
+        return std::nullopt;
+    }
+    return samplesToSeconds(clock->sampleOf(song.steps()));
 }
 
 } // namespace synth

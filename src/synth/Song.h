@@ -52,4 +52,8 @@ struct Song {
 /// length, puts a hit on a pitched instrument or a note on an unpitched one.
 [[nodiscard]] std::optional<Clip> renderSong(const Song& song);
 
+/// The length in seconds of the loop renderSong makes, to the sample, without rendering it; nothing for a
+/// song without tempo or steps. Its patterns are not read, so a song they spoil still has a length.
+[[nodiscard]] std::optional<float> songSeconds(const Song& song);
+
 } // namespace synth

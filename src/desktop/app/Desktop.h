@@ -7,6 +7,7 @@
 #include "desktop/app/SdkOverlays.h"
 #include "desktop/app/TextCache.h"
 #include "desktop/mixer/MixerBackend.h"
+#include "scenes/sounds/ClipStore.h"
 
 #include <optional>
 #include <string>
@@ -40,7 +41,9 @@ public:
 
 private:
     Display display_;
-    MixerBackend mixer_;
+    /// The game's clips for the mixer, made as it first plays each.
+    sounds::ClipStore clips_;
+    MixerBackend mixer_{clips_};
     app::App app_;
     CatalogArt art_;
     std::optional<TextCache> texts_;
