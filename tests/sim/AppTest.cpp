@@ -38,6 +38,7 @@ protected:
         engine::Input::reset();
     }
     ~AppFixture() override {
+        driver_.reset();
         app_.reset();
         engine::Time::reset();
         engine::Input::reset();
@@ -58,7 +59,9 @@ protected:
     }
 
     app::App& start(int scene) {
+        driver_.reset();
         app_ = std::make_unique<app::App>();
+        driver_ = std::make_unique<sim::AppDriver>(*app_);
         app_->start(scene);
         return *app_;
     }
@@ -66,9 +69,8 @@ protected:
     /// Plays a script against the app, with the runner's commands; its exit status, and its output in `out`.
     int play(const std::string& script) {
         out.str("");
-        sim::AppDriver driver(*app_);
         sim::ScriptRunner runner(app_->engine(), [this] { app_->frame(1.0f / 60.0f); }, out);
-        driver.addCommands(runner);
+        driver_->addCommands(runner);
         return runner.run(script);
     }
 
@@ -86,6 +88,8 @@ protected:
 
     std::string dataDir_;
     std::unique_ptr<app::App> app_;
+    /// The runner's hold on the app, as duskvale-sim has it; goes before the app.
+    std::unique_ptr<sim::AppDriver> driver_;
     std::ostringstream out;
 };
 
