@@ -1,9 +1,10 @@
 // The autopilot playing runs headless, one after another in one app: how many game seconds it plays
 // per wall-clock second, and whether a hundred runs leave memory or objects behind.
+#include "app/App.h"
 #include "platform/Random.h"
 #include "platform/Storage.h"
 #include "platform/Time.h"
-#include "tools/sim/App.h"
+#include "tools/sim/AppDriver.h"
 #include "tools/sim/BotSession.h"
 
 #include <benchmark/benchmark.h>
@@ -35,10 +36,11 @@ struct DataDir {
 void BM_AutopilotRuns(benchmark::State& state) {
     DataDir dir;
     engine::Random::seed(1);
-    sim::App app;
-    sim::BotOptions options;
+    app::App app;
+    sim::AppDriver driver(app);
+    app::BotOptions options;
     options.runs = int(state.max_iterations);
-    sim::Bot& bot = sim::startBotRuns(app, options, nullptr);
+    sim::Bot& bot = sim::startBotRuns(driver, options, nullptr);
     const double gameStart = engine::Time::time;
     long rssWarm = 0;
     for (auto _ : state) {

@@ -1,5 +1,5 @@
-#include "desktop/draw/Blur.h"
-#include "desktop/draw/Png.h"
+#include "draw/Blur.h"
+#include "draw/Png.h"
 #include "scenes/art/ArtIds.h"
 #include "scenes/art/CastSprites.h"
 #include "scenes/art/SpriteCatalog.h"

@@ -3,7 +3,7 @@
 #include "desktop/app/CatalogArt.h"
 #include "desktop/app/SceneRenderer.h"
 #include "desktop/app/Screenshot.h"
-#include "desktop/draw/Palette.h"
+#include "draw/Palette.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 

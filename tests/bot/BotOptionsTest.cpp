@@ -1,5 +1,5 @@
 // The autopilot's options as the headless runner reads them.
-#include "tools/sim/Options.h"
+#include "app/Options.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +20,14 @@ TEST(BotOptions, ReadsTheAutopilotsOptionsAndRefusesBadValues) {
         {{"--runs"}, false},
     };
     for (const Case& c : cases) {
-        sim::Options options;
+        app::Options options;
         std::vector<std::string> rest;
-        EXPECT_EQ(!sim::parseOptions(c.args, options, rest).has_value(), c.valid) << c.args.front();
+        EXPECT_EQ(!app::parseOptions(c.args, options, rest).has_value(), c.valid) << c.args.front();
         EXPECT_TRUE(rest.empty()) << c.args.front();
     }
-    sim::Options options;
+    app::Options options;
     std::vector<std::string> rest;
-    ASSERT_FALSE(sim::parseOptions(cases[0].args, options, rest));
+    ASSERT_FALSE(app::parseOptions(cases[0].args, options, rest));
     EXPECT_TRUE(options.bot.enabled && options.bot.json);
     EXPECT_EQ(options.bot.runs, 3);
     EXPECT_FALSE(options.bot.revive);

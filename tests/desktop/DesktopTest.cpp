@@ -61,7 +61,7 @@ protected:
 
 TEST_F(DesktopTest, TheTapThatClosesAnAdvertisementStaysWithIt) {
     ASSERT_FALSE(desktop_.error());
-    sim::App& app = desktop_.app();
+    app::App& app = desktop_.app();
     app.start(2, true);
     runFor(1);
     const engine::Button* pause = nullptr;

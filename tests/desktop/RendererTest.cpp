@@ -1,6 +1,6 @@
 #include "desktop/app/SceneRenderer.h"
 #include "desktop/app/Screenshot.h"
-#include "desktop/draw/Png.h"
+#include "draw/Png.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"

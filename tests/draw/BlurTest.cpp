@@ -1,5 +1,5 @@
-#include "desktop/draw/Blur.h"
-#include "desktop/draw/Painter.h"
+#include "draw/Blur.h"
+#include "draw/Painter.h"
 
 #include <gtest/gtest.h>
 

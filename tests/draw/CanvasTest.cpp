@@ -1,4 +1,4 @@
-#include "desktop/draw/Canvas.h"
+#include "draw/Canvas.h"
 
 #include <gtest/gtest.h>
 

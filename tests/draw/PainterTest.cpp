@@ -1,5 +1,5 @@
-#include "desktop/draw/Painter.h"
-#include "desktop/draw/Polygon.h"
+#include "draw/Painter.h"
+#include "draw/Polygon.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "PngReader.h"
 
-#include "desktop/draw/Checksum.h"
+#include "draw/Checksum.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #include "PngReader.h"
 
-#include "desktop/draw/Checksum.h"
-#include "desktop/draw/Deflate.h"
-#include "desktop/draw/Png.h"
+#include "draw/Checksum.h"
+#include "draw/Deflate.h"
+#include "draw/Png.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Renders every sprite of the catalogue onto a dusk sky and writes them as a PNG, for looking at the house
 // style:
 //   draw_sample_sheet <output.png>
-#include "desktop/draw/Png.h"
+#include "draw/Png.h"
 #include "scenes/art/SpriteCatalog.h"
 
 #include <cstdio>

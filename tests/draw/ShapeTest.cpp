@@ -1,6 +1,6 @@
-#include "desktop/draw/Combinators.h"
-#include "desktop/draw/Polygon.h"
-#include "desktop/draw/Primitives.h"
+#include "draw/Combinators.h"
+#include "draw/Polygon.h"
+#include "draw/Primitives.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,28 @@
 #include "desktop/mixer/MixerBackend.h"
+#include "synth/ClipSource.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
 engine::AudioClip clip(const char* name) { return engine::Resources::loadClip(name); }
 
+/// A second of silence under every name but "Nope": the mixer needs clips, not the game's.
+class SilentClips : public synth::ClipSource {
+public:
+    const synth::Clip* find(const std::string& name) override { return name == "Nope" ? nullptr : &second_; }
+
+private:
+    synth::Clip second_{synth::kSampleRate, std::vector<float>(synth::kSampleRate, 0.0f)};
+};
+
 TEST(MixerBackend, MissingClipPlaysSilenceAndRealOnesOverlap) {
     engine::Resources::setClipLibrary([](const std::string& name) { return name == "Nope" ? -1.0f : 1.0f; });
-    desktop::MixerBackend mixer;
+    SilentClips clips;
+    desktop::MixerBackend mixer(clips);
     ASSERT_TRUE(mixer.ok());
 
     const engine::AudioClip missing = clip("Nope");

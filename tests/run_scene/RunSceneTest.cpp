@@ -12,10 +12,10 @@
 #include "run/RunTags.h"
 #include "run/RunnerController.h"
 #include "run/Zize.h"
-#include "scenes/run/RunClips.h"
 #include "scenes/run/RunLayout.h"
 #include "scenes/run/RunTemplates.h"
-#include "scenes/sounds/ClipStore.h"
+#include "scenes/sounds/ClipCatalog.h"
+#include "scenes/sounds/RunClips.h"
 
 #include <algorithm>
 #include <array>
@@ -196,7 +196,7 @@ struct RecordedSound {
     engine::RecordingAudioBackend mixer;
     RecordedSound() {
         engine::Audio::setBackend(&mixer);
-        engine::Resources::setClipLibrary(sounds::ClipStore::length);
+        engine::Resources::setClipLibrary(sounds::clipLength);
     }
     ~RecordedSound() {
         engine::Audio::setBackend(nullptr);
@@ -226,7 +226,7 @@ TEST_F(RunScene, AClockTicksOnTheRunnersSourceUntilItsSpeedUpEnds) {
     const engine::RecordingAudioBackend::Event* ticking = sound.first(Kind::Play);
     ASSERT_NE(ticking, nullptr);
     EXPECT_EQ(ticking->clip, runclips::ClockSpeedUp);
-    EXPECT_NE(sounds::ClipStore::find(ticking->clip), nullptr) << "a clip the game makes, not silence";
+    EXPECT_NE(sounds::findRecipe(ticking->clip), nullptr) << "a clip the game makes, not silence";
     EXPECT_TRUE(ticking->loop);
     EXPECT_FLOAT_EQ(ticking->volume, 0.65f);
     EXPECT_EQ(sound.first(Kind::Stop), nullptr);

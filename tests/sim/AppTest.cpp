@@ -1,5 +1,6 @@
 // The app as the headless runner and the desktop program start it: the scene it starts at gets what
 // the scenes before it would have set up; scripts read and close what its SDKs show.
+#include "app/App.h"
 #include "platform/Input.h"
 #include "platform/Storage.h"
 #include "platform/Time.h"
@@ -7,7 +8,7 @@
 #include "progress/SaveSystem.h"
 #include "progress/SceneIndex.h"
 #include "run/RunnerController.h"
-#include "tools/sim/App.h"
+#include "tools/sim/AppDriver.h"
 #include "tools/sim/ScriptRunner.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,7 @@ protected:
         engine::Input::reset();
     }
     ~AppFixture() override {
+        driver_.reset();
         app_.reset();
         engine::Time::reset();
         engine::Input::reset();
@@ -57,17 +59,19 @@ protected:
         SaveSystem::SaveGame(saved);
     }
 
-    sim::App& start(int scene) {
-        app_ = std::make_unique<sim::App>();
+    app::App& start(int scene) {
+        driver_.reset();
+        app_ = std::make_unique<app::App>();
+        driver_ = std::make_unique<sim::AppDriver>(*app_);
         app_->start(scene);
         return *app_;
     }
 
-    /// Plays a script against the app; its exit status, and its output in `out`.
+    /// Plays a script against the app, with the runner's commands; its exit status, and its output in `out`.
     int play(const std::string& script) {
         out.str("");
         sim::ScriptRunner runner(app_->engine(), [this] { app_->frame(1.0f / 60.0f); }, out);
-        app_->addCommands(runner);
+        driver_->addCommands(runner);
         return runner.run(script);
     }
 
@@ -84,7 +88,9 @@ protected:
     }
 
     std::string dataDir_;
-    std::unique_ptr<sim::App> app_;
+    std::unique_ptr<app::App> app_;
+    /// The runner's hold on the app, as duskvale-sim has it; goes before the app.
+    std::unique_ptr<sim::AppDriver> driver_;
     std::ostringstream out;
 };
 
@@ -158,22 +164,22 @@ struct OverlayCase {
     const char* name;
     friend void PrintTo(const OverlayCase& c, std::ostream* out) { *out << c.name; }
     /// Puts the overlay on screen.
-    std::function<void(sim::App&)> show;
+    std::function<void(app::App&)> show;
     const char* shownAs;
     const char* field;
 };
 
 const OverlayCase OverlayCases[] = {
     {"Advertisement",
-     [](sim::App& app) {
+     [](app::App& app) {
          app.sdks().ads.loadRewarded();
          for (int frame = 0; frame < 40; ++frame) app.frame(1.0f / 60.0f);
          app.sdks().ads.showRewarded();
      },
      "the advertisement", "Sdk.advertisement"},
-    {"SignInDialog", [](sim::App& app) { app.sdks().services.authenticate(nullptr, false); }, "the sign-in dialog", "Sdk.signInDialog"},
+    {"SignInDialog", [](app::App& app) { app.sdks().services.authenticate(nullptr, false); }, "the sign-in dialog", "Sdk.signInDialog"},
     {"Leaderboard",
-     [](sim::App& app) {
+     [](app::App& app) {
          app.sdks().services.presetSignInAnswer(true);
          app.sdks().services.authenticate(nullptr, false);
          app.frame(1.0f / 60.0f);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "ClipAnalysis.h"
-#include "scenes/run/RunClips.h"
 #include "scenes/sounds/ClipCatalog.h"
+#include "scenes/sounds/RunClips.h"
 
 namespace sounds {
 namespace {
@@ -44,6 +44,18 @@ TEST_F(ClipCatalog, NamesAreUniqueAndLookedUpExactly) {
     EXPECT_EQ(findRecipe("soulcollect"), nullptr);
     EXPECT_EQ(findRecipe("SoulCollect "), nullptr);
     EXPECT_FALSE(makeClip("BreakObstacle"));
+}
+
+// The audio model asks every clip it loads for its length: the recipe's answer must be the rendered
+// clip's to the sample, or a one-shot would end early or a source count as playing after its end.
+TEST_F(ClipCatalog, EveryLengthFromARecipeIsItsRenderedClips) {
+    for (std::size_t i = 0; i < clipRecipes().size(); ++i) {
+        const ClipRecipe& recipe = clipRecipes()[i];
+        SCOPED_TRACE(std::string(recipe.resourceName));
+        ASSERT_TRUE(clip(i));
+        EXPECT_EQ(clipLength(recipe.resourceName), clip(i)->seconds());
+    }
+    EXPECT_LT(clipLength("BreakObstacle"), 0.0f) << "a name the game does not have";
 }
 
 TEST_F(ClipCatalog, EveryClipIsAudibleWithinItsLengthAndRange) {

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "ClipAnalysis.h"
-#include "desktop/synth/Clip.h"
-#include "desktop/synth/Effect.h"
-#include "desktop/synth/Filter.h"
-#include "desktop/synth/Oscillator.h"
-#include "desktop/synth/Pattern.h"
-#include "desktop/synth/SoftClip.h"
-#include "desktop/synth/Song.h"
+#include "synth/Clip.h"
+#include "synth/Effect.h"
+#include "synth/Filter.h"
+#include "synth/Oscillator.h"
+#include "synth/Pattern.h"
+#include "synth/SoftClip.h"
+#include "synth/Song.h"
 
 namespace synth {
 namespace {

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/App.h"
 #include "desktop/app/CatalogArt.h"
 #include "desktop/app/Display.h"
 #include "desktop/app/EventPump.h"
@@ -6,7 +7,7 @@
 #include "desktop/app/SdkOverlays.h"
 #include "desktop/app/TextCache.h"
 #include "desktop/mixer/MixerBackend.h"
-#include "tools/sim/App.h"
+#include "scenes/sounds/ClipStore.h"
 
 #include <optional>
 #include <string>
@@ -34,14 +35,16 @@ public:
     /// Draws the current state and writes it as a PNG file; an error message on failure.
     std::optional<std::string> screenshot(const std::string& path);
 
-    sim::App& app() { return app_; }
+    app::App& app() { return app_; }
     Display& display() { return display_; }
     EventPump& events() { return *events_; }
 
 private:
     Display display_;
-    MixerBackend mixer_;
-    sim::App app_;
+    /// The game's clips for the mixer, made as it first plays each.
+    sounds::ClipStore clips_;
+    MixerBackend mixer_{clips_};
+    app::App app_;
     CatalogArt art_;
     std::optional<TextCache> texts_;
     std::optional<SceneRenderer> scene_;

@@ -2,7 +2,7 @@
 
 #include "desktop/app/SceneQuery.h"
 #include "desktop/app/Shapes.h"
-#include "desktop/draw/Palette.h"
+#include "draw/Palette.h"
 #include "scenes/art/ArtIds.h"
 #include "platform/Body.h"
 #include "platform/Button.h"

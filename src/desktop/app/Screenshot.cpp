@@ -1,6 +1,6 @@
 #include "desktop/app/Screenshot.h"
 
-#include "desktop/draw/Png.h"
+#include "draw/Png.h"
 
 namespace desktop {
 

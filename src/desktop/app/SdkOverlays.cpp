@@ -1,6 +1,6 @@
 #include "desktop/app/SdkOverlays.h"
 
-#include "desktop/draw/Palette.h"
+#include "draw/Palette.h"
 #include "platform/Camera.h"
 #include "sdk/LocalSdks.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "desktop/draw/Color.h"
+#include "draw/Color.h"
 #include "platform/Color.h"
 
 #include <SDL.h>

@@ -1,5 +1,5 @@
 #pragma once
-#include "desktop/draw/Image.h"
+#include "draw/Image.h"
 
 #include <string>
 

@@ -1,9 +1,11 @@
 // duskvale: the game in a window. Takes the headless runner's options and scripts; a script is played
-// frame by frame as the runner plays it, with every frame drawn.
+// frame by frame as the runner plays it, with every frame drawn. Only --script reaches into the
+// runner (tools/sim): the window itself plays the app alone.
+#include "app/Options.h"
 #include "desktop/app/Bench.h"
 #include "desktop/app/Desktop.h"
 #include "platform/Time.h"
-#include "tools/sim/Options.h"
+#include "tools/sim/AppDriver.h"
 #include "tools/sim/ScriptRunner.h"
 
 #include <algorithm>
@@ -47,7 +49,7 @@ std::optional<std::string> takeWindowOptions(std::vector<std::string>& args, Win
 }
 
 int usage(const std::string& message) {
-    std::cerr << "duskvale: " << message << "\nOptions:\n" << sim::optionsHelp() << kWindowHelp;
+    std::cerr << "duskvale: " << message << "\nOptions:\n" << app::optionsHelp() << kWindowHelp;
     return 2;
 }
 
@@ -70,10 +72,12 @@ void runWindow(desktop::Desktop& desktop, double maxSeconds) {
     }
 }
 
+/// Plays a script as the headless runner does, with its commands and its autopilot, every frame drawn.
 int playScript(desktop::Desktop& desktop, const std::string& script, double maxSeconds) {
     bool open = true;
+    sim::AppDriver driver(desktop.app());
     sim::ScriptRunner runner(desktop.app().engine(), [&] { open = desktop.frame(1.0f / 60.0f) && open; }, std::cout);
-    desktop.app().addCommands(runner);
+    driver.addCommands(runner);
     runner.addCommand("screenshot", [&desktop](const sim::Command& c) {
         if (c.args.size() != 1) return sim::ScriptRunner::Outcome::malformed("screenshot needs one file name");
         if (const auto error = desktop.screenshot(c.args[0])) return sim::ScriptRunner::Outcome::fail(*error);
@@ -90,9 +94,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     WindowOptions window;
     if (const auto error = takeWindowOptions(args, window)) return usage(*error);
-    sim::Options options;
+    app::Options options;
     std::vector<std::string> rest;
-    if (const auto error = sim::parseOptions(args, options, rest)) return usage(*error);
+    if (const auto error = app::parseOptions(args, options, rest)) return usage(*error);
     if (!rest.empty()) return usage("unknown option '" + rest.front() + "'");
     // A player's game keeps its progress in the per-user directory; scripts and benchmarks get a
     // throw-away one unless told otherwise, so that they never touch a player's save.
@@ -103,7 +107,7 @@ int main(int argc, char** argv) {
             SDL_free(path);
         }
     }
-    if (const auto error = sim::applyOptions(options)) {
+    if (const auto error = app::applyOptions(options)) {
         std::cerr << "duskvale: " << *error << "\n";
         return 2;
     }

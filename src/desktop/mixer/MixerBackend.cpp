@@ -1,7 +1,7 @@
 #include "desktop/mixer/MixerBackend.h"
 
-#include "desktop/synth/Clip.h"
-#include "scenes/sounds/ClipStore.h"
+#include "synth/Clip.h"
+#include "synth/ClipSource.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -17,7 +17,7 @@ int mixVolume(float volume) { return int(std::clamp(volume, 0.0f, 1.0f) * MIX_MA
 
 } // namespace
 
-MixerBackend::MixerBackend() {
+MixerBackend::MixerBackend(synth::ClipSource& clips) : clips_(clips) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     if (Mix_OpenAudio(synth::kSampleRate, AUDIO_S16SYS, 1, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -41,7 +41,7 @@ Mix_Chunk* MixerBackend::chunkFor(const engine::AudioClip& clip) {
     auto& slot = chunks_[clip.name];
     if (!slot) {
         slot = std::make_unique<Chunk>();
-        if (const synth::Clip* made = sounds::ClipStore::find(clip.name)) {
+        if (const synth::Clip* made = clips_.find(clip.name)) {
             slot->pcm = synth::toPcm16(*made);
             // The chunk borrows the samples, which live as long as the backend.
             slot->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(slot->pcm.data()),

@@ -9,14 +9,19 @@
 
 struct Mix_Chunk;
 
+namespace synth {
+class ClipSource;
+}
+
 namespace desktop {
 
 /// The engine's audio sources on SDL_mixer: each source owns at most one channel for what it plays
-/// and borrows free channels for its one-shots. Clips come from the game's clip store, converted once.
+/// and borrows free channels for its one-shots. Clips come from a clip source, converted once.
 class MixerBackend : public engine::AudioBackend {
 public:
     /// Opens the audio device; `ok()` tells whether it worked (a machine without sound runs silent).
-    MixerBackend();
+    /// The clips come from `clips`, which must outlive the mixer.
+    explicit MixerBackend(synth::ClipSource& clips);
     ~MixerBackend() override;
     MixerBackend(const MixerBackend&) = delete;
     MixerBackend& operator=(const MixerBackend&) = delete;
@@ -39,6 +44,7 @@ private:
     Mix_Chunk* chunkFor(const engine::AudioClip& clip);
     int startOn(int channel, Mix_Chunk* chunk, float volume, bool loop);
 
+    synth::ClipSource& clips_;
     bool open_ = false;
     std::unordered_map<std::string, std::unique_ptr<Chunk>> chunks_;
     std::unordered_map<uint64_t, int> mainChannel_;

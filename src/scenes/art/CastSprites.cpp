@@ -1,6 +1,6 @@
 #include "scenes/art/CastSprites.h"
 
-#include "desktop/draw/Polygon.h"
+#include "draw/Polygon.h"
 
 #include <numbers>
 #include <vector>

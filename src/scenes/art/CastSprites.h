@@ -1,5 +1,5 @@
 #pragma once
-#include "desktop/draw/Painter.h"
+#include "draw/Painter.h"
 
 // The characters and pickups of the world, drawn in the house style.
 namespace art {

@@ -1,5 +1,5 @@
 #pragma once
-#include "desktop/draw/Painter.h"
+#include "draw/Painter.h"
 
 // The pieces the interface is built of, in canvas units. Each keeps its rounded corners within its slice,
 // so the renderer can stretch the middle to any size.

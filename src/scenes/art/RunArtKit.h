@@ -1,6 +1,6 @@
 #pragma once
-#include "desktop/draw/Painter.h"
-#include "desktop/draw/Polygon.h"
+#include "draw/Painter.h"
+#include "draw/Polygon.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,5 +1,5 @@
 #pragma once
-#include "desktop/draw/Painter.h"
+#include "draw/Painter.h"
 
 // The run's cast: seven reapers, seven scythes, seven pets and what the pets' abilities look like.
 namespace art {

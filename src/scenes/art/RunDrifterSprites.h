@@ -1,5 +1,5 @@
 #pragma once
-#include "desktop/draw/Painter.h"
+#include "draw/Painter.h"
 
 // What drifts towards the reaper, and the effects around it; 100 x 100 unless said otherwise.
 namespace art {

@@ -1,5 +1,5 @@
 #pragma once
-#include "desktop/draw/Painter.h"
+#include "draw/Painter.h"
 
 // The run's interface pieces, in canvas units. Round icons are whole buttons, face and emblem.
 namespace art {

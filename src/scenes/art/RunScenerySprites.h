@@ -1,5 +1,5 @@
 #pragma once
-#include "desktop/draw/Painter.h"
+#include "draw/Painter.h"
 
 // The run's four themes, each a sky, a far and a near layer that repeat side by side. The boxes keep
 // the aspect of the tiles the scene lays (20 x 10, 20 x 5 and 20 x 2.4 world units).

@@ -7,7 +7,7 @@
 #include "scenes/art/RunDrifterSprites.h"
 #include "scenes/art/RunInterfaceSprites.h"
 #include "scenes/art/RunScenerySprites.h"
-#include "scenes/run/RunSprites.h"
+#include "scenes/art/RunSprites.h"
 
 #include <array>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
-#include "desktop/draw/Image.h"
-#include "desktop/draw/Painter.h"
+#include "draw/Image.h"
+#include "draw/Painter.h"
 
 #include <optional>
 #include <span>

@@ -5,10 +5,10 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "run/RunnerController.h"
+#include "scenes/art/RunSprites.h"
 #include "scenes/run/RunAnimations.h"
 #include "scenes/run/RunLayout.h"
 #include "scenes/run/RunPalette.h"
-#include "scenes/run/RunSprites.h"
 
 #include <string>
 

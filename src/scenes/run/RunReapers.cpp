@@ -6,10 +6,10 @@
 #include "platform/Sprite.h"
 #include "run/RunTags.h"
 #include "run/Zize.h"
+#include "scenes/art/RunSprites.h"
 #include "scenes/run/RunAnimations.h"
 #include "scenes/run/RunLayout.h"
 #include "scenes/run/RunPalette.h"
-#include "scenes/run/RunSprites.h"
 
 #include <string>
 

@@ -11,16 +11,16 @@
 #include "platform/Sprite.h"
 #include "run/RunTags.h"
 #include "run/RunnerController.h"
+#include "scenes/art/RunSprites.h"
 #include "scenes/run/RunAnimations.h"
-#include "scenes/run/RunClips.h"
 #include "scenes/run/RunInterface.h"
 #include "scenes/run/RunLayout.h"
 #include "scenes/run/RunPalette.h"
 #include "scenes/run/RunPets.h"
 #include "scenes/run/RunReapers.h"
 #include "scenes/run/RunScenery.h"
-#include "scenes/run/RunSprites.h"
 #include "scenes/run/RunTemplates.h"
+#include "scenes/sounds/RunClips.h"
 #include "startup/AdEventListener.h"
 
 #include <string>

@@ -4,9 +4,9 @@
 #include "platform/Collider.h"
 #include "platform/Sprite.h"
 #include "run/BackgroundElements.h"
+#include "scenes/art/RunSprites.h"
 #include "scenes/run/RunLayout.h"
 #include "scenes/run/RunPalette.h"
-#include "scenes/run/RunSprites.h"
 
 #include <string>
 

@@ -11,10 +11,10 @@
 #include "run/SoulParticleDestroy.h"
 #include "run/Souls.h"
 #include "run/SpecialSoul.h"
+#include "scenes/art/RunSprites.h"
 #include "scenes/run/RunAnimations.h"
 #include "scenes/run/RunLayout.h"
 #include "scenes/run/RunPalette.h"
-#include "scenes/run/RunSprites.h"
 
 #include <string>
 

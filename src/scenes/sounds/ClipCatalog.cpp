@@ -2,62 +2,83 @@
 
 #include <array>
 
-#include "scenes/run/RunClips.h"
 #include "scenes/sounds/Effects.h"
 #include "scenes/sounds/Loops.h"
+#include "scenes/sounds/RunClips.h"
 #include "scenes/sounds/Songs.h"
 
 namespace sounds {
 namespace {
 
 template <synth::Effect (*recipe)()>
-std::optional<synth::Clip> effect() {
+std::optional<synth::Clip> renderEffect() {
     return synth::renderEffect(recipe());
 }
 
+template <synth::Effect (*recipe)()>
+std::optional<float> effectLength() {
+    return synth::effectSeconds(recipe());
+}
+
 template <synth::Song (*recipe)()>
-std::optional<synth::Clip> song() {
+std::optional<synth::Clip> renderSong() {
     return synth::renderSong(recipe());
 }
 
-constexpr ClipKind kEffect = ClipKind::Effect;
+template <synth::Song (*recipe)()>
+std::optional<float> songLength() {
+    return synth::songSeconds(recipe());
+}
+
+/// A sound effect made by its recipe.
+template <synth::Effect (*recipe)()>
+constexpr ClipRecipe effect(std::string_view resourceName) {
+    return ClipRecipe{resourceName, ClipKind::Effect, renderEffect<recipe>, effectLength<recipe>};
+}
+
+/// A seamless loop (an effect loop or music) made by its recipe.
+template <synth::Song (*recipe)()>
+constexpr ClipRecipe song(std::string_view resourceName, ClipKind kind) {
+    return ClipRecipe{resourceName, kind, renderSong<recipe>, songLength<recipe>};
+}
+
 constexpr ClipKind kLoop = ClipKind::Loop;
 constexpr ClipKind kMusic = ClipKind::Music;
 
 // The resource names are the ones the sound-effect player, the scenes' sources and the music players load.
 constexpr std::array kRecipes{
-    ClipRecipe{"Wardrobe", kEffect, effect<wardrobeEffect>},
-    ClipRecipe{"Cash", kEffect, effect<cashEffect>},
-    ClipRecipe{"Scythe", kEffect, effect<scytheEffect>},
-    ClipRecipe{"Crash", kEffect, effect<crashEffect>},
-    ClipRecipe{"Health", kEffect, effect<healthEffect>},
-    ClipRecipe{"Plant", kEffect, effect<plantEffect>},
-    ClipRecipe{"Leaderboard", kEffect, effect<leaderboardEffect>},
-    ClipRecipe{"Furniture", kEffect, effect<furnitureEffect>},
-    ClipRecipe{"Bell", kEffect, effect<bellEffect>},
-    ClipRecipe{"NeedleUp", kEffect, effect<needleUpEffect>},
-    ClipRecipe{"NeedleDown", kEffect, effect<needleDownEffect>},
-    ClipRecipe{"FarmDoor", kEffect, effect<farmDoorEffect>},
-    ClipRecipe{"Portal", kEffect, effect<portalEffect>},
-    ClipRecipe{"SoulCollect", kEffect, effect<soulCollectEffect>},
-    ClipRecipe{"Jester", kEffect, effect<jesterEffect>},
-    ClipRecipe{"Cerberus_mixdown", kEffect, effect<cerberusEffect>},
-    ClipRecipe{"HeadlessHorseman_mixdown", kEffect, effect<dullahanEffect>},
-    ClipRecipe{"Rats_mixdown", kEffect, effect<ratsEffect>},
-    ClipRecipe{"RavensV1_mixdown", kEffect, effect<ravensEffect>},
-    ClipRecipe{"Karate", kEffect, effect<samuraiEffect>},
-    ClipRecipe{"ObstacleBreak", kEffect, effect<breakEffect>},
+    effect<wardrobeEffect>("Wardrobe"),
+    effect<cashEffect>("Cash"),
+    effect<scytheEffect>("Scythe"),
+    effect<crashEffect>("Crash"),
+    effect<healthEffect>("Health"),
+    effect<plantEffect>("Plant"),
+    effect<leaderboardEffect>("Leaderboard"),
+    effect<furnitureEffect>("Furniture"),
+    effect<bellEffect>("Bell"),
+    effect<needleUpEffect>("NeedleUp"),
+    effect<needleDownEffect>("NeedleDown"),
+    effect<farmDoorEffect>("FarmDoor"),
+    effect<portalEffect>("Portal"),
+    effect<soulCollectEffect>("SoulCollect"),
+    effect<jesterEffect>("Jester"),
+    effect<cerberusEffect>("Cerberus_mixdown"),
+    effect<dullahanEffect>("HeadlessHorseman_mixdown"),
+    effect<ratsEffect>("Rats_mixdown"),
+    effect<ravensEffect>("RavensV1_mixdown"),
+    effect<samuraiEffect>("Karate"),
+    effect<breakEffect>("ObstacleBreak"),
 
-    ClipRecipe{runclips::ClockSpeedUp, kLoop, song<clockSpeedUpLoop>},
+    song<clockSpeedUpLoop>(runclips::ClockSpeedUp, kLoop),
 
-    ClipRecipe{"ZizeHome", kMusic, song<zizeHomeSong>},
-    ClipRecipe{"JapanHUB", kMusic, song<japanHubSong>},
-    ClipRecipe{"ValhalaHUB", kMusic, song<valhallaHubSong>},
-    ClipRecipe{"Farm", kMusic, song<farmSong>},
-    ClipRecipe{"MainTheme", kMusic, song<mainThemeSong>},
-    ClipRecipe{"Japanese Theme_mixdown", kMusic, song<japaneseRunSong>},
-    ClipRecipe{"Valhalla_mixdown", kMusic, song<valhallaRunSong>},
-    ClipRecipe{"Stonewall", kMusic, song<stonewallSong>},
+    song<zizeHomeSong>("ZizeHome", kMusic),
+    song<japanHubSong>("JapanHUB", kMusic),
+    song<valhallaHubSong>("ValhalaHUB", kMusic),
+    song<farmSong>("Farm", kMusic),
+    song<mainThemeSong>("MainTheme", kMusic),
+    song<japaneseRunSong>("Japanese Theme_mixdown", kMusic),
+    song<valhallaRunSong>("Valhalla_mixdown", kMusic),
+    song<stonewallSong>("Stonewall", kMusic),
 };
 
 } // namespace
@@ -87,6 +108,12 @@ const ClipRecipe* findRecipe(std::string_view resourceName) {
 std::optional<synth::Clip> makeClip(std::string_view resourceName) {
     const ClipRecipe* recipe = findRecipe(resourceName);
     return recipe != nullptr ? recipe->make() : std::nullopt;
+}
+
+float clipLength(std::string_view resourceName) {
+    const ClipRecipe* recipe = findRecipe(resourceName);
+    const std::optional<float> seconds = recipe != nullptr ? recipe->length() : std::nullopt;
+    return seconds.value_or(-1.0f);
 }
 
 } // namespace sounds

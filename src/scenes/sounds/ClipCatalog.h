@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "desktop/synth/Clip.h"
+#include "synth/Clip.h"
 
 namespace sounds {
 
@@ -21,6 +21,7 @@ struct ClipRecipe {
     std::string_view resourceName;         ///< The name the clip is loaded by, exactly.
     ClipKind kind;                         ///< Effect or music loop.
     std::optional<synth::Clip> (*make)();  ///< Renders the clip (nothing only if its recipe is malformed).
+    std::optional<float> (*length)();      ///< The rendered clip's length in seconds, from the recipe alone.
 };
 
 /// Every clip of the game: the sound effects first, then the effect loops, then the music loops.
@@ -34,5 +35,9 @@ struct ClipRecipe {
 
 /// Renders the clip with this exact resource name; nothing for a name the game does not have.
 [[nodiscard]] std::optional<synth::Clip> makeClip(std::string_view resourceName);
+
+/// The length in seconds of the clip with this exact resource name, read from its recipe without rendering
+/// it (what the audio model asks for every clip it loads); negative for a name the game does not have.
+[[nodiscard]] float clipLength(std::string_view resourceName);
 
 } // namespace sounds

@@ -1,18 +1,24 @@
 #pragma once
-#include "desktop/synth/Clip.h"
+#include "synth/Clip.h"
+#include "synth/ClipSource.h"
 
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 
 namespace sounds {
 
-/// The game's clips, each made on its first use and kept for the app's lifetime: the audio model asks
-/// for lengths, the mixer for samples, and neither should pay to make a clip twice.
-class ClipStore {
+/// The game's clips, each made on its first use and kept while the store lives: the mixer asks for
+/// samples again and again and should not pay to make a clip twice. Lengths need no store: the
+/// catalogue reads them from the recipes.
+class ClipStore : public synth::ClipSource {
 public:
     /// The clip of that resource name, or none when the game has no such clip.
-    static const synth::Clip* find(const std::string& resourceName);
-    /// Its length in seconds, or a negative value when the game has no such clip.
-    static float length(const std::string& resourceName);
+    const synth::Clip* find(const std::string& resourceName) override;
+
+private:
+    std::map<std::string, std::optional<synth::Clip>, std::less<>> made_;
 };
 
 } // namespace sounds

@@ -1,8 +1,8 @@
 #pragma once
 #include <string_view>
 
-#include "desktop/synth/Pitch.h"
-#include "desktop/synth/Tone.h"
+#include "synth/Pitch.h"
+#include "synth/Tone.h"
 
 // Small builders shared by the effect recipes, so that each recipe reads as a list of sounding events.
 namespace sounds::kit {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/synth/Effect.h"
+#include "synth/Effect.h"
 
 // The recipes of the sound effects, one function per clip. They are reached through the clip catalogue.
 namespace sounds {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/synth/Song.h"
+#include "synth/Song.h"
 
 namespace sounds {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/synth/Song.h"
+#include "synth/Song.h"
 
 // The recipes of the looping effects, one function per clip: a source plays each for as long as what
 // it accompanies lasts, so each is a seamless loop. They are reached through the clip catalogue.

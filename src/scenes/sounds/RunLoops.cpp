@@ -1,4 +1,4 @@
-#include "desktop/synth/Drums.h"
+#include "synth/Drums.h"
 #include "scenes/sounds/Instruments.h"
 #include "scenes/sounds/Loops.h"
 

@@ -1,4 +1,4 @@
-#include "desktop/synth/Drums.h"
+#include "synth/Drums.h"
 #include "scenes/sounds/Instruments.h"
 #include "scenes/sounds/SongKit.h"
 #include "scenes/sounds/Songs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/synth/Song.h"
+#include "synth/Song.h"
 
 // The recipes of the music loops, one function per clip. They are reached through the clip catalogue.
 namespace sounds {

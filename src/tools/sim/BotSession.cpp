@@ -1,9 +1,10 @@
 #include "tools/sim/BotSession.h"
 
+#include "app/App.h"
 #include "platform/Time.h"
 #include "progress/GameController.h"
 #include "scenes/GameScenes.h"
-#include "tools/sim/App.h"
+#include "tools/sim/AppDriver.h"
 
 #include <chrono>
 
@@ -21,7 +22,7 @@ void equipPet(GameController& game, int pet) {
 }
 
 /// The progress as the hub leaves it when its play button is pressed.
-void prepareProgress(const BotOptions& options) {
+void prepareProgress(const app::BotOptions& options) {
     scenes::leaveHubForRun();
     GameController* game = GameController::Instance;
     if (!game) return;
@@ -36,26 +37,27 @@ void prepareAdvertising(engine::LocalAdvertising& ads) { ads.loadRewarded(); }
 
 } // namespace
 
-Bot& startBotRuns(App& app, const BotOptions& options, engine::AudioBackend* forwardTo) {
+Bot& startBotRuns(AppDriver& driver, const app::BotOptions& options, engine::AudioBackend* forwardTo) {
+    app::App& app = driver.app();
     engine::Engine& engine = app.engine();
     scenes::createProgressState(engine);
     prepareProgress(options);
     prepareAdvertising(app.sdks().ads);
-    app.setBot(std::make_unique<Bot>(engine, app.sdks().ads, BotSettings{options.revive, options.runs}, forwardTo));
+    driver.setBot(std::make_unique<Bot>(engine, app.sdks().ads, BotSettings{options.revive, options.runs}, forwardTo));
     engine.loadSceneNow(scenes::kRun);
-    return *app.bot();
+    return *driver.bot();
 }
 
-int playBotRuns(App& app, const BotOptions& options, double maxSeconds, std::ostream& out) {
+int playBotRuns(AppDriver& driver, const app::BotOptions& options, double maxSeconds, std::ostream& out) {
     const double gameStart = engine::Time::time;
     const auto wallStart = std::chrono::steady_clock::now();
     // The headless runner has no mixer: the autopilot's sound tap is the end of the line, so that a
     // hundred runs do not pile up a recording of every sound.
-    Bot& bot = startBotRuns(app, options, nullptr);
+    Bot& bot = startBotRuns(driver, options, nullptr);
     bot.onRunEnd = [&](const RunRecord& run) { out << (options.json ? runJson(run) : runSummary(run)) << "\n"; };
     double elapsed = 0;
     while (!bot.done() && (maxSeconds < 0 || elapsed + kFrameSeconds <= maxSeconds + 1e-9)) {
-        app.frame(kFrameSeconds);
+        driver.app().frame(kFrameSeconds);
         elapsed += kFrameSeconds;
     }
     RunTotals totals;
@@ -64,7 +66,7 @@ int playBotRuns(App& app, const BotOptions& options, double maxSeconds, std::ost
     totals.peakRssKiB = peakRssKiB();
     out << (options.json ? totalsJson(bot.runs(), totals) : totalsSummary(bot.runs(), totals)) << "\n";
     const bool finished = bot.done();
-    app.setBot(nullptr);
+    driver.setBot(nullptr);
     return finished ? 0 : 1;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "tools/sim/Options.h"
+#include "app/Options.h"
 
 #include <ostream>
 
@@ -9,7 +9,7 @@ class AudioBackend;
 
 namespace sim {
 
-class App;
+class AppDriver;
 class Bot;
 
 /// Puts a player who has finished the tutorial (with the options' pet and buffs) into the run scene
@@ -18,10 +18,10 @@ class Bot;
 /// marked completed either way, as the autopilot plays only the ordinary run. Nothing is saved:
 /// only the hub writes the save file, and the autopilot never goes there.
 /// Returns 0 when every run was played, 1 when the time limit came first.
-int playBotRuns(App& app, const BotOptions& options, double maxSeconds, std::ostream& out);
+int playBotRuns(AppDriver& driver, const app::BotOptions& options, double maxSeconds, std::ostream& out);
 
 /// The set-up of playBotRuns without the playing: progress, advertising, the autopilot (its sounds
 /// forwarded to forwardTo) and the run scene. The app's frames then play the runs.
-Bot& startBotRuns(App& app, const BotOptions& options, engine::AudioBackend* forwardTo);
+Bot& startBotRuns(AppDriver& driver, const app::BotOptions& options, engine::AudioBackend* forwardTo);
 
 } // namespace sim

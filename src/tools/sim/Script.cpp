@@ -1,6 +1,8 @@
 #include "tools/sim/Script.h"
 
 #include <charconv>
+#include <fstream>
+#include <iostream>
 #include <sstream>
 
 namespace sim {
@@ -60,6 +62,18 @@ bool holds(double value, Compare op, double expected) {
     case Compare::GreaterEqual: return value >= expected;
     }
     return false;
+}
+
+std::optional<std::string> readScript(const std::string& path) {
+    std::ostringstream text;
+    if (path == "-") {
+        text << std::cin.rdbuf();
+        return text.str();
+    }
+    std::ifstream file(path);
+    if (!file) return std::nullopt;
+    text << file.rdbuf();
+    return text.str();
 }
 
 } // namespace sim

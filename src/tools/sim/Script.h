@@ -34,4 +34,7 @@ std::optional<double> parseValue(const std::string& text);
 /// Whether a value satisfies a comparison.
 bool holds(double value, Compare op, double expected);
 
+/// The script's text, from a file or standard input ("-").
+std::optional<std::string> readScript(const std::string& path);
+
 } // namespace sim

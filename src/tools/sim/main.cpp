@@ -1,8 +1,9 @@
 // duskvale-sim: the game without a window, at exactly 60 frames per second of virtual time.
+#include "app/App.h"
+#include "app/Options.h"
 #include "platform/Time.h"
-#include "tools/sim/App.h"
+#include "tools/sim/AppDriver.h"
 #include "tools/sim/BotSession.h"
-#include "tools/sim/Options.h"
 #include "tools/sim/ScriptRunner.h"
 
 #include <filesystem>
@@ -11,10 +12,11 @@
 namespace {
 
 /// Starts at the options' scene and plays the script, or lets the game run for its time.
-int playScript(sim::App& app, const sim::Options& options, const std::optional<std::string>& script) {
+int playScript(sim::AppDriver& driver, const app::Options& options, const std::optional<std::string>& script) {
+    app::App& app = driver.app();
     app.start(options.startScene, options.tutorialDone);
     sim::ScriptRunner runner(app.engine(), [&app] { app.frame(1.0f / 60.0f); }, std::cout);
-    app.addCommands(runner);
+    driver.addCommands(runner);
     if (options.maxSeconds >= 0) runner.setTimeLimit(options.maxSeconds);
     if (script) return runner.run(*script);
     runner.waitSeconds(options.maxSeconds >= 0 ? options.maxSeconds : 10.0);
@@ -22,8 +24,8 @@ int playScript(sim::App& app, const sim::Options& options, const std::optional<s
     return 0;
 }
 
-int playBot(sim::App& app, const sim::Options& options) {
-    const int status = sim::playBotRuns(app, options.bot, options.maxSeconds, std::cout);
+int playBot(sim::AppDriver& driver, const app::Options& options) {
+    const int status = sim::playBotRuns(driver, options.bot, options.maxSeconds, std::cout);
     if (status != 0) std::cerr << "duskvale-sim: the time limit came before the runs were played\n";
     return status;
 }
@@ -32,17 +34,17 @@ int playBot(sim::App& app, const sim::Options& options) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    sim::Options options;
+    app::Options options;
     std::vector<std::string> rest;
-    if (const auto error = sim::parseOptions(args, options, rest)) {
-        std::cerr << "duskvale-sim: " << *error << "\nOptions:\n" << sim::optionsHelp();
+    if (const auto error = app::parseOptions(args, options, rest)) {
+        std::cerr << "duskvale-sim: " << *error << "\nOptions:\n" << app::optionsHelp();
         return 2;
     }
     if (!rest.empty()) {
-        std::cerr << "duskvale-sim: unknown option '" << rest.front() << "'\nOptions:\n" << sim::optionsHelp();
+        std::cerr << "duskvale-sim: unknown option '" << rest.front() << "'\nOptions:\n" << app::optionsHelp();
         return 2;
     }
-    if (const auto error = sim::applyOptions(options)) {
+    if (const auto error = app::applyOptions(options)) {
         std::cerr << "duskvale-sim: " << *error << "\n";
         return 2;
     }
@@ -61,8 +63,9 @@ int main(int argc, char** argv) {
 
     int status = 0;
     {
-        sim::App app;
-        status = options.bot.enabled ? playBot(app, options) : playScript(app, options, script);
+        app::App app;
+        sim::AppDriver driver(app);
+        status = options.bot.enabled ? playBot(driver, options) : playScript(driver, options, script);
     }
     std::error_code ignored;
     if (options.temporaryDataDir) std::filesystem::remove_all(options.dataDir, ignored);
