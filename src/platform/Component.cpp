@@ -9,21 +9,21 @@ Engine& Component::engine() const { return object_->engine(); }
 
 RoutineId Component::startRoutine(Routine routine) {
     if (!object_->activeInHierarchy() || object_->destroyed()) return 0;
-    return engine().scheduler().start(*this, std::move(routine), Time::frameCount);
+    return engine().scheduler_.start(*this, std::move(routine), Time::frameCount);
 }
 
-void Component::stopAllRoutines() { engine().scheduler().stopAll(*this); }
+void Component::stopAllRoutines() { engine().scheduler_.stopAll(*this); }
 
-void Component::stopRoutine(RoutineId id) { engine().scheduler().stop(id); }
+void Component::stopRoutine(RoutineId id) { engine().scheduler_.stop(id); }
 
 void Component::invoke(std::string_view operation, float delaySeconds) {
-    engine().scheduler().invoke(*this, std::string(operation), Time::time + double(delaySeconds));
+    engine().scheduler_.invoke(*this, std::string(operation), Time::time + double(delaySeconds));
 }
 
-void Component::cancelInvoke(std::string_view operation) { engine().scheduler().cancelInvoke(*this, operation); }
+void Component::cancelInvoke(std::string_view operation) { engine().scheduler_.cancelInvoke(*this, operation); }
 
 bool Component::isInvoking(std::string_view operation) const {
-    return engine().scheduler().isInvoking(*this, operation);
+    return engine().scheduler_.isInvoking(*this, operation);
 }
 
 const Component::Operation* Component::findOperation(std::string_view name) const {

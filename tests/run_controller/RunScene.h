@@ -10,6 +10,7 @@
 #include "progress/GameController.h"
 #include "run/Pets.h"
 #include "run/RunnerController.h"
+#include "support/TestReset.h"
 #include "tutorial/TutorialFlags.h"
 
 #include <cstdint>
@@ -103,7 +104,7 @@ struct RunRefs {
     engine::Text* distanceText = nullptr;
 };
 
-class RunFixture : public testing::Test {
+class RunFixture : public EngineTest {
 protected:
     static constexpr float Step = engine::Time::fixedDeltaTime;
     static constexpr int RunScene = 2;
@@ -120,7 +121,6 @@ protected:
 
     RunFixture() {
         engine::Sdk::install(ads, services, social);
-        engine::Log::clear();
         ZizeL::CanContinue = true;
         ZizeR::handHubReturn = true;
         DullahanHead::slowTime = false;

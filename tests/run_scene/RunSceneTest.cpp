@@ -15,6 +15,7 @@
 #include "scenes/run/RunLayout.h"
 #include "scenes/run/RunTemplates.h"
 #include "scenes/sounds/ClipStore.h"
+#include "support/TestReset.h"
 
 #include <algorithm>
 #include <array>
@@ -26,16 +27,14 @@ namespace {
 
 constexpr int kRunScene = 2;
 
-class RunScene : public testing::Test {
+class RunScene : public EngineTest {
 protected:
     RunScene() {
-        engine::Time::reset();
         game = &e.create("Progress").add<GameController>();
         game->gameObject().dontDestroyOnLoad();
         game->CompletedTutorial = true;
         e.addScene(kRunScene, scenes::buildRunScene);
     }
-    ~RunScene() override { engine::Time::reset(); }
 
     /// One item of every family equipped: skin, scythe and pet number n, theme t.
     void equip(int n, int theme = 1) {

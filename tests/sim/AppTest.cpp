@@ -6,6 +6,7 @@
 #include "progress/GameController.h"
 #include "progress/SaveSystem.h"
 #include "run/RunnerController.h"
+#include "support/TestReset.h"
 #include "tools/sim/App.h"
 #include "tools/sim/ScriptRunner.h"
 
@@ -27,19 +28,15 @@ constexpr int kHubScene = 1;
 constexpr int kRunScene = 2;
 
 /// A fresh persistent data directory for one app, removed with everything in it afterwards.
-class AppFixture : public ::testing::Test {
+class AppFixture : public EngineTest {
 protected:
     AppFixture() {
         std::string pattern = (std::filesystem::temp_directory_path() / "duskvale-app-XXXXXX").string();
         dataDir_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
         engine::Storage::setPersistentDataPath(dataDir_);
-        engine::Time::reset();
-        engine::Input::reset();
     }
     ~AppFixture() override {
         app_.reset();
-        engine::Time::reset();
-        engine::Input::reset();
         std::error_code ignored;
         std::filesystem::remove_all(dataDir_, ignored);
     }
