@@ -1,7 +1,10 @@
 #include "platform/Component.h"
 
 #include "platform/Engine.h"
+#include "platform/NameCheck.h"
 #include "platform/Time.h"
+
+#include <string>
 
 namespace engine {
 
@@ -16,14 +19,23 @@ void Component::stopAllRoutines() { engine().scheduler_.stopAll(*this); }
 
 void Component::stopRoutine(RoutineId id) { engine().scheduler_.stop(id); }
 
+bool Component::knowsOperation(std::string_view operation, std::string_view use) const {
+    if (hasOperation(operation)) return true;
+    NameCheck::unknown(std::string(use) + ": " + typeName() + " has no operation \"" + std::string(operation) + "\"");
+    return false;
+}
+
 void Component::invoke(std::string_view operation, float delaySeconds) {
+    if (!knowsOperation(operation, "invoke")) return;
     engine().scheduler_.invoke(*this, std::string(operation), Time::time + double(delaySeconds));
 }
 
-void Component::cancelInvoke(std::string_view operation) { engine().scheduler_.cancelInvoke(*this, operation); }
+void Component::cancelInvoke(std::string_view operation) {
+    if (knowsOperation(operation, "cancelInvoke")) engine().scheduler_.cancelInvoke(*this, operation);
+}
 
 bool Component::isInvoking(std::string_view operation) const {
-    return engine().scheduler_.isInvoking(*this, operation);
+    return knowsOperation(operation, "isInvoking") && engine().scheduler_.isInvoking(*this, operation);
 }
 
 const Component::Operation* Component::findOperation(std::string_view name) const {

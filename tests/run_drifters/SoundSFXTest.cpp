@@ -22,7 +22,7 @@ TEST_F(SoundSFXTest, KeysMatchExactlyAndCaseSensitively) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         mixer.events.clear();
-        SoundSFX::PlaySound(c.key);
+        SoundSFX::PlaySound(std::string(c.key));
         if (!c.resource) {
             EXPECT_TRUE(mixer.events.empty());
             continue;

@@ -6,6 +6,7 @@
 #include "platform/Input.h"
 #include "platform/LocalDate.h"
 #include "platform/Log.h"
+#include "platform/NameCheck.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/sdk/Sdk.h"
@@ -32,6 +33,8 @@ void TestReset::everything() {
     Log::setQuiet(false);
     Screen::width = Screen::defaultWidth;
     Screen::height = Screen::defaultHeight;
+    NameCheck::setFatal(true);
+    NameCheck::forgetLogged();
 }
 
 } // namespace engine

@@ -5,8 +5,8 @@ namespace engine {
 
 /// Puts back every class-wide state of the engine as a freshly started app has it: the clock, the
 /// input, the random sequence, the SDKs and their settings, the mixer and the clip library, the
-/// local date, the kept log lines and the screen's size. Call it with no engine running; what the
-/// game's own classes keep is theirs to reset.
+/// local date, the kept log lines, the screen's size and the checking of names (unknown names stop
+/// the program). Call it with no engine running; what the game's own classes keep is theirs to reset.
 class TestReset {
 public:
     /// The one reset; EngineTest calls it around every test.
