@@ -4,6 +4,7 @@
 #include "platform/Fields.h"
 #include "platform/Input.h"
 #include "platform/Storage.h"
+#include "platform/sdk/AdEvents.h"
 #include "progress/GameController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/sounds/ClipCatalog.h"
@@ -65,10 +66,9 @@ void App::frame(float realSeconds) {
 }
 
 void App::deliverAdEvent(const std::string& objectName, const std::string& event) {
-    engine::GameObject* listener = engine_.find(objectName);
-    if (!listener) return;
-    for (size_t i = 0; i < listener->components().size(); ++i)
-        listener->components()[i]->call("onAdEventReceived", event);
+    // A scene without the listener lets the event pass by; one with it must have its operation.
+    if (engine::GameObject* listener = engine_.find(objectName))
+        listener->sendMessage(engine::AdEvent::ListenerOperation, event);
 }
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
+#include "platform/NameCheck.h"
 
 #include <cmath>
 
@@ -29,8 +30,22 @@ bool Button::contains(Vec2 screen) const {
     return std::abs(screen.x - centre.x) <= halfW && std::abs(screen.y - centre.y) <= halfH;
 }
 
+namespace {
+
+void reportUnbound(const Button& button) {
+    NameCheck::unknown("button " + button.gameObject().name() + ": " + button.target->typeName() +
+                       " has no operation \"" + button.operation + "\"");
+}
+
+} // namespace
+
 void Button::click() {
-    if (pressable()) target->call(operation);
+    if (pressable() && !target->call(operation)) reportUnbound(*this);
+}
+
+void Button::onStart() {
+    // A button bound later, by code, is checked when it is pressed.
+    if (target && !target->hasOperation(operation)) reportUnbound(*this);
 }
 
 std::string Button::binding() const {

@@ -26,8 +26,12 @@ public:
     bool contains(Vec2 screen) const;
     /// The rectangle's centre in screen pixels.
     Vec2 screenCentre() const;
-    /// Runs the bound operation, as a completed tap does.
+    /// Runs the bound operation, as a completed tap does. A target without that operation is
+    /// reported to NameCheck.
     void click();
+    /// Checks the binding once the button is in the scene: a misspelt operation is reported before
+    /// anyone taps it.
+    void onStart() override;
     /// "Class.operation", as scripts name it.
     std::string binding() const;
 };

@@ -7,8 +7,12 @@ namespace engine {
 /// The screen in pixels: the window's drawable area, or the runner's virtual screen.
 class Screen {
 public:
-    static inline int width = 1280;
-    static inline int height = 720;
+    /// The headless runner's screen, and every screen until an app sets its own.
+    static constexpr int defaultWidth = 1280;
+    static constexpr int defaultHeight = 720;
+    /// The current size, set by the app that owns the window.
+    static inline int width = defaultWidth;
+    static inline int height = defaultHeight;
 };
 
 /// An orthographic camera centred on its object; the first enabled one is the main camera.

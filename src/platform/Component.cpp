@@ -1,7 +1,10 @@
 #include "platform/Component.h"
 
 #include "platform/Engine.h"
+#include "platform/NameCheck.h"
 #include "platform/Time.h"
+
+#include <string>
 
 namespace engine {
 
@@ -9,21 +12,30 @@ Engine& Component::engine() const { return object_->engine(); }
 
 RoutineId Component::startRoutine(Routine routine) {
     if (!object_->activeInHierarchy() || object_->destroyed()) return 0;
-    return engine().scheduler().start(*this, std::move(routine), Time::frameCount);
+    return engine().scheduler_.start(*this, std::move(routine), Time::frameCount);
 }
 
-void Component::stopAllRoutines() { engine().scheduler().stopAll(*this); }
+void Component::stopAllRoutines() { engine().scheduler_.stopAll(*this); }
 
-void Component::stopRoutine(RoutineId id) { engine().scheduler().stop(id); }
+void Component::stopRoutine(RoutineId id) { engine().scheduler_.stop(id); }
+
+bool Component::knowsOperation(std::string_view operation, std::string_view use) const {
+    if (hasOperation(operation)) return true;
+    NameCheck::unknown(std::string(use) + ": " + typeName() + " has no operation \"" + std::string(operation) + "\"");
+    return false;
+}
 
 void Component::invoke(std::string_view operation, float delaySeconds) {
-    engine().scheduler().invoke(*this, std::string(operation), Time::time + double(delaySeconds));
+    if (!knowsOperation(operation, "invoke")) return;
+    engine().scheduler_.invoke(*this, std::string(operation), Time::time + double(delaySeconds));
 }
 
-void Component::cancelInvoke(std::string_view operation) { engine().scheduler().cancelInvoke(*this, operation); }
+void Component::cancelInvoke(std::string_view operation) {
+    if (knowsOperation(operation, "cancelInvoke")) engine().scheduler_.cancelInvoke(*this, operation);
+}
 
 bool Component::isInvoking(std::string_view operation) const {
-    return engine().scheduler().isInvoking(*this, operation);
+    return knowsOperation(operation, "isInvoking") && engine().scheduler_.isInvoking(*this, operation);
 }
 
 const Component::Operation* Component::findOperation(std::string_view name) const {

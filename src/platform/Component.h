@@ -62,14 +62,16 @@ public:
     void stopAllRoutines();
     /// Ends one routine, if it is still running.
     void stopRoutine(RoutineId id);
-    /// Runs the operation of that name once after delaySeconds of scaled time.
+    /// Runs the operation of that name once after delaySeconds of scaled time. A name the class does
+    /// not expose is reported to NameCheck at once, here, rather than doing nothing when it comes due.
     void invoke(std::string_view operation, float delaySeconds);
-    /// Cancels every pending invoke of that operation on this component.
+    /// Cancels every pending invoke of that operation on this component; an unknown name is reported.
     void cancelInvoke(std::string_view operation);
-    /// Whether an invoke of that operation is pending.
+    /// Whether an invoke of that operation is pending; an unknown name is reported.
     bool isInvoking(std::string_view operation) const;
 
-    /// Runs the operation of that name; false when the class has none.
+    /// Runs the operation of that name; false when the class has none. It asks rather than insists:
+    /// callers that take names from outside (scripts) check the answer themselves.
     bool call(std::string_view operation);
     /// Runs the text-taking operation of that name (messages such as ad events).
     bool call(std::string_view operation, const std::string& argument);
@@ -100,6 +102,8 @@ private:
         std::function<void(const std::string&)> withText;
     };
     const Operation* findOperation(std::string_view name) const;
+    /// Whether the class exposes that parameterless operation; reports it to NameCheck when not.
+    bool knowsOperation(std::string_view operation, std::string_view use) const;
 
     GameObject* object_ = nullptr;
     uint64_t order_ = 0;

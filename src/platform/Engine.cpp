@@ -23,7 +23,6 @@ Engine::Engine() : physics_(std::make_unique<PhysicsWorld>(*this)) {
     current_ = this;
     Time::reset();
     Input::reset();
-    Scheduler::currentFrame = 0;
 }
 
 Engine::~Engine() {
@@ -172,8 +171,8 @@ void Engine::runPendingStarts() {
 void Engine::runStep() {
     inStep_ = true;
     Input::beginStep();
-    ++Time::stepCount;
-    Time::deltaTime = Time::fixedDeltaTime;
+    ++Time::stepCount_;
+    Time::deltaTime_ = Time::fixedDeltaTime;
     runPendingStarts();
     for (size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i];
@@ -194,19 +193,18 @@ void Engine::runUpdates() {
 }
 
 void Engine::frame(float realSeconds) {
-    ++Time::frameCount;
-    Scheduler::currentFrame = Time::frameCount;
+    ++Time::frameCount_;
     const float scaled = realSeconds * Time::timeScale;
-    Time::unscaledDeltaTime = realSeconds;
-    Time::realTime += realSeconds;
-    Time::time += scaled;
+    Time::unscaledDeltaTime_ = realSeconds;
+    Time::realTime_ += realSeconds;
+    Time::time_ += scaled;
     // The first frames of the app average over the frames there have been.
     const auto window = std::ssize(smoothing_);
     smoothing_[(Time::frameCount - 1) % window] = scaled;
     const auto frames = std::min<long long>(Time::frameCount, window);
     float sum = 0;
     for (long long i = 0; i < frames; ++i) sum += smoothing_[i];
-    Time::smoothDeltaTime = sum / float(frames);
+    Time::smoothDeltaTime_ = sum / float(frames);
 
     Input::beginFrame();
     processTaps();
@@ -216,7 +214,7 @@ void Engine::frame(float realSeconds) {
         accumulator_ = std::max(0.0, accumulator_ - double(Time::fixedDeltaTime));
         runStep();
     }
-    Time::deltaTime = scaled;
+    Time::deltaTime_ = scaled;
 
     runUpdates();
     scheduler_.run(Time::time, Time::frameCount);

@@ -92,8 +92,10 @@ public:
     /// Buttons that can be pressed, topmost first (the order taps try them in).
     std::vector<Button*> pressableButtons() const;
 
+    /// The trigger physics of the scene (bodies and colliders join it themselves).
     PhysicsWorld& physics() { return *physics_; }
-    Scheduler& scheduler() { return scheduler_; }
+    /// The routines and scheduled operations, to look at: components start and stop their own.
+    const Scheduler& scheduler() const { return scheduler_; }
     size_t objectCount() const { return objects_.size(); }
     size_t componentCount() const { return components_.size(); }
 

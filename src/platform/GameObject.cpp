@@ -1,6 +1,7 @@
 #include "platform/GameObject.h"
 
 #include "platform/Engine.h"
+#include "platform/NameCheck.h"
 
 #include <algorithm>
 
@@ -52,6 +53,13 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
                       safeDiv(worldScale.z, parentScale.z)};
     }
     refreshActivity(!parent_ || parent_->activeInHierarchy_);
+}
+
+void GameObject::sendMessage(std::string_view operation, const std::string& argument) {
+    bool received = false;
+    // Index loop: a receiver may add components.
+    for (size_t i = 0; i < components_.size(); ++i) received = components_[i]->call(operation, argument) || received;
+    if (!received) NameCheck::unknown("message to " + name_ + ": no component has \"" + std::string(operation) + "\"");
 }
 
 GameObject* GameObject::findChild(std::string_view name) const {

@@ -78,6 +78,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// Runs the text-taking operation of that name on every component of this object that has one, as
+    /// an SDK delivers its messages. A name that none of them has is reported to NameCheck.
+    void sendMessage(std::string_view operation, const std::string& argument);
 
     /// Marks the object (and its descendants) to survive scene loads; only roots may.
     void dontDestroyOnLoad() { survivesLoads_ = true; }

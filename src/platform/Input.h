@@ -6,6 +6,9 @@
 
 namespace engine {
 
+class Engine;
+class TestReset;
+
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
 /// One finger on the screen, in screen pixels (origin top left, y down).
@@ -40,17 +43,20 @@ public:
     /// Whether that finger is down in the raw state.
     static bool isDown(int fingerId);
 
-    /// Engine side: builds the frame snapshot from the raw events since the last frame.
+private:
+    friend class Engine;
+    friend class TestReset;
+
+    /// Builds the frame snapshot from the raw events since the last frame.
     static void beginFrame();
-    /// Engine side: switches the view to one physics step's, which shows the oldest phase of each
-    /// touch that no step has seen yet.
+    /// Switches the view to one physics step's, which shows the oldest phase of each touch that no
+    /// step has seen yet.
     static void beginStep();
-    /// Engine side: back to the frame's view after a physics step.
+    /// Back to the frame's view after a physics step.
     static void endStep();
     /// Forgets everything (a fresh app).
     static void reset();
 
-private:
     struct RawEvent {
         enum Kind { Down, Move, Up, Cancel } kind;
         int fingerId;

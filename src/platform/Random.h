@@ -3,6 +3,8 @@
 
 namespace engine {
 
+class TestReset;
+
 /// The app's one random generator (PCG32), seedable so that a seed replays a run exactly.
 class Random {
 public:
@@ -16,9 +18,19 @@ public:
     static float value();
 
 private:
+    friend class TestReset;
+
+    static constexpr uint64_t kStartState = 0x853c49e6748fea9bULL;
+    static constexpr uint64_t kStartInc = 0xda3e39cb94b95bdbULL;
+
     static uint32_t next();
-    static inline uint64_t state_ = 0x853c49e6748fea9bULL;
-    static inline uint64_t inc_ = 0xda3e39cb94b95bdbULL;
+    /// Back to the sequence of an app that never seeded.
+    static void restart() {
+        state_ = kStartState;
+        inc_ = kStartInc;
+    }
+    static inline uint64_t state_ = kStartState;
+    static inline uint64_t inc_ = kStartInc;
 };
 
 } // namespace engine

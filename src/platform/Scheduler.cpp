@@ -10,13 +10,13 @@ void WaitSeconds::await_suspend(Routine::Handle handle) const noexcept {
     RoutineSlot* slot = handle.promise().slot;
     slot->waitsFrame = false;
     slot->wakeTime = Time::time + double(seconds);
-    slot->suspendedInFrame = Scheduler::currentFrame;
+    slot->suspendedInFrame = Time::frameCount;
 }
 
 void NextFrame::await_suspend(Routine::Handle handle) const noexcept {
     RoutineSlot* slot = handle.promise().slot;
     slot->waitsFrame = true;
-    slot->suspendedInFrame = Scheduler::currentFrame;
+    slot->suspendedInFrame = Time::frameCount;
 }
 
 Scheduler::~Scheduler() {
@@ -38,12 +38,9 @@ RoutineId Scheduler::start(Component& owner, Routine routine, long long frame) {
 }
 
 void Scheduler::resume(RoutineSlot& slot) {
-    RoutineSlot* const outer = resuming;
-    resuming = &slot;
     slot.running = true;
     slot.handle.resume();
     slot.running = false;
-    resuming = outer;
     if (slot.handle.done()) slot.finished = true;
     // A routine that was stopped from inside its own body ends here, at its first wait.
     if (slot.finished && slot.handle) {
@@ -98,7 +95,6 @@ void Scheduler::forget(const Component& owner) {
 
 void Scheduler::run(double now, long long frame) {
     inRun_ = true;
-    currentFrame = frame;
     // Index loops: routines and invokes may start more of both while they run.
     for (size_t i = 0; i < slots_.size(); ++i) {
         RoutineSlot& slot = *slots_[i];

@@ -21,13 +21,21 @@ struct RoutineSlot {
 };
 
 /// Keeps the timed routines and the operations scheduled by name, and resumes them in the frame's
-/// routine pass. Routines resume in the order they were started.
+/// routine pass. Routines resume in the order they were started. Game code reaches it only through
+/// its component (startRoutine, invoke, ...); the frame's pass is the engine's alone.
 class Scheduler {
 public:
     Scheduler() = default;
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
     ~Scheduler();
+
+    /// Routines started and not yet ended, of every component.
+    size_t routineCount() const;
+
+private:
+    friend class Component;
+    friend class Engine;
 
     RoutineId start(Component& owner, Routine routine, long long frame);
     void stopAll(const Component& owner);
@@ -41,13 +49,6 @@ public:
     /// Resumes routines whose wait is over and runs due operations.
     void run(double now, long long frame);
 
-    size_t routineCount() const;
-
-    /// The slot whose routine is being resumed; awaiters record their wait there.
-    static inline RoutineSlot* resuming = nullptr;
-    static inline long long currentFrame = 0;
-
-private:
     struct Invocation {
         Component* owner;
         std::string operation;

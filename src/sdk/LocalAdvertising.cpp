@@ -1,5 +1,6 @@
 #include "sdk/LocalAdvertising.h"
 
+#include "platform/NameCheck.h"
 #include "platform/sdk/AdEvents.h"
 #include "sdk/RealTime.h"
 
@@ -119,6 +120,8 @@ void LocalAdvertising::advanceLoads(double realSeconds) {
 }
 
 void LocalAdvertising::post(std::string_view event) {
+    // The listener matches the known events only: any other text would reach it and change nothing.
+    if (!AdEvent::isKnown(event)) NameCheck::unknown("ad event \"" + std::string(event) + "\" is none the listener knows");
     events_.post([this, event] {
         if (deliver_ && !listener_.empty()) deliver_(listener_, std::string(event));
     });

@@ -15,7 +15,9 @@ void track(std::string_view ev, std::string_view shown, std::string_view hidden,
 
 } // namespace
 
-AdEventListener::AdEventListener() { expose("onAdEventReceived", &AdEventListener::onAdEventReceived); }
+AdEventListener::AdEventListener() {
+    expose(std::string(engine::AdEvent::ListenerOperation), &AdEventListener::onAdEventReceived);
+}
 
 void AdEventListener::onAdEventReceived(const std::string& ev) {
     // One flag for both kinds: closing either ad clears it, whichever is still up.

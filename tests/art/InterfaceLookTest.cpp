@@ -6,6 +6,7 @@
 #include "draw/Palette.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
+#include "support/TestReset.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@
 namespace {
 
 /// The look scene drawn with the game's art by the software renderer onto a plain 1280x720 surface.
-class InterfaceLookTest : public ::testing::Test {
+class InterfaceLookTest : public EngineTest {
 protected:
     InterfaceLookTest()
         : surface_(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32)),

@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/Time.h"
 #include "progress/GameController.h"
+#include "support/TestReset.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 /// The progress state and a scene's sound-effect player on a recorded mixer whose every clip exists.
-struct SoundSFXTest : testing::Test {
+struct SoundSFXTest : EngineTest {
     engine::RecordingAudioBackend mixer;
     engine::Engine e;
     GameController* progress = nullptr;
@@ -30,11 +31,6 @@ struct SoundSFXTest : testing::Test {
         player.add<engine::AudioSource>();
         player.add<SoundSFX>();
     }
-    ~SoundSFXTest() override {
-        engine::Audio::setBackend(nullptr);
-        engine::Resources::setClipLibrary({});
-    }
-
     /// Runs frames until a physics step has run (a 1/60 s frame does not always hold one); a game whose
     /// steps have stopped fails the test instead of hanging it.
     void step() {
@@ -72,7 +68,7 @@ TEST_F(SoundSFXTest, KeysMatchExactlyAndCaseSensitively) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         mixer.events.clear();
-        SoundSFX::PlaySound(c.key);
+        SoundSFX::PlaySound(std::string(c.key));
         if (!c.resource) {
             EXPECT_TRUE(mixer.events.empty());
             continue;

@@ -20,6 +20,7 @@
 #include "run/Souls.h"
 #include "run/Zize.h"
 #include "sdk/LocalAdvertising.h"
+#include "support/TestReset.h"
 #include "tools/sim/Bot.h"
 #include "tutorial/TutorialFlags.h"
 
@@ -57,7 +58,7 @@ engine::Template drifter(const std::string& tag, float radius) {
             }};
 }
 
-class BotScene : public testing::Test {
+class BotScene : public EngineTest {
 protected:
     static constexpr float Frame = 1.0f / 60.0f;
     static constexpr int RunScene = scenes::kRun;
@@ -70,8 +71,6 @@ protected:
     std::unique_ptr<sim::Bot> bot;
 
     BotScene() {
-        engine::Time::reset();
-        engine::Input::reset();
         engine::Sdk::install(ads, services, social);
         ads.setKey("test");
         ads.initialise();

@@ -5,6 +5,7 @@
 #include "platform/Input.h"
 #include "platform/Storage.h"
 #include "run/RunnerController.h"
+#include "support/TestReset.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 namespace {
 
 /// The whole program headless: offscreen window, software renderer, the app on a scratch data directory.
-class DesktopTest : public ::testing::Test {
+class DesktopTest : public EngineTest {
 protected:
     static std::string scratchDir() {
         const auto dir = std::filesystem::temp_directory_path() / ("duskvale-desktop-" + std::to_string(::getpid()));
@@ -22,9 +23,8 @@ protected:
         return dir.string();
     }
 
-    DesktopTest() : dataDir_(scratchDir()), desktop_({.headless = true}) { engine::Input::reset(); }
+    DesktopTest() : dataDir_(scratchDir()), desktop_({.headless = true}) {}
     ~DesktopTest() override {
-        engine::Input::reset();
         std::error_code ignored;
         std::filesystem::remove_all(dataDir_, ignored);
     }

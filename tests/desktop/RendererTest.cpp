@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Sprite.h"
+#include "support/TestReset.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ private:
 
 /// A 1280x720 scene drawn by the software renderer onto a plain surface, with a camera showing
 /// 10 world units of height: 72 pixels per unit, world (0, 0) at pixel (640, 360).
-class RendererTest : public ::testing::Test {
+class RendererTest : public EngineTest {
 protected:
     RendererTest()
         : surface_(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32)),

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Time.h"
+#include "support/TestReset.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +116,7 @@ struct StepCase {
     long long steps;
 };
 
-class StepsPerSecond : public testing::TestWithParam<StepCase> {};
+class StepsPerSecond : public EngineTest, public testing::WithParamInterface<StepCase> {};
 
 TEST_P(StepsPerSecond, FollowScaledTime) {
     Engine e;

@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
+#include "support/TestReset.h"
 
 #include <algorithm>
 #include <string>
@@ -60,7 +61,7 @@ void PrintTo(const PhaseCase& c, std::ostream* os) { *os << c.name; }
 
 char letter(TouchPhase phase) { return "BMSEC"[int(phase)]; }
 
-class StepPhases : public testing::TestWithParam<PhaseCase> {};
+class StepPhases : public EngineTest, public testing::WithParamInterface<PhaseCase> {};
 
 TEST_P(StepPhases, EveryPhaseReachesExactlyOneStep) {
     Engine e;
@@ -200,7 +201,7 @@ struct CancelCase {
 
 void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.name; }
 
-class CancelledTouch : public testing::TestWithParam<CancelCase> {};
+class CancelledTouch : public EngineTest, public testing::WithParamInterface<CancelCase> {};
 
 TEST_P(CancelledTouch, OverAButtonPressesNothingAndLetsGoOfIt) {
     Engine e;

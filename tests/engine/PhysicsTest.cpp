@@ -4,6 +4,7 @@
 #include "platform/Collider.h"
 #include "platform/Engine.h"
 #include "platform/Time.h"
+#include "support/TestReset.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ public:
     void onTriggerEnter(GameObject&) override { gameObject().setActive(false); }
 };
 
-struct Physics : testing::Test {
+struct Physics : EngineTest {
     Journal j;
     Engine e;
 

@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 #include "platform/Time.h"
+#include "support/TestReset.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ public:
     void Ring() { log.push_back("ring"); }
 };
 
-struct Fixture : testing::Test {
+struct Fixture : EngineTest {
     Engine e;
     GameObject& object = e.create("timer");
     Timer& timer = object.add<Timer>();

@@ -5,6 +5,7 @@
 #include "platform/Fields.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "support/TestReset.h"
 #include "tools/sim/ScriptRunner.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ public:
     float touchX = 0;
 };
 
-struct Runner : testing::Test {
+struct Runner : EngineTest {
     Engine e;
     std::ostringstream out;
     sim::ScriptRunner runner{e, [this] { e.frame(1.0f / 60.0f); }, out};

@@ -6,6 +6,7 @@
 #include "progress/Load.h"
 #include "progress/SaveSystem.h"
 #include "progress/SavedFields.h"
+#include "support/TestReset.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,11 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 /// Two scenes that each carry a progress object, as a later scene may by mistake.
-struct ProgressState : testing::Test {
+struct ProgressState : EngineTest {
     TemporaryDataDirectory dir;
     Engine e;
 
     ProgressState() {
-        Log::clear();
         auto scene = [](int coins) {
             return [coins](Engine& eng) {
                 GameController& state = eng.create("GameController").add<GameController>();

@@ -11,6 +11,7 @@
 #include "progress/SceneIndex.h"
 #include "run/Pets.h"
 #include "run/RunnerController.h"
+#include "support/TestReset.h"
 #include "tutorial/TutorialFlags.h"
 
 #include <cstdint>
@@ -105,7 +106,7 @@ struct RunRefs {
     engine::Text* distanceText = nullptr;
 };
 
-class RunFixture : public testing::Test {
+class RunFixture : public EngineTest {
 protected:
     static constexpr float Step = engine::Time::fixedDeltaTime;
     static constexpr int RunScene = scenes::kRun;
@@ -122,7 +123,6 @@ protected:
 
     RunFixture() {
         engine::Sdk::install(ads, services, social);
-        engine::Log::clear();
         ZizeL::CanContinue = true;
         ZizeR::handHubReturn = true;
         DullahanHead::slowTime = false;

@@ -11,6 +11,7 @@
 #include "progress/GameController.h"
 #include "run/RunnerController.h"
 #include "run/Souls.h"
+#include "support/TestReset.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ inline void seedNextDraw(int t, int max = 100) {
     FAIL() << "no seed gives " << t;
 }
 
-struct Drifters : testing::Test {
+struct Drifters : EngineTest {
     engine::RecordingAudioBackend mixer;
     engine::Engine e;
     GameController* progress = nullptr;
@@ -55,11 +56,6 @@ struct Drifters : testing::Test {
         stage = &e.create("Stage");
         resetRun();
     }
-    ~Drifters() override {
-        engine::Audio::setBackend(nullptr);
-        engine::Resources::setClipLibrary({});
-    }
-
     static void resetRun() {
         using Run = RunnerController;
         Run::health = 0.5f;

@@ -1,4 +1,5 @@
 #include "RunFixture.h"
+#include "support/TestReset.h"
 
 #include <functional>
 #include <optional>
@@ -262,7 +263,7 @@ struct BareCase {
 };
 void PrintTo(const BareCase& c, std::ostream* os) { *os << c.name; }
 
-class PetsBare : public ::testing::TestWithParam<BareCase> {};
+class PetsBare : public EngineTest, public testing::WithParamInterface<BareCase> {};
 
 TEST_P(PetsBare, APetWithoutSceneReferencesRunsItsAbilityWithoutCrashing) {
     engine::Engine e;

@@ -11,6 +11,7 @@
 #include "run/Pets.h"
 #include "run/RunnerController.h"
 #include "run/Zize.h"
+#include "support/TestReset.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ namespace runtest {
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 
-class RunFixture : public ::testing::Test {
+class RunFixture : public EngineTest {
 protected:
     RunFixture() {
         RunnerController::start = false;

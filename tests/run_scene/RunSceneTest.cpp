@@ -16,6 +16,7 @@
 #include "scenes/run/RunTemplates.h"
 #include "scenes/sounds/ClipCatalog.h"
 #include "scenes/sounds/RunClips.h"
+#include "support/TestReset.h"
 
 #include <algorithm>
 #include <array>
@@ -27,16 +28,14 @@ namespace {
 
 constexpr int kRunScene = scenes::kRun;
 
-class RunScene : public testing::Test {
+class RunScene : public EngineTest {
 protected:
     RunScene() {
-        engine::Time::reset();
         game = &e.create("Progress").add<GameController>();
         game->gameObject().dontDestroyOnLoad();
         game->CompletedTutorial = true;
         e.addScene(kRunScene, scenes::buildRunScene);
     }
-    ~RunScene() override { engine::Time::reset(); }
 
     /// One item of every family equipped: skin, scythe and pet number n, theme t.
     void equip(int n, int theme = 1) {

@@ -16,6 +16,7 @@
 #include "run/Zize.h"
 #include "scenes/run/RunPets.h"
 #include "scenes/run/RunReapers.h"
+#include "support/TestReset.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -23,7 +24,7 @@
 
 namespace {
 
-class Templates : public testing::Test {
+class Templates : public EngineTest {
 protected:
     Templates() { e.create("Progress").add<GameController>(); }
 

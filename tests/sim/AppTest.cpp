@@ -8,6 +8,7 @@
 #include "progress/SaveSystem.h"
 #include "progress/SceneIndex.h"
 #include "run/RunnerController.h"
+#include "support/TestReset.h"
 #include "tools/sim/AppDriver.h"
 #include "tools/sim/ScriptRunner.h"
 
@@ -29,20 +30,16 @@ constexpr int kHubScene = scenes::kHub;
 constexpr int kRunScene = scenes::kRun;
 
 /// A fresh persistent data directory for one app, removed with everything in it afterwards.
-class AppFixture : public ::testing::Test {
+class AppFixture : public EngineTest {
 protected:
     AppFixture() {
         std::string pattern = (std::filesystem::temp_directory_path() / "duskvale-app-XXXXXX").string();
         dataDir_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
         engine::Storage::setPersistentDataPath(dataDir_);
-        engine::Time::reset();
-        engine::Input::reset();
     }
     ~AppFixture() override {
         driver_.reset();
         app_.reset();
-        engine::Time::reset();
-        engine::Input::reset();
         std::error_code ignored;
         std::filesystem::remove_all(dataDir_, ignored);
     }

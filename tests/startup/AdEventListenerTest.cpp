@@ -2,13 +2,14 @@
 
 #include "platform/Engine.h"
 #include "progress/GameController.h"
+#include "support/TestReset.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 /// The progress state, whose advertisement flag the listener keeps.
-struct AdEventListenerTest : testing::Test {
+struct AdEventListenerTest : EngineTest {
     engine::Engine e;
     GameController* progress = &e.create("GameController").add<GameController>();
 };

@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "desktop/app/Bench.h"
 #include "desktop/app/Desktop.h"
+#include "platform/NameCheck.h"
 #include "platform/Time.h"
 #include "tools/sim/AppDriver.h"
 #include "tools/sim/ScriptRunner.h"
@@ -101,6 +102,10 @@ int main(int argc, char** argv) {
     // A player's game keeps its progress in the per-user directory; scripts and benchmarks get a
     // throw-away one unless told otherwise, so that they never touch a player's save.
     const bool playing = options.scriptPath.empty() && window.benchFrames == 0;
+#ifdef NDEBUG
+    // A player's release game logs a misspelt name and goes on; scripts and development builds stop.
+    if (playing) engine::NameCheck::setFatal(false);
+#endif
     if (playing && options.dataDir.empty()) {
         if (char* path = SDL_GetPrefPath("Duskvale", "Duskvale")) {
             options.dataDir = path;
