@@ -3,6 +3,7 @@
 #include "platform/LocalDate.h"
 #include "platform/Random.h"
 #include "platform/Storage.h"
+#include "progress/SceneIndex.h"
 
 #include <charconv>
 #include <chrono>
@@ -68,7 +69,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             if (!parseNumber(v, options.day) || options.day < 1 || options.day > 31)
                 return "--day needs a day of the month from 1 to 31, got '" + v + "'";
         } else if (a == "--start-scene") {
-            if (!parseNumber(v, options.startScene) || options.startScene < 0 || options.startScene > 2)
+            if (!parseNumber(v, options.startScene) || options.startScene < scenes::kStartup ||
+                options.startScene > scenes::kRun)
                 return "--start-scene needs 0, 1 or 2, got '" + v + "'";
         } else if (a == "--script") {
             options.scriptPath = v;
