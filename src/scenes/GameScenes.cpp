@@ -1,5 +1,7 @@
 #include "scenes/GameScenes.h"
 
+#include "audio/HubMusic.h"
+#include "audio/RunnerMusic.h"
 #include "platform/Engine.h"
 #include "platform/Fields.h"
 #include "progress/GameController.h"
@@ -50,6 +52,8 @@ void leaveHubForRun() {
 void registerGameFields() {
     GameController::registerFields();
     RunnerController::registerFields();
+    RunnerMusic::registerFields();
+    HubMusic::registerFields();
     engine::Fields::addStatic("Cerberus.Fetch", &Cerberus::Fetch);
     engine::Fields::addStatic("Cerberus.CanMove", &Cerberus::CanMove);
     engine::Fields::addStatic("DullahanHead.slowTime", &DullahanHead::slowTime);

@@ -211,11 +211,13 @@ struct RecordedSound {
 
 TEST_F(RunScene, AClockTicksOnTheRunnersSourceUntilItsSpeedUpEnds) {
     using Kind = engine::RecordingAudioBackend::Event::Kind;
-    const RecordedSound sound;
+    RecordedSound sound;
     game->sfx = true;
     equip(1);
     begin();
     frames(60);
+    // The run's music started with the scene: what the clock plays comes after it.
+    sound.mixer.events.clear();
     runner->Play();
     e.instantiate(runtemplates::clock(), runlayout::kReaperStart);
     for (int frame = 0; frame < 6 && !RunnerController::SpeedUp; ++frame)

@@ -1,5 +1,6 @@
 #include "scenes/run/RunScene.h"
 
+#include "audio/RunnerMusic.h"
 #include "audio/SoundSFX.h"
 #include "platform/Animator.h"
 #include "platform/Audio.h"
@@ -111,6 +112,7 @@ void buildRunScene(engine::Engine& e) {
     engine::GameObject& sfx = e.create("SoundSFX");
     sfx.add<engine::AudioSource>();
     sfx.add<SoundSFX>();
+    addRunnerMusic(e);
     e.create(AdEventListener::objectName).add<AdEventListener>();
     camera(e);
 
