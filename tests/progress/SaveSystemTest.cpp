@@ -99,12 +99,135 @@ TEST_F(SaveSystemTest, FailedSavesKeepTheOldFileAndAreLoggedOncePerKind) {
     EXPECT_EQ(logLinesStartingWith("Save failed, cannot move"), 1u);
     EXPECT_EQ(engine::Log::lines().size(), 3u);
 
-    // A save that works again re-arms the report.
+    // A save that works again re-arms the report (the failing one changes the record: an unchanged
+    // one would not be written at all).
     std::filesystem::remove_all(path);
     SaveSystem::SaveGame(distinctRecord());
     std::filesystem::create_directory(scratch);
-    SaveSystem::SaveGame(distinctRecord());
+    SaveSystem::SaveGame(PlayerData{});
     EXPECT_EQ(logLinesStartingWith("Save failed, cannot create"), 2u);
+}
+
+TEST_F(SaveSystemTest, OnlyAChangedRecordIsWrittenAgain) {
+    PlayerData a;
+    a.coins = 10;
+    PlayerData b = a;
+    b.furniture2E = true;
+    SaveSystem::SaveGame(a);
+    // With the scratch file blocked, every write that is tried fails and is logged: the log tells
+    // which saves reached the file system.
+    const std::string scratch = temporaryPathFor(path);
+    std::filesystem::create_directory(scratch);
+    for (int step = 0; step < 50; ++step)
+        SaveSystem::SaveGame(a);
+    EXPECT_TRUE(engine::Log::lines().empty()) << "an unchanged record was written again";
+    SaveSystem::SaveGame(b);
+    EXPECT_EQ(logLinesStartingWith("Save failed, cannot create"), 1u);
+    // The failed write left a on disk, so a again needs no write; b is still to be written.
+    std::filesystem::remove(scratch);
+    SaveSystem::SaveGame(a);
+    EXPECT_EQ(readBytes(path), writeStream(a));
+    SaveSystem::SaveGame(b);
+    EXPECT_EQ(readBytes(path), writeStream(b));
+    // Back to an earlier record is a change too.
+    SaveSystem::SaveGame(a);
+    EXPECT_EQ(readBytes(path), writeStream(a));
+    EXPECT_FALSE(std::filesystem::exists(SaveSystem::unreadablePath(path)));
+}
+
+TEST_F(SaveSystemTest, ALoadForgetsWhatThisAppWrote) {
+    // Whatever changed the file since (here: damage), a load means the next save writes in full.
+    SaveSystem::SaveGame(distinctRecord());
+    writeBytes(path, {1, 2, 3});
+    EXPECT_FALSE(SaveSystem::LoadPlayer().has_value());
+    SaveSystem::SaveGame(distinctRecord());
+    EXPECT_EQ(readBytes(path), writeStream(distinctRecord()));
+}
+
+/// A file that is there and is no saved record, however it came to be.
+struct UnreadableCase {
+    const char* name;
+    std::vector<uint8_t> (*bytes)();
+};
+
+class UnreadableSaveFile : public SaveSystemTest, public testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableSaveFile, IsKeptBesideItBeforeTheFirstSaveReplacesIt) {
+    const std::vector<uint8_t> damaged = GetParam().bytes();
+    writeBytes(path, damaged);
+    const std::string kept = SaveSystem::unreadablePath(path);
+    EXPECT_FALSE(SaveSystem::LoadPlayer().has_value());
+    // Loading alone keeps the file where it is: only a save would lose it.
+    EXPECT_EQ(readBytes(path), damaged);
+    EXPECT_FALSE(std::filesystem::exists(kept));
+
+    PlayerData fresh;
+    fresh.music = true;
+    SaveSystem::SaveGame(fresh);
+    EXPECT_EQ(readBytes(kept), damaged);
+    EXPECT_EQ(readBytes(path), writeStream(fresh));
+    EXPECT_EQ(engine::Log::lines(), std::vector<std::string>{"Save file unreadable, kept at " + kept});
+    fresh.coins = 5;
+    SaveSystem::SaveGame(fresh);
+    EXPECT_EQ(readBytes(kept), damaged);
+    EXPECT_EQ(engine::Log::lines().size(), 1u);
+}
+
+std::vector<uint8_t> truncatedStream() {
+    std::vector<uint8_t> stream = writeStream(distinctRecord());
+    stream.resize(600);
+    return stream;
+}
+std::vector<uint8_t> otherClass() {
+    StreamBuilder builder = StreamBuilder::of(distinctRecord());
+    builder.className = "ShopData";
+    return builder.build();
+}
+std::vector<uint8_t> flippedByte() {
+    std::vector<uint8_t> stream = writeStream(distinctRecord());
+    stream[93] ^= 0xFF;  // the class record's type
+    return stream;
+}
+std::vector<uint8_t> emptyFile() { return {}; }
+std::vector<uint8_t> text() { return {'c', 'o', 'i', 'n', 's', '=', '9', '\n'}; }
+std::vector<uint8_t> tooLarge() { return std::vector<uint8_t>(SaveSystem::maxFileBytes + 1, 0); }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableSaveFile,
+                         testing::Values(UnreadableCase{"Truncated", truncatedStream},
+                                         UnreadableCase{"AnotherClass", otherClass},
+                                         UnreadableCase{"FlippedByte", flippedByte},
+                                         UnreadableCase{"Empty", emptyFile}, UnreadableCase{"Text", text},
+                                         UnreadableCase{"TooLarge", tooLarge}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(SaveSystemTest, TheFirstUnreadableFileKeptIsNeverReplacedByALaterOne) {
+    const std::string kept = SaveSystem::unreadablePath(path);
+    writeBytes(path, {'f', 'i', 'r', 's', 't'});
+    (void)SaveSystem::LoadPlayer();
+    SaveSystem::SaveGame(distinctRecord());
+    writeBytes(path, {'s', 'e', 'c', 'o', 'n', 'd'});
+    (void)SaveSystem::LoadPlayer();
+    SaveSystem::SaveGame(distinctRecord());
+    EXPECT_EQ(readBytes(kept), (std::vector<uint8_t>{'f', 'i', 'r', 's', 't'}));
+    EXPECT_EQ(readBytes(path), writeStream(distinctRecord()));
+    EXPECT_EQ(logLinesStartingWith("Save file unreadable, replaced; an earlier one is kept at " + kept), 1u);
+    EXPECT_EQ(engine::Log::lines().size(), 2u);
+}
+
+TEST_F(SaveSystemTest, AReadableOrMissingFileIsReplacedWithoutACopy) {
+    const std::string kept = SaveSystem::unreadablePath(path);
+    (void)SaveSystem::LoadPlayer();  // missing
+    SaveSystem::SaveGame(PlayerData{});
+    ASSERT_TRUE(SaveSystem::LoadPlayer().has_value());
+    SaveSystem::SaveGame(distinctRecord());
+    // A file found damaged and then repaired before the save is readable again: nothing to keep.
+    writeBytes(path, {0});
+    (void)SaveSystem::LoadPlayer();
+    writeBytes(path, writeStream(PlayerData{}));
+    ASSERT_TRUE(SaveSystem::LoadPlayer().has_value());
+    SaveSystem::SaveGame(distinctRecord());
+    EXPECT_FALSE(std::filesystem::exists(kept));
+    EXPECT_EQ(logLinesStartingWith("Save file unreadable"), 0u);
 }
 
 } // namespace

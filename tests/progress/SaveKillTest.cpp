@@ -1,0 +1,87 @@
+#include "progress/SaveSystem.h"
+
+#include "ProgressTestSupport.h"
+#include "progress/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+/// Save number n of the loop: every field the loop touches follows from n, so a file that mixed two
+/// saves, or lost its end, shows.
+PlayerData saveNumber(int32_t n) {
+    PlayerData data;
+    data.coins = n;
+    data.record = float(n) * 0.25f;
+    data.dailyChallenge = -n;
+    data.skin2P = n % 2 == 1;
+    data.LifetimeDistance = float(n) * 1.5f;
+    data.signIn = true;
+    return data;
+}
+
+bool isSaveNumber(const PlayerData& data, int32_t n) {
+    const PlayerData expected = saveNumber(n);
+    return data.record == expected.record && data.dailyChallenge == expected.dailyChallenge &&
+           data.skin2P == expected.skin2P && data.LifetimeDistance == expected.LifetimeDistance && data.signIn;
+}
+
+/// The child: saves numbers from first on, one changed record after another, until it is killed. It
+/// tells the parent through ready once its first save is on disk.
+[[noreturn]] void saveUntilKilled(int32_t first, int ready) {
+    SaveSystem::SaveGame(saveNumber(first));
+    const char byte = 1;
+    (void)!write(ready, &byte, 1);
+    for (int32_t n = first + 1;; ++n) SaveSystem::SaveGame(saveNumber(n));
+}
+
+// The hub rewrites the save file fifty times a second and a phone may end the app at any moment: a
+// process killed in the middle of its saves must leave a whole record, never a damaged file.
+TEST(SaveKill, EveryFileLeftByAKilledSaverIsAWholeRecord) {
+    TemporaryDataDirectory directory;
+    const std::string path = SaveSystem::savePath();
+    std::mt19937 random(20240610);
+    std::uniform_int_distribution<int> microseconds(0, 3000);
+    int32_t reached = 0;
+    for (int kill = 0; kill < 100; ++kill) {
+        SCOPED_TRACE(testing::Message() << "kill " << kill);
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            close(pipeEnds[0]);
+            saveUntilKilled(reached + 1, pipeEnds[1]);
+        }
+        close(pipeEnds[1]);
+        char byte = 0;
+        ASSERT_EQ(read(pipeEnds[0], &byte, 1), 1) << "the saver ended before its first save";
+        close(pipeEnds[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
+        ASSERT_EQ(::kill(saver, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(saver, &status, 0), saver);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        // The scratch file may be cut short: the reader never looks at it, and the next save replaces it.
+        const std::optional<PlayerData> left = SaveSystem::LoadPlayer();
+        ASSERT_TRUE(left.has_value()) << "the killed saver left a file that is no record";
+        EXPECT_EQ(std::filesystem::file_size(path), 1142u);
+        ASSERT_GT(left->coins, reached) << "a save that was on disk went missing";
+        EXPECT_TRUE(isSaveNumber(*left, left->coins)) << "the file mixes saves";
+        reached = left->coins;
+    }
+    EXPECT_FALSE(std::filesystem::exists(SaveSystem::unreadablePath(path)));
+}
+
+} // namespace
