@@ -1,10 +1,10 @@
 #include "scenes/StartupScene.h"
 
 #include "platform/Camera.h"
-#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "progress/GameController.h"
 #include "progress/Load.h"
+#include "scenes/StartupSceneTitle.h"
 #include "startup/AdEventListener.h"
 #include "startup/Intro.h"
 
@@ -40,7 +40,7 @@ void buildStartupScene(engine::Engine& engine) {
     camera.setTag("MainCamera");
     camera.localPosition = {0, 0, -10};
     camera.add<engine::Camera>().orthographicSize = 5;
-    engine.create("Canvas").add<engine::Canvas>();
+    buildTitleCard(engine);
 }
 
 } // namespace scenes
