@@ -1,4 +1,5 @@
-// The hub saves on every 20 ms physics step, so one save must stay far below a step (target 200 us);
+// The hub saves on every 20 ms physics step, so one save must stay far below a step (target 200 us when
+// the record changed; target 30 us when it did not, which is nearly every step and writes nothing);
 // the one load at start-up should not be noticed (target 50 us).
 #include "platform/Log.h"
 #include "platform/Storage.h"
@@ -53,6 +54,16 @@ void SaveGame(benchmark::State& state) {
     }
 }
 BENCHMARK(SaveGame)->Unit(benchmark::kMicrosecond);
+
+// A hub standing still: the same record every step, found equal to the last one written.
+void SaveGameUnchanged(benchmark::State& state) {
+    BenchDirectory directory;
+    const PlayerData record = sampleRecord();
+    SaveSystem::SaveGame(record);
+    for (auto _ : state)
+        SaveSystem::SaveGame(record);
+}
+BENCHMARK(SaveGameUnchanged)->Unit(benchmark::kMicrosecond);
 
 void LoadPlayer(benchmark::State& state) {
     BenchDirectory directory;
