@@ -13,7 +13,8 @@ void registerMusicFields(const std::string& player, engine::AudioSource* const* 
                              return double((*source)->volume);
                          },
                          readOnly});
-    for (const auto& [name, clip] : clips) {
+    for (const auto& [name, entry] : clips) {
+        const engine::AudioClip* clip = entry;
         engine::Fields::add({player + "." + name + ".playing", engine::Fields::Kind::Bool,
                              [source, clip]() -> std::optional<double> {
                                  if (!*source) return std::nullopt;
