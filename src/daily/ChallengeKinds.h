@@ -7,13 +7,13 @@ namespace daily {
 
 /// The things a player does that a challenge can count. Each kind counts one or two of them.
 enum class Event : uint8_t {
-    PetAbility,   ///< a pet ability used: the pet button, or the dog's own fetch
-    RunDistance,  ///< the distance of a run that ended by death (never a quit from the pause menu)
-    RunScore,     ///< the souls of a run that ended by death
-    BuffUsed,     ///< a clear-screen, invincibility or double-souls buff spent
-    SpecialSoul,  ///< an armoured, money or swindler soul collected
-    Harvest,      ///< a plant harvested on the farm
-    Planting,     ///< a special soul planted on the farm
+    PetAbility,  ///< a pet ability used: the pet button, or the dog's own fetch
+    RunDistance, ///< the distance of a run that ended by death (never a quit from the pause menu)
+    RunScore,    ///< the souls of a run that ended by death
+    BuffUsed,    ///< a clear-screen, invincibility or double-souls buff spent
+    SpecialSoul, ///< an armoured, money or swindler soul collected
+    Harvest,     ///< a plant harvested on the farm
+    Planting,    ///< a special soul planted on the farm
 };
 
 /// A set of events, small enough to live in the kinds table.
@@ -21,7 +21,8 @@ class Events {
 public:
     /// The events listed.
     constexpr Events(std::initializer_list<Event> events) {
-        for (const Event e : events) bits_ = uint8_t(bits_ | bit(e));
+        for (const Event e : events)
+            bits_ = uint8_t(bits_ | bit(e));
     }
     /// Whether the set holds that event.
     constexpr bool has(Event e) const { return (bits_ & bit(e)) != 0; }
@@ -33,9 +34,9 @@ private:
 
 /// What completing a kind pays, once. Souls go to the purse, buffs to the held counts.
 struct Reward {
-    int32_t souls = 0;
-    int32_t clearScreenBuffs = 0;
-    int32_t invincibilityBuffs = 0;
+    int32_t souls = 0;              ///< added to the purse
+    int32_t clearScreenBuffs = 0;   ///< added to `ClearScreenBuff`
+    int32_t invincibilityBuffs = 0; ///< added to `InvincibilityBuff`
 };
 
 /// One kind of daily challenge.

@@ -7,7 +7,8 @@ namespace daily {
 
 std::string GroupedNumber(long long value) {
     std::string digits = std::to_string(value < 0 ? -value : value);
-    for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+    for (size_t at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, ",");
     return value < 0 ? "-" + digits : digits;
 }
 
@@ -30,7 +31,8 @@ std::string RewardText(int kind) {
     add(reward.clearScreenBuffs, "clear-screen buff", "clear-screen buffs");
     add(reward.invincibilityBuffs, "invincibility buff", "invincibility buffs");
     std::string text = "Reward: ";
-    for (size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? "" : " and ") + parts[i];
+    for (size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : " and ") + parts[i];
     return text;
 }
 

@@ -9,16 +9,14 @@
 namespace daily {
 
 /// The kind the record's challenge is, or null for a number that names none.
-template <class Record>
-constexpr const Kind* CurrentKind(const Record& record) {
+template <class Record> constexpr const Kind* CurrentKind(const Record& record) {
     return isKind(record.dailyChallenge) ? &kKinds[size_t(record.dailyChallenge)] : nullptr;
 }
 
 /// The counting rule: adds amount to the progress when the current challenge counts event and has
 /// not been rewarded yet. Call it where the event happens, with 1 for a single event or the run's
 /// distance or souls at its end.
-template <class Record>
-void Count(Record& record, Event event, float amount) {
+template <class Record> void Count(Record& record, Event event, float amount) {
     const Kind* kind = CurrentKind(record);
     if (!kind || record.newChallenge || !kind->counts.has(event)) return;
     record.dailyChallengeProgress += amount;
@@ -26,8 +24,7 @@ void Count(Record& record, Event event, float amount) {
 
 /// The single-run reset, at every end of a run (try again, back to the hub, quit from the pause
 /// menu): a challenge that must be met within one run and was not starts over.
-template <class Record>
-void SingleRunReset(Record& record) {
+template <class Record> void SingleRunReset(Record& record) {
     const Kind* kind = CurrentKind(record);
     if (kind && kind->singleRun && !record.newChallenge) record.dailyChallengeProgress = 0;
 }
@@ -35,8 +32,7 @@ void SingleRunReset(Record& record) {
 /// The reward check: once the progress reaches the target, pays the kind's reward and marks the
 /// challenge rewarded, which stops all counting until the next draw. True exactly when it paid, so
 /// that the caller can show its notice. Souls and buffs are held at the int limit rather than wrap.
-template <class Record>
-bool RewardCheck(Record& record) {
+template <class Record> bool RewardCheck(Record& record) {
     const Kind* kind = CurrentKind(record);
     if (!kind || record.newChallenge || !(record.dailyChallengeProgress >= kind->target)) return false;
     int32_t& souls = Purse(record);

@@ -7,9 +7,9 @@ namespace daily {
 
 /// What the day roll-over found; the hub keeps the two numbers as `timeNow` and `timeDif`.
 struct DayCheck {
-    float timeNow = 0;  ///< today's day of the month
-    float timeDif = 0;  ///< today's day less the day of the last draw
-    bool drew = false;  ///< a new challenge was drawn
+    float timeNow = 0; ///< today's day of the month
+    float timeDif = 0; ///< today's day less the day of the last draw
+    bool drew = false; ///< a new challenge was drawn
 };
 
 /// A uniform kind from the app's random generator: the draw the hub makes.
@@ -20,8 +20,7 @@ inline int DrawKind() { return engine::Random::range(0, kKindCount); }
 /// again while the tutorial is not complete. Only the day of the month is compared: the same day
 /// number a month later keeps the old challenge and its progress. drawKind is called only when a
 /// draw is due, so a day that keeps its challenge leaves the random sequence alone.
-template <class Record, class Draw>
-DayCheck RollOver(Record& record, int today, Draw&& drawKind) {
+template <class Record, class Draw> DayCheck RollOver(Record& record, int today, Draw&& drawKind) {
     DayCheck check;
     check.timeNow = float(today);
     check.timeDif = check.timeNow - record.initialLogIn;
@@ -37,8 +36,7 @@ DayCheck RollOver(Record& record, int today, Draw&& drawKind) {
 }
 
 /// The roll-over as the hub makes it: the device's day of the month and the app's random generator.
-template <class Record>
-DayCheck RollOverToday(Record& record) {
+template <class Record> DayCheck RollOverToday(Record& record) {
     return RollOver(record, engine::LocalDate::dayOfMonth(), DrawKind);
 }
 

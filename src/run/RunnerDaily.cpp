@@ -22,7 +22,8 @@ void RunnerController::Notifications() {
 }
 
 void RunnerController::ShowNotification(size_t message) {
-    for (const size_t slot : {kIdle, kChallengeDone, kThemeUnlocked}) Show(notifications, slot, slot == message);
+    for (const size_t slot : {kIdle, kChallengeDone, kThemeUnlocked})
+        Show(notifications, slot, slot == message);
     startRoutine(Notification());
 }
 

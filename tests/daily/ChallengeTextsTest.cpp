@@ -20,7 +20,8 @@ TEST(ChallengeTexts, EachNamesItsTargetFromTheKindsTable) {
         "Use 5 buffs",
         "Plant 2 special souls on the farm",
     };
-    for (int kind = 0; kind < daily::kKindCount; ++kind) EXPECT_EQ(daily::ChallengeText(kind), expected[kind]);
+    for (int kind = 0; kind < daily::kKindCount; ++kind)
+        EXPECT_EQ(daily::ChallengeText(kind), expected[kind]);
     EXPECT_EQ(daily::ChallengeText(13), "");
     EXPECT_EQ(daily::ChallengeText(-1), "");
 }
@@ -36,7 +37,8 @@ TEST(ChallengeTexts, GroupsThousands) {
     const std::pair<long long, const char*> cases[] = {
         {0, "0"}, {999, "999"}, {1000, "1,000"}, {200000, "200,000"}, {1234567, "1,234,567"}, {-4500, "-4,500"},
     };
-    for (const auto& [value, text] : cases) EXPECT_EQ(daily::GroupedNumber(value), text);
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(daily::GroupedNumber(value), text);
 }
 
 } // namespace

@@ -36,7 +36,8 @@ struct DailyPanelTest : EngineTest {
 
     int shownKinds() const {
         int shown = 0;
-        for (const engine::GameObject* o : ctrl.dailyChallenge) shown += o->activeInHierarchy() ? 1 : 0;
+        for (const engine::GameObject* o : ctrl.dailyChallenge)
+            shown += o->activeInHierarchy() ? 1 : 0;
         return shown;
     }
 };

@@ -14,8 +14,7 @@ struct HubCopy {
 };
 
 /// A record on the given kind, not yet rewarded, with the given progress.
-template <class Record>
-Record onKind(int kind, float progress = 0) {
+template <class Record> Record onKind(int kind, float progress = 0) {
     Record r;
     r.dailyChallenge = kind;
     r.dailyChallengeProgress = progress;

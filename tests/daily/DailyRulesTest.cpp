@@ -1,6 +1,6 @@
 #include "daily/DailyChallenge.h"
-#include "daily/ThemeUnlocks.h"
 #include "daily/DailyRecords.h"
+#include "daily/ThemeUnlocks.h"
 
 #include <climits>
 #include <cmath>
@@ -20,7 +20,7 @@ TEST(DailyCount, EachEventCountsForExactlyItsKinds) {
         std::set<int> kinds;
     };
     const Case cases[] = {
-        {Event::PetAbility, {0, 1}},   {Event::RunDistance, {2, 3}}, {Event::RunScore, {4, 5}},
+        {Event::PetAbility, {0, 1}},       {Event::RunDistance, {2, 3}}, {Event::RunScore, {4, 5}},
         {Event::BuffUsed, {4, 7, 10, 11}}, {Event::SpecialSoul, {6, 7}}, {Event::Harvest, {8, 9}},
         {Event::Planting, {12}},
     };
@@ -67,15 +67,13 @@ struct Paid {
     int souls, clearScreen, invincibility;
 };
 const Paid kPaid[] = {
-    {0, 2, 200, 0, 0},      {1, 5, 0, 1, 0},      {2, 200000, 0, 0, 1}, {3, 750000, 250, 0, 0},
-    {4, 150, 150, 0, 0},    {5, 1000, 200, 0, 1}, {6, 5, 500, 0, 0},    {7, 3, 300, 0, 0},
-    {8, 1, 200, 0, 0},      {9, 3, 500, 0, 0},    {10, 1, 150, 0, 0},   {11, 5, 0, 0, 1},
-    {12, 2, 200, 0, 0},
+    {0, 2, 200, 0, 0},    {1, 5, 0, 1, 0},   {2, 200000, 0, 0, 1}, {3, 750000, 250, 0, 0}, {4, 150, 150, 0, 0},
+    {5, 1000, 200, 0, 1}, {6, 5, 500, 0, 0}, {7, 3, 300, 0, 0},    {8, 1, 200, 0, 0},      {9, 3, 500, 0, 0},
+    {10, 1, 150, 0, 0},   {11, 5, 0, 0, 1},  {12, 2, 200, 0, 0},
 };
 
 /// The reward check on either record: exactly at the target pays once, just short pays nothing.
-template <class Record>
-void checkRewards() {
+template <class Record> void checkRewards() {
     for (const Paid& p : kPaid) {
         SCOPED_TRACE(testing::Message() << "kind " << p.kind);
         Record shortOf = onKind<Record>(p.kind, std::nextafter(p.target, 0.0f));
@@ -120,12 +118,9 @@ TEST(ThemeUnlocks, EachThemeOpensOnceAtItsLifetimeDistance) {
         bool theme2After, theme3After;
     };
     const Case cases[] = {
-        {4999999.5f, false, false, {}, false, false},
-        {5000000, false, false, {2}, true, false},
-        {9999999, true, false, {}, true, false},
-        {10000000, true, false, {3}, true, true},
-        {10000000, false, false, {2, 3}, true, true},
-        {20000000, true, true, {}, true, true},
+        {4999999.5f, false, false, {}, false, false}, {5000000, false, false, {2}, true, false},
+        {9999999, true, false, {}, true, false},      {10000000, true, false, {3}, true, true},
+        {10000000, false, false, {2, 3}, true, true}, {20000000, true, true, {}, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lifetime);

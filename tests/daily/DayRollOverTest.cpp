@@ -1,4 +1,5 @@
 #include "daily/DayRollOver.h"
+
 #include "daily/DailyRecords.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,8 @@ TEST(DayRollOver, TodaysDrawIsUniformOverTheThirteenKinds) {
         ASSERT_TRUE(daily::isKind(kind)) << kind;
         ++seen[kind];
     }
-    for (int kind = 0; kind < daily::kKindCount; ++kind) EXPECT_GT(seen[kind], 800) << kind;
+    for (int kind = 0; kind < daily::kKindCount; ++kind)
+        EXPECT_GT(seen[kind], 800) << kind;
 }
 
 TEST(DayRollOver, TodayComesFromTheDevicesLocalDate) {
