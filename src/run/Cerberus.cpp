@@ -1,4 +1,5 @@
 #include "audio/SoundSFX.h"
+#include "daily/DailyChallenge.h"
 #include "progress/GameController.h"
 #include "run/PetSupport.h"
 #include "run/Pets.h"
@@ -14,9 +15,7 @@ const std::string kFetch = "Fetch";
 
 /// A dog's fetch counts for the pet-use challenges, as the pet button does for the other pets.
 void countPetUseChallenge() {
-    GameController* const gc = GameController::Instance;
-    if (!gc || gc->newChallenge) return;
-    if (gc->dailyChallenge == 0 || gc->dailyChallenge == 1) gc->dailyChallengeProgress += 1;
+    if (GameController* const gc = GameController::Instance) daily::Count(*gc, daily::Event::PetAbility, 1);
 }
 
 } // namespace

@@ -1,27 +1,11 @@
 #include "audio/SoundSFX.h"
+#include "daily/DailyChallenge.h"
 #include "progress/GameController.h"
 #include "run/RunnerController.h"
 
 #include <algorithm>
 
-namespace {
-
-bool countsBuffs(const GameController& game) {
-    const int c = game.dailyChallenge;
-    return !game.newChallenge && (c == 4 || c == 7 || c == 10 || c == 11);
-}
-
-bool countsPetAbilities(const GameController& game) {
-    const int c = game.dailyChallenge;
-    return !game.newChallenge && (c == 0 || c == 1);
-}
-
-} // namespace
-
-void RunnerController::BuffChallengeStep() {
-    GameController& game = Progress();
-    if (countsBuffs(game)) game.dailyChallengeProgress += 1;
-}
+void RunnerController::BuffChallengeStep() { daily::Count(Progress(), daily::Event::BuffUsed, 1); }
 
 void RunnerController::ClearScreen() {
     GameController& game = Progress();
@@ -84,7 +68,7 @@ void RunnerController::PetAbility() {
     PetActivated = true;
     justFull = false;
     PetCharge -= PetChargeMax;
-    if (countsPetAbilities(game)) game.dailyChallengeProgress += 1;
+    daily::Count(game, daily::Event::PetAbility, 1);
     startRoutine(PetSound());
 }
 

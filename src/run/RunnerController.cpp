@@ -135,7 +135,3 @@ void RunnerController::Play() {
     ArmIncreases();
     startRoutine(SpawnSouls());
 }
-
-void RunnerController::DailyChallenges() {}
-
-void RunnerController::Notifications() {}

@@ -62,6 +62,8 @@ public:
     engine::GameObject* Clock = nullptr;
     engine::GameObject* Special = nullptr;
     engine::GameObject* PetReady = nullptr;
+    /// 0 the notice banner, 1 an element that every notice hides, 2 the completed-challenge message,
+    /// 3 the theme-unlocked message.
     std::vector<engine::GameObject*> notifications;
     /// 0 the clear-screen effect, 1 the invincibility shield (a template), 2 the double-souls effect.
     std::vector<Slot> BuffEffects;
@@ -242,9 +244,15 @@ private:
     void ClearOneRunChallenges();
     void ShowResults();
 
-    // Daily challenges come with their own component; the run calls them where they belong.
+    // The daily challenge and the run's notices.
+    /// The run's reward check: pays a completed challenge and shows its notice.
     void DailyChallenges();
+    /// The theme-unlock check: unlocks themes 2 and 3 by lifetime distance and shows the notice.
     void Notifications();
+    /// Shows the banner with one message of `notifications` (2 challenge done, 3 theme unlocked).
+    void ShowNotification(size_t message);
+    /// Hides the banner three seconds after it was shown.
+    engine::Routine Notification();
 
     /// The pending pause, cancelled by a Continue that comes before it takes effect.
     engine::RoutineId pauseRoutine_ = 0;

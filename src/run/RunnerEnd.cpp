@@ -1,3 +1,4 @@
+#include "daily/DailyChallenge.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "platform/Time.h"
@@ -149,9 +150,8 @@ void RunnerController::PayRun() {
     if (paid_) return;
     PayRunPartly();
     GameController& game = Progress();
-    if (game.newChallenge) return;
-    if (game.dailyChallenge == 2 || game.dailyChallenge == 3) game.dailyChallengeProgress += distance;
-    if (game.dailyChallenge == 4 || game.dailyChallenge == 5) game.dailyChallengeProgress += float(Score);
+    daily::Count(game, daily::Event::RunDistance, distance);
+    daily::Count(game, daily::Event::RunScore, float(Score));
 }
 
 void RunnerController::PayRunPartly() {
@@ -163,11 +163,7 @@ void RunnerController::PayRunPartly() {
     game.LifetimeDistance += distance;
 }
 
-void RunnerController::ClearOneRunChallenges() {
-    GameController& game = Progress();
-    const int c = game.dailyChallenge;
-    if (!game.newChallenge && (c == 0 || c == 2 || c == 4 || c == 7)) game.dailyChallengeProgress = 0;
-}
+void RunnerController::ClearOneRunChallenges() { daily::SingleRunReset(Progress()); }
 
 engine::Routine RunnerController::RecordSave() {
     GameController& game = Progress();

@@ -1,6 +1,7 @@
 #include "run/SpecialSoul.h"
 
 #include "audio/SoundSFX.h"
+#include "daily/DailyChallenge.h"
 #include "platform/Numbers.h"
 #include "progress/GameController.h"
 #include "run/Drift.h"
@@ -16,11 +17,7 @@ using Run = RunnerController;
 constexpr float kSwarmHealth = 0.15f;
 
 /// The daily challenges that count special souls.
-void challengeStep() {
-    GameController& progress = *GameController::Instance;
-    if ((progress.dailyChallenge == 6 || progress.dailyChallenge == 7) && !progress.newChallenge)
-        progress.dailyChallengeProgress += 1;
-}
+void challengeStep() { daily::Count(*GameController::Instance, daily::Event::SpecialSoul, 1); }
 
 /// One more of the kind for the farm, and the notice for the run controller.
 template <class Kind>

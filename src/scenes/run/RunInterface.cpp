@@ -183,16 +183,32 @@ engine::GameObject& notice(engine::GameObject& canvas, const char* name, const c
     return inactive(n);
 }
 
+/// One message of the notice banner: an icon at its left, a headline and a line beneath.
+engine::GameObject& message(engine::GameObject& banner, const char* name, const char* icon, const char* headline,
+                            const char* line) {
+    engine::GameObject& m = node(banner, name, {});
+    image(node(m, "Icon", {-360, 0, 0}), icon, palette::AsDrawn, {110, 110});
+    label(m, "Headline", {50, 30, 0}, headline, kLabelFont, {700, 60});
+    engine::Text& below = label(m, "Line", {50, -35, 0}, line, kSmallFont, {700, 50});
+    below.color = palette::Gold;
+    return m;
+}
+
 void buildNotices(engine::GameObject& canvas, RunnerController& r) {
     r.Clock = &notice(canvas, "ClockNotice", "Time rushes!");
     r.Special = &notice(canvas, "SpecialNotice", "A special soul!");
     r.PetReady = &notice(canvas, "PetReadyNotice", "Your pet is ready!");
 
+    // The banner carries one message at a time: the notice that opens it shows its own and hides the
+    // others, the idle line among them.
     engine::GameObject& banner = node(canvas, "Notification", layout::kBannerAt);
-    image(banner, sprites::Banner, palette::AsDrawn, {900, 160});
-    engine::Text& title = label(banner, "Title", {0, 30, 0}, "", kLabelFont, {860, 60});
-    engine::Text& detail = label(banner, "Detail", {0, -35, 0}, "", kSmallFont, {860, 50});
-    r.notifications = {&inactive(banner), &title.gameObject(), &detail.gameObject()};
+    image(banner, sprites::Banner, palette::AsDrawn, layout::kBannerSize);
+    engine::GameObject& idle = message(banner, "NoticeIdle", sprites::Soul, "The night goes on", "Keep reaping");
+    engine::GameObject& done = message(banner, "ChallengeDone", sprites::SoulCoin, "Daily challenge complete!",
+                                       "Your reward is in your purse");
+    engine::GameObject& unlocked =
+        message(banner, "ThemeUnlocked", sprites::Portal, "A new land is open!", "Choose it at the portal in the hub");
+    r.notifications = {&inactive(banner), &idle, &inactive(done), &inactive(unlocked)};
 }
 
 void buildBuffEffects(engine::GameObject& canvas, RunnerController& r) {

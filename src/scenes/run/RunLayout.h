@@ -85,6 +85,7 @@ inline constexpr engine::Vec3 kPetButtonAt{-830, -440, 0};
 inline constexpr engine::Vec2 kPetButton{150, 150};
 inline constexpr engine::Vec3 kNoticeAt{0, 300, 0};
 inline constexpr engine::Vec3 kBannerAt{0, 380, 0};
+inline constexpr engine::Vec2 kBannerSize{900, 160};
 inline constexpr engine::Vec2 kPanelSize{900, 640};
 inline constexpr engine::Vec2 kWideButton{300, 110};
 
