@@ -1,5 +1,7 @@
 #include "scenes/GameScenes.h"
 
+#include "hub/HubController.h"
+#include "hub/StartReapingScroll.h"
 #include "platform/Engine.h"
 #include "platform/Fields.h"
 #include "progress/GameController.h"
@@ -7,8 +9,9 @@
 #include "run/RunnerController.h"
 #include "run/Zize.h"
 #include "scenes/StartupScene.h"
-#include "startup/Intro.h"
+#include "scenes/hub/HubScene.h"
 #include "scenes/run/RunScene.h"
+#include "startup/Intro.h"
 
 #include <optional>
 
@@ -31,6 +34,7 @@ void addReaperPosition(const char* name, float engine::Vec3::*axis) {
 
 void addGameScenes(engine::Engine& engine) {
     engine.addScene(kStartup, buildStartupScene);
+    engine.addScene(kHub, buildHubScene);
     engine.addScene(kRun, buildRunScene);
 }
 
@@ -50,6 +54,8 @@ void leaveHubForRun() {
 void registerGameFields() {
     GameController::registerFields();
     RunnerController::registerFields();
+    HubController::registerFields();
+    StartReapingScroll::registerFields();
     engine::Fields::addStatic("Cerberus.Fetch", &Cerberus::Fetch);
     engine::Fields::addStatic("Cerberus.CanMove", &Cerberus::CanMove);
     engine::Fields::addStatic("DullahanHead.slowTime", &DullahanHead::slowTime);
