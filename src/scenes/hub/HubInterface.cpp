@@ -198,9 +198,9 @@ engine::GameObject& themeCard(engine::GameObject& strip, HubController& hub, int
 /// Slot 1: the theme selection, two pages of two cards.
 engine::GameObject& themeSelection(engine::GameObject& canvas, HubController& hub) {
     engine::GameObject& panel = node(canvas, "ThemeSelection");
-    engine::GameObject& body = node(panel, "Body");
+    engine::GameObject& body = node(panel, "Body", {0, -30, 0});
     image(body, runsprites::Panel, layout::kThemePanelSize);
-    label(body, "Title", {0, 395, 0}, "Where will you reap tonight?", kTitleFont * 0.8f, {1200, 90});
+    label(body, "Title", {0, 370, 0}, "Where will you reap tonight?", kTitleFont * 0.8f, {1200, 90});
 
     engine::GameObject& space = node(body, "StripSpace");
     space.localScale = {layout::kStripUnit, layout::kStripUnit, 1};
@@ -215,7 +215,7 @@ engine::GameObject& themeSelection(engine::GameObject& canvas, HubController& hu
                               sprites::ArrowLeft),
                       &button(body, "RightArrow", {layout::kArrowX, 20, 0}, layout::kRoundButton, scroll, "Right",
                               sprites::ArrowRight)};
-    button(body, "Back", {760, 380, 0}, {100, 100}, hub, "backSR", sprites::Back);
+    button(body, "Back", {760, 360, 0}, {100, 100}, hub, "backSR", sprites::Back);
 
     hub.StartReapingAnim = &panel.add<engine::Animator>();
     hub.StartReapingAnim->animate = hubanim::panelClose(body);

@@ -27,12 +27,12 @@ inline constexpr engine::Vec2 kReapButton{380, 140};
 inline constexpr engine::Vec3 kRewardAdAt{-760, -420, 0};
 inline constexpr engine::Vec2 kRewardAdButton{300, 120};
 /// Where the music-on notes float: over the gramophone of the furniture.
-inline constexpr engine::Vec3 kMusicNotesAt{-330, 60, 0};
+inline constexpr engine::Vec3 kMusicNotesAt{-370, 30, 0};
 
 // The theme selection: the cards ride on a strip in a space of 100 canvas units per unit, so that the
 // strip's slide speed reads in the units it was tuned in.
 inline constexpr float kStripUnit = 100;
-inline constexpr engine::Vec2 kThemePanelSize{1680, 920};
+inline constexpr engine::Vec2 kThemePanelSize{1680, 880};
 inline constexpr engine::Vec2 kCardSize{600, 700};
 /// Card N's place on the strip (strip units); cards 3 and 4 lie a page to the right, off screen.
 inline constexpr float kCardX[4] = {-3.3f, 3.3f, 15.9f, 22.5f};
