@@ -51,6 +51,8 @@ App::~App() { registerSdkFields(nullptr); }
 void App::start(int scene, bool tutorialDone) {
     if (scene != scenes::kStartup) scenes::createProgressState(engine_);
     if (scene == scenes::kRun) scenes::leaveHubForRun();
+    // A hub copies the progress as its objects are created: the flag must be in before the scene loads.
+    if (tutorialDone && GameController::Instance) GameController::Instance->CompletedTutorial = true;
     engine_.loadSceneNow(scene);
     // The scene's components have been created but not started: a run reads the flag when it starts.
     if (tutorialDone && GameController::Instance) GameController::Instance->CompletedTutorial = true;

@@ -92,6 +92,10 @@
 /// declares them all with DUSKVALE_SAVED_FIELDS(DUSKVALE_DECLARE_SAVED_FIELD), in the table's order.
 #define DUSKVALE_DECLARE_SAVED_FIELD(type, name, hubName) type name{};
 
+/// Declares one saved field under its name in the hub's working copy (the soul count is `Coins` there),
+/// zero or false until set: DUSKVALE_SAVED_FIELDS(DUSKVALE_DECLARE_HUB_FIELD), in the table's order.
+#define DUSKVALE_DECLARE_HUB_FIELD(type, name, hubName) type hubName{};
+
 #define DUSKVALE_COUNT_SAVED_FIELD(type, name, hubName) +1
 /// How many fields the saved record has.
 inline constexpr std::size_t savedFieldCount = 0 DUSKVALE_SAVED_FIELDS(DUSKVALE_COUNT_SAVED_FIELD);

@@ -1,16 +1,12 @@
 #include "daily/DailyChallenge.h"
-#include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "platform/Time.h"
 #include "platform/sdk/Sdk.h"
 #include "progress/GameController.h"
 #include "progress/SceneIndex.h"
 #include "run/RunnerController.h"
+#include "startup/RecordPost.h"
 #include "tutorial/TutorialFlags.h"
-
-#include <cmath>
-#include <cstdint>
-#include <string>
 
 namespace {
 
@@ -172,15 +168,7 @@ engine::Routine RunnerController::RecordSave() {
         game.record = distance;
     }
     if (YourRecord) YourRecord->text = engine::formatInt(engine::roundToInt(record));
-    engine::GameServices& services = engine::Sdk::services();
-    // A record no run can set (NaN or an infinity, from an edited save) is not posted.
-    if (services.isAuthenticated() && std::isfinite(record)) {
-        const std::int64_t best = engine::roundToInt64(record);
-        // The answer may come after this scene is gone: the callback touches nothing of it.
-        services.reportScore(best, engine::Sdk::settings().leaderboardId(), [](bool success) {
-            engine::Log::info(std::string("(Duskvale) Leaderboad update success: ") + (success ? "True" : "False"));
-        });
-    }
+    leaderboard::postRecord(record, leaderboard::logReportAnswer);
     co_await engine::NextFrame{};
 }
 

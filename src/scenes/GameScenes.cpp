@@ -2,6 +2,8 @@
 
 #include "audio/HubMusic.h"
 #include "audio/RunnerMusic.h"
+#include "hub/HubController.h"
+#include "hub/StartReapingScroll.h"
 #include "platform/Engine.h"
 #include "platform/Fields.h"
 #include "progress/GameController.h"
@@ -9,8 +11,9 @@
 #include "run/RunnerController.h"
 #include "run/Zize.h"
 #include "scenes/StartupScene.h"
-#include "startup/Intro.h"
+#include "scenes/hub/HubScene.h"
 #include "scenes/run/RunScene.h"
+#include "startup/Intro.h"
 
 #include <optional>
 
@@ -33,6 +36,7 @@ void addReaperPosition(const char* name, float engine::Vec3::*axis) {
 
 void addGameScenes(engine::Engine& engine) {
     engine.addScene(kStartup, buildStartupScene);
+    engine.addScene(kHub, buildHubScene);
     engine.addScene(kRun, buildRunScene);
 }
 
@@ -54,6 +58,8 @@ void registerGameFields() {
     RunnerController::registerFields();
     RunnerMusic::registerFields();
     HubMusic::registerFields();
+    HubController::registerFields();
+    StartReapingScroll::registerFields();
     engine::Fields::addStatic("Cerberus.Fetch", &Cerberus::Fetch);
     engine::Fields::addStatic("Cerberus.CanMove", &Cerberus::CanMove);
     engine::Fields::addStatic("DullahanHead.slowTime", &DullahanHead::slowTime);

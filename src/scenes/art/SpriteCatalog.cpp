@@ -2,6 +2,8 @@
 
 #include "scenes/art/ArtIds.h"
 #include "scenes/art/CastSprites.h"
+#include "scenes/art/HubArt.h"
+#include "scenes/art/HubSprites.h"
 #include "scenes/art/InterfaceSprites.h"
 #include "scenes/art/RunCastSprites.h"
 #include "scenes/art/RunDrifterSprites.h"
@@ -16,6 +18,7 @@ namespace art {
 namespace {
 
 namespace run = runsprites;
+namespace hub = hubsprites;
 
 constexpr int kBarFrameW = static_cast<int>(kRunBarFrameWidth), kBarFrameH = static_cast<int>(kRunBarFrameHeight);
 constexpr int kBarW = static_cast<int>(kRunBarWidth), kBarH = static_cast<int>(kRunBarHeight);
@@ -114,6 +117,31 @@ constexpr std::array kRecipes{
     SpriteRecipe{run::Flash, 160, 90, 0, drawFlash},
     SpriteRecipe{run::DoubleSoulsGlow, 160, 55, 0, drawDoubleGlow},
     SpriteRecipe{run::Banner, kBannerW, kBannerH, kBannerSlice, drawBanner},
+
+    // The hub: its room, then its interface.
+    SpriteRecipe{hub::Room, kRoomWidth, kRoomHeight, 0, drawRoom, Cover::Backdrop},
+    SpriteRecipe{hub::FurnitureBasic, kFurnitureWidth, kFurnitureHeight, 0, drawFurnitureBasic},
+    SpriteRecipe{hub::MusicNotes, 100, 100, 0, drawMusicNotes},
+    SpriteRecipe{hub::Title, 440, 260, 0, drawTitle},
+    SpriteRecipe{hub::Play, 380, 140, 0, drawPlayButton},
+    SpriteRecipe{hub::Sound, 120, 120, 0, drawSoundIcon},
+    SpriteRecipe{hub::Leaderboard, 120, 120, 0, drawLeaderboardIcon},
+    SpriteRecipe{hub::Credits, 120, 120, 0, drawCreditsIcon},
+    SpriteRecipe{hub::SignIn, 120, 120, 0, drawSignInIcon},
+    SpriteRecipe{hub::SignOut, 120, 120, 0, drawSignOutIcon},
+    SpriteRecipe{hub::RewardAd, 300, 120, 0, drawRewardAdButton},
+    SpriteRecipe{hub::MusicOn, 120, 120, 0, drawMusicOnIcon},
+    SpriteRecipe{hub::MusicOff, 120, 120, 0, drawMusicOffIcon},
+    SpriteRecipe{hub::SfxOn, 120, 120, 0, drawSfxOnIcon},
+    SpriteRecipe{hub::SfxOff, 120, 120, 0, drawSfxOffIcon},
+    SpriteRecipe{hub::ArrowLeft, 120, 120, 0, drawArrowLeft},
+    SpriteRecipe{hub::ArrowRight, 120, 120, 0, drawArrowRight},
+    SpriteRecipe{hub::Back, 120, 120, 0, drawBackIcon},
+    SpriteRecipe{hub::Lock, 120, 120, 0, drawLock},
+    SpriteRecipe{hub::Unlocked, 100, 100, 0, drawUnlockedBadge},
+    SpriteRecipe{hub::Card, 120, 120, kCardSlice, drawCard},
+    SpriteRecipe{hub::Veil, 160, 90, 0, drawVeil, Cover::Backdrop},
+    SpriteRecipe{hub::CountPlate, 120, 60, kPlateSlice, drawCountPlate},
 };
 
 int scaled(int size, float scale) {

@@ -1,0 +1,205 @@
+#pragma once
+#include "platform/Animator.h"
+#include "platform/Component.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "platform/sdk/GameServices.h"
+#include "progress/SavedFields.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class GameController;
+
+/// The controller of the hub, the home between runs. It holds a working copy of the saved progress,
+/// shows it, drives the main menu and its sub-views through the `UI` slots, toggles music and sound
+/// effects, unlocks and starts the run themes, signs the player in, posts the record and offers the
+/// advertisements. Once the tutorial is complete it writes the working copy back to the progress state
+/// and to the save file on every physics step: the hub is the only place that saves.
+class HubController : public engine::Component {
+public:
+    ENGINE_COMPONENT(HubController)
+
+    /// Makes the buttons' and scheduled operations callable by name.
+    HubController();
+
+    // Scene-editor references.
+    /// The hub's interface by slot: 0 the main menu, 1 the theme selection, 7 the sound panel, 21 the
+    /// main-screen title hidden by the credits, 23 the music-on indicator, 24 the intro overlay; the
+    /// store's, the furniture's and the farm's slots belong to those views.
+    std::vector<engine::GameObject*> UI;
+    /// The farm's effects: reserved for the farm.
+    std::vector<engine::GameObject*> GraveParticles;
+    /// The farm's seed menu: reserved for the farm.
+    engine::GameObject* seedmenu = nullptr;
+    /// The theme selection panel's animator: "Close" slides it away.
+    engine::Animator* StartReapingAnim = nullptr;
+    /// The equip menu's animator; held for the scene, no hub operation uses it.
+    engine::Animator* EquipMenuanim = nullptr;
+    /// The music and sound-effects buttons' images and the sprite ids they show.
+    engine::Image* MusicButton = nullptr;
+    engine::Image* SFXbutton = nullptr;
+    std::string MusicOn, MusicOff, SFXon, SFXoff;
+    /// The portal the reaper leaves and returns through: bools "PortalOut", "Return", "PortalIn".
+    engine::Animator* Portal = nullptr;
+    /// The daily challenge panel's animator: reserved for the daily panel.
+    engine::Animator* dailyMenu = nullptr;
+
+    // The working copy of the saved progress: one field for each row of the saved field table, in its
+    // order and with its types; the soul count is `Coins` here.
+    DUSKVALE_SAVED_FIELDS(DUSKVALE_DECLARE_HUB_FIELD)
+
+    /// Show `Coins` on the main screen, the furniture screen and the farm screen.
+    engine::Text* Souls = nullptr;
+    engine::Text* SoulsFur = nullptr;
+    engine::Text* SoulsFarm = nullptr;
+    /// The locked themes 2 and 3: the lifetime distance so far, or "Unlocked".
+    engine::Text* TotalDistanceJapan = nullptr;
+    engine::Text* TotalDistanceNorse = nullptr;
+    /// Slots 0 and 1 belong to theme 2, 2 and 3 to theme 3; hidden once the theme is unlocked.
+    std::vector<engine::GameObject*> ThemeTexts;
+    /// Slot 0 is the credits panel.
+    std::vector<engine::GameObject*> Credits;
+    /// The labels that mark themes 2 and 3 unlocked: scaled to their shown size on unlocking.
+    std::vector<engine::GameObject*> UnlockTexts;
+    /// The held `SwindlerSoul`, `ArmoredSoul` and `MoneySoul` counts.
+    engine::Text* SwindlerNumber = nullptr;
+    engine::Text* InvincibleNumber = nullptr;
+    engine::Text* DoubleNumber = nullptr;
+    /// The held `ClearScreenBuff`, `InvincibilityBuff` and `DoublePointsBuff` counts, slots 0 to 2.
+    std::vector<engine::Text*> buffs;
+    /// The sign-in button's image: `In` while signed out, `Out` while signed in.
+    engine::Image* GoogleSignButton = nullptr;
+    std::string In, Out;
+    /// Which grave the farm menu acts on: reserved for the farm.
+    bool graveselected1 = false;
+    bool graveselected2 = false;
+    bool graveselected3 = false;
+    /// The farm component; no hub operation uses it.
+    engine::Component* farmScript = nullptr;
+    /// The tutorial controller's template, placed at this object when the tutorial begins or goes on.
+    engine::Template tutCtrl;
+    /// The daily challenge panel and the hub's notice: reserved for the daily panel.
+    engine::GameObject* dailyCtrl = nullptr;
+    engine::GameObject* noti = nullptr;
+    /// The button that offers the rewarded advertisement: shown while one is ready.
+    engine::GameObject* RewardAd = nullptr;
+
+    /// Set by the tutorial's guide when its last hub text closes; completes the tutorial.
+    static inline bool tutComp = false;
+    /// Declared for the scene; nothing reads or writes it.
+    static inline std::string leaderboard;
+    /// The day of the month at hub start and its difference from `initialLogIn`.
+    float timeNow = 0;
+    float timeDif = 0;
+    /// The credits panel is open.
+    bool InCredits = false;
+    /// A store tab was pressed; cleared at hub start.
+    bool JustPressedTab = false;
+    /// The daily challenge panel is open.
+    bool showDaily = false;
+    /// The theme selection panel is open.
+    bool inSR = false;
+    /// The equip menu is open; cleared at hub start.
+    static inline bool inShop = false;
+
+    /// The hub scene's object is created: the working copy is copied from the progress state.
+    void awake() override;
+    /// Hub start: the launch start with the intro, or the return start with the portal; themes, texts,
+    /// the record's posting.
+    void onStart() override;
+    /// Shows the counts, saves, keeps the main menu and the buttons in step with the game.
+    void fixedUpdate() override;
+
+    // Buttons.
+    /// Switches music off at once, or on half a second later.
+    void Music();
+    /// Switches the sound effects.
+    void SFX();
+    /// Opens the sound panel.
+    void GrammarPhone();
+    /// Closes the sound panel.
+    void SoundBack();
+    /// Opens the theme selection, unless the tutorial forbids it now.
+    void StartReaping();
+    /// Closes the theme selection; does nothing while the tutorial runs.
+    void backSR();
+    /// The four themes' play buttons; a locked theme's does nothing.
+    void Play1();
+    void Play2();
+    void Play3();
+    void Play4();
+    /// Opens and closes the credits.
+    void credits();
+    void creditsBack();
+    /// Once the tutorial is complete: writes the save file from the working copy and copies it back
+    /// into the progress state. Called on every physics step as well.
+    void saveplayer();
+    /// Signs in, or signs out while signed in.
+    void GoogleSign();
+    /// Opens the leaderboard screen while signed in; plays its sound either way.
+    void Leaderboard();
+    /// Shows a ready rewarded advertisement and pays 150 souls at once.
+    void WatchAdForSoul();
+
+    // Scheduled by name.
+    /// The end of `Music`'s switching on.
+    void StartMusic();
+    /// The end of the launch intro, 6.45 s after the hub started.
+    void IntroScene();
+
+    /// The completion of every sign-in request: writes its log line, changes nothing. Class-wide, since
+    /// the answer may come after the hub scene is gone.
+    static void SignInCallback(bool success);
+
+    /// Registers the class-wide and instance fields with the script runner.
+    static void registerFields();
+
+private:
+    /// The progress state; a detached stand-in when the hub was loaded without one.
+    static GameController& Progress();
+    /// Shows or hides a scene reference that the scene may leave empty.
+    static void Show(engine::GameObject* object, bool shown);
+    /// Shows or hides one slot of a scene list, if the list has it.
+    static void Show(const std::vector<engine::GameObject*>& list, std::size_t slot, bool shown);
+    /// Shows or hides one `UI` slot.
+    void ShowUI(std::size_t slot, bool shown) const { Show(UI, slot, shown); }
+    static void SetText(engine::Text* text, const std::string& words);
+    static void SetSprite(engine::Image* image, const std::string& sprite);
+    void SetPortal(const char* parameter, bool value) const;
+
+    // Hub start and the physics step, in the order they run.
+    void PlaceTutorial();
+    void UnlockThemes();
+    void UnlockTheme(bool& owned, float threshold, std::size_t firstText, engine::Text* distance,
+                     std::size_t unlockLabel);
+    void ShowLockedDistances();
+    void ShowStartTexts();
+    void ShowCounts();
+    void KeepMainMenu();
+    void CompleteTutorial();
+    void ShowPlantingMarkers();
+    /// Leaves for the run with exactly theme `theme` (1 to 4) chosen.
+    void LeaveFor(int theme);
+
+    // Sign-in, leaderboard and advertisements.
+    void SetUpServices();
+    void SignInAtLaunch();
+    void PostRecord();
+    void PreloadInterstitial();
+    void LoadRewardedIfNone();
+    void ShowSignInButton();
+    void ShowRewardAd();
+
+    // Timed routines.
+    engine::Routine LoadingGame();
+    engine::Routine CloseSR();
+    engine::Routine GameReturn();
+    engine::Routine ShowInter();
+    engine::Routine LoadAd();
+
+    /// The score report's answer, made once and reused by every later hub start.
+    static inline engine::GameServices::ScoreCallback scoreReported_;
+};

@@ -1,0 +1,101 @@
+#include "scenes/hub/HubAnimations.h"
+
+#include "platform/Time.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace hubanim {
+namespace {
+
+constexpr float kPortalWide = 1.6f;
+constexpr float kPortalArrival = 1.35f;
+constexpr float kPortalRate = 2.5f;
+constexpr float kCloseSeconds = 0.45f;
+constexpr float kTitleSeconds = 1.6f;
+constexpr float kWordsDelay = 1.2f;
+
+/// Whether the animator ran in the previous frame: an object shown again starts its animation afresh.
+bool resumed(long long& lastFrame) {
+    const bool continuing = lastFrame + 1 == engine::Time::frameCount;
+    lastFrame = engine::Time::frameCount;
+    return continuing;
+}
+
+float smooth(float u) {
+    const float t = std::clamp(u, 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+} // namespace
+
+Animate portal(engine::Sprite& ring) {
+    struct State {
+        float size = 1;
+        float clock = 0;
+    };
+    auto s = std::make_shared<State>();
+    engine::Sprite* look = &ring;
+    return [s, look](engine::Animator& a, float dt) {
+        const bool arriving = a.getBool("PortalOut") && !a.getBool("Return");
+        const float target = a.getBool("PortalIn") ? kPortalWide : (arriving ? kPortalArrival : 1.0f);
+        s->size += (target - s->size) * std::min(1.0f, kPortalRate * dt);
+        s->clock += dt;
+        const float breath = 1 + 0.035f * std::sin(s->clock * 2.2f);
+        look->gameObject().localScale = {s->size * breath, s->size * breath, 1};
+        look->color.a = 0.8f + 0.15f * std::sin(s->clock * 3.1f);
+    };
+}
+
+Animate panelClose(engine::GameObject& body) {
+    struct State {
+        long long lastFrame = -2;
+        bool closing = false;
+        float u = 0;
+    };
+    auto s = std::make_shared<State>();
+    engine::GameObject* shrinking = &body;
+    return [s, shrinking](engine::Animator& a, float dt) {
+        if (!resumed(s->lastFrame)) {
+            s->closing = false;
+            s->u = 0;
+        }
+        if (a.consumeTrigger("Close")) s->closing = true;
+        if (s->closing) s->u = std::min(1.0f, s->u + dt / kCloseSeconds);
+        const float k = 1 - smooth(s->u);
+        shrinking->localScale = {k, k, 1};
+    };
+}
+
+Animate intro(engine::GameObject& card, engine::Text& title, engine::Text& words) {
+    struct State {
+        long long lastFrame = -2;
+        float clock = 0;
+    };
+    auto s = std::make_shared<State>();
+    engine::GameObject* rising = &card;
+    engine::Text* name = &title;
+    engine::Text* line = &words;
+    const engine::Vec3 rest = card.localPosition;
+    return [s, rising, name, line, rest](engine::Animator&, float dt) {
+        if (!resumed(s->lastFrame)) s->clock = 0;
+        s->clock += dt;
+        const float u = smooth(s->clock / kTitleSeconds);
+        rising->localPosition = rest + engine::Vec3{0, -60 * (1 - u), 0};
+        name->color.a = u;
+        line->color.a = smooth((s->clock - kWordsDelay) / kTitleSeconds);
+    };
+}
+
+Animate bob(engine::GameObject& notes) {
+    auto clock = std::make_shared<float>(0.0f);
+    engine::GameObject* floating = &notes;
+    const engine::Vec3 rest = notes.localPosition;
+    return [clock, floating, rest](engine::Animator&, float dt) {
+        *clock += dt;
+        floating->localPosition = rest + engine::Vec3{6 * std::sin(*clock * 1.7f), 10 * std::sin(*clock * 2.6f), 0};
+    };
+}
+
+} // namespace hubanim

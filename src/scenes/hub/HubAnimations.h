@@ -1,0 +1,29 @@
+#pragma once
+// The hub's animations: what each animator parameter the hub sets looks like. Each function returns an
+// Animator::animate for the scene to install.
+#include "platform/Animator.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Sprite.h"
+#include "platform/Text.h"
+
+#include <functional>
+
+namespace hubanim {
+
+using Animate = std::function<void(engine::Animator&, float)>;
+
+/// The room's portal: "PortalOut" lets the returning reaper out of a wide ring that then narrows,
+/// "Return" leaves it resting, "PortalIn" opens it wide for the leaving reaper. It breathes meanwhile.
+Animate portal(engine::Sprite& ring);
+
+/// The theme selection's trigger "Close" shrinks the panel away; shown again, it opens afresh.
+Animate panelClose(engine::GameObject& body);
+
+/// The launch intro: the title card rises out of the dark and the words fade in after it.
+Animate intro(engine::GameObject& card, engine::Text& title, engine::Text& words);
+
+/// The music-on indicator's notes bob over the gramophone.
+Animate bob(engine::GameObject& notes);
+
+} // namespace hubanim

@@ -1,0 +1,328 @@
+#include "scenes/hub/HubInterface.h"
+
+#include "hub/HubController.h"
+#include "hub/StartReapingScroll.h"
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "scenes/art/HubSprites.h"
+#include "scenes/art/RunSprites.h"
+#include "scenes/hub/HubAnimations.h"
+#include "scenes/hub/HubLayout.h"
+#include "scenes/hub/HubPalette.h"
+
+#include <array>
+#include <string>
+
+namespace hubinterface {
+namespace {
+
+namespace layout = hublayout;
+namespace palette = hubpalette;
+namespace sprites = hubsprites;
+
+constexpr float kHugeFont = 150;
+constexpr float kTitleFont = 72;
+constexpr float kNumberFont = 52;
+constexpr float kLabelFont = 40;
+constexpr float kSmallFont = 32;
+constexpr std::size_t kSlots = 25;
+
+engine::GameObject& node(engine::GameObject& parent, const std::string& name, engine::Vec3 at = {}) {
+    engine::GameObject& o = parent.engine().create(name, &parent);
+    o.localPosition = at;
+    return o;
+}
+
+engine::Image& image(engine::GameObject& o, const std::string& id, engine::Vec2 size,
+                     engine::Color color = palette::AsDrawn) {
+    engine::Image& i = o.add<engine::Image>();
+    i.sprite = id;
+    i.color = color;
+    i.size = size;
+    return i;
+}
+
+engine::Text& label(engine::GameObject& parent, const std::string& name, engine::Vec3 at, std::string words,
+                    float fontSize, engine::Vec2 box = {600, 90}, engine::Color color = palette::Text) {
+    engine::Text& t = node(parent, name, at).add<engine::Text>();
+    t.text = std::move(words);
+    t.fontSize = fontSize;
+    t.color = color;
+    t.size = box;
+    return t;
+}
+
+engine::GameObject& inactive(engine::GameObject& o) {
+    o.setActive(false);
+    return o;
+}
+
+/// A button bound to one operation of target, with its look and, if given, its caption.
+engine::GameObject& button(engine::GameObject& parent, const std::string& name, engine::Vec3 at, engine::Vec2 size,
+                           engine::Component& target, const char* operation, const char* sprite,
+                           std::string caption = {}) {
+    engine::GameObject& b = node(parent, name, at);
+    image(b, sprite, size);
+    engine::Button& press = b.add<engine::Button>();
+    press.target = &target;
+    press.operation = operation;
+    press.size = size;
+    if (!caption.empty()) label(b, "Caption", {}, std::move(caption), kLabelFont, size);
+    return b;
+}
+
+/// A round icon button with its name written under it.
+engine::GameObject& iconButton(engine::GameObject& parent, const std::string& name, engine::Vec3 at,
+                               engine::Component& target, const char* operation, const char* sprite,
+                               std::string caption) {
+    engine::GameObject& b = button(parent, name, at, layout::kRoundButton, target, operation, sprite);
+    label(b, "Caption", {0, -80, 0}, std::move(caption), 26, {220, 40});
+    return b;
+}
+
+/// A place kept in the scene for a view that comes later: hidden, and empty until its view fills it.
+engine::GameObject& reserved(engine::GameObject& parent, const std::string& name) {
+    return inactive(node(parent, name));
+}
+
+engine::Text& counter(engine::GameObject& bar, const std::string& name, engine::Vec3 at, const char* icon) {
+    engine::GameObject& plate = node(bar, name, at);
+    image(plate, sprites::CountPlate, {150, 70});
+    image(node(plate, "Icon", {-48, 0, 0}), icon, {60, 60});
+    engine::Text& count = label(plate, "Count", {22, 0, 0}, "0", kSmallFont, {90, 50});
+    return count;
+}
+
+/// Slot 21: the souls and what the player holds, over the room, hidden only by the credits.
+engine::GameObject& topBar(engine::GameObject& canvas, HubController& hub) {
+    engine::GameObject& bar = node(canvas, "TopBar", {0, layout::kTopBarY, 0});
+    engine::GameObject& purse = node(bar, "Purse", {-760, 0, 0});
+    image(purse, sprites::CountPlate, {340, 90});
+    image(node(purse, "Coin", {-120, 0, 0}), runsprites::SoulCoin, {76, 76});
+    hub.Souls = &label(purse, "Souls", {40, 0, 0}, "0", kNumberFont, {230, 80});
+    hub.Souls->align = engine::TextAlign::Left;
+    hub.Souls->color = palette::Gold;
+
+    hub.buffs = {&counter(bar, "ClearScreenCount", {-60, 0, 0}, runsprites::ClearScreenIcon),
+                 &counter(bar, "InvincibleCount", {100, 0, 0}, runsprites::InvincibleIcon),
+                 &counter(bar, "DoubleCount", {260, 0, 0}, runsprites::DoubleSoulsIcon)};
+    hub.SwindlerNumber = &counter(bar, "SwindlerCount", {460, 0, 0}, runsprites::SwindlerSoul);
+    hub.InvincibleNumber = &counter(bar, "ArmoredCount", {620, 0, 0}, runsprites::ArmoredSoul);
+    hub.DoubleNumber = &counter(bar, "MoneyCount", {780, 0, 0}, runsprites::MoneySoul);
+    return bar;
+}
+
+/// Slot 0: the main menu. The store's three buttons (wardrobe, weapon rack, pets) and the furniture
+/// button join it with their menus; the farm's door with the farm.
+engine::GameObject& mainMenu(engine::GameObject& canvas, HubController& hub) {
+    engine::GameObject& menu = node(canvas, "MainMenu");
+    engine::GameObject& reap =
+        button(menu, "Reap", layout::kReapAt, layout::kReapButton, hub, "StartReaping", sprites::Play);
+    label(reap, "Caption", {30, 0, 0}, "Reap", kTitleFont, {260, 110});
+
+    const float x = layout::kMenuColumnX;
+    iconButton(menu, "Sound", {x, 290, 0}, hub, "GrammarPhone", sprites::Sound, "Sound");
+    iconButton(menu, "Leaderboard", {x, 110, 0}, hub, "Leaderboard", sprites::Leaderboard, "Leaderboard");
+    iconButton(menu, "Credits", {x, -70, 0}, hub, "credits", sprites::Credits, "Credits");
+    engine::GameObject& sign = iconButton(menu, "SignIn", {x, -250, 0}, hub, "GoogleSign", sprites::SignIn, "Account");
+    hub.GoogleSignButton = sign.get<engine::Image>();
+    hub.In = sprites::SignIn;
+    hub.Out = sprites::SignOut;
+
+    engine::GameObject& ad =
+        button(menu, "RewardAd", layout::kRewardAdAt, layout::kRewardAdButton, hub, "WatchAdForSoul", sprites::RewardAd);
+    label(ad, "Caption", {40, 0, 0}, "+150", kNumberFont, {200, 90}, palette::Gold);
+    hub.RewardAd = &inactive(ad);
+    // Shown by the hub once no view covers it: not under the launch intro.
+    return inactive(menu);
+}
+
+engine::GameObject& lockedTexts(engine::GameObject& card, HubController& hub, const char* target,
+                                engine::Text*& distance, std::size_t unlockLabel) {
+    engine::GameObject& lock = node(card, "Lock", {0, 130, 0});
+    image(lock, sprites::Lock, {150, 150});
+    engine::Text& goal = label(card, "Target", {150, -165, 0}, target, kSmallFont, {230, 50}, palette::Gold);
+    goal.align = engine::TextAlign::Left;
+    distance = &label(card, "TotalDistance", {-120, -165, 0}, "0/", kSmallFont, {310, 50});
+    distance->align = engine::TextAlign::Right;
+    hub.ThemeTexts.push_back(&lock);
+    hub.ThemeTexts.push_back(&goal.gameObject());
+
+    // Unlocking sets the mark's scale to its shown size; the badge inside undoes that size, so that the
+    // mark is drawn at the canvas's own size once shown and not at all before.
+    engine::GameObject& mark = node(card, "UnlockedMark", {150, -165, 0});
+    mark.localScale = {0, 0, 0};
+    constexpr float kShownScale = 0.003825417f;
+    engine::GameObject& badge = node(mark, "Badge");
+    badge.localScale = {1 / kShownScale, 1 / kShownScale, 1 / kShownScale};
+    image(badge, sprites::Unlocked, {80, 80});
+    if (hub.UnlockTexts.size() <= unlockLabel) hub.UnlockTexts.resize(unlockLabel + 1);
+    hub.UnlockTexts[unlockLabel] = &mark;
+    return card;
+}
+
+struct ThemeCard {
+    const char* name;
+    const char* line;
+    const char* play;
+};
+constexpr std::array<ThemeCard, 4> kThemeCards{{
+    {"Graveyard", "Where every reaper begins", "Play1"},
+    {"Shrine", "Lanterns over still water", "Play2"},
+    {"Frozen Hall", "The hall of the fallen", "Play3"},
+    {"Stone Wall", "For reapers who know the way", "Play4"},
+}};
+
+engine::GameObject& themeCard(engine::GameObject& strip, HubController& hub, int theme) {
+    const ThemeCard& info = kThemeCards[static_cast<std::size_t>(theme - 1)];
+    engine::GameObject& holder = node(strip, "Card" + std::to_string(theme), {layout::kCardX[theme - 1], 0, 0});
+    holder.localScale = {1 / layout::kStripUnit, 1 / layout::kStripUnit, 1};
+    image(holder, sprites::Card, layout::kCardSize);
+
+    engine::GameObject& picture = node(holder, "Picture", {0, 130, 0});
+    const runsprites::ThemeSprites& scenery = runsprites::Themes[theme - 1];
+    image(picture, scenery.sky, {520, 320});
+    image(node(picture, "Far", {0, -40, 0}), scenery.far, {520, 200});
+    image(node(picture, "Near", {0, -90, 0}), scenery.near, {520, 140});
+
+    label(holder, "Name", {0, -70, 0}, info.name, kTitleFont * 0.8f, {540, 80});
+    label(holder, "Line", {0, -120, 0}, info.line, 28, {540, 44}, palette::TextDim);
+    if (theme == 2) lockedTexts(holder, hub, "5000000", hub.TotalDistanceJapan, 0);
+    if (theme == 3) lockedTexts(holder, hub, "10000000", hub.TotalDistanceNorse, 1);
+    button(holder, "Play", {0, -265, 0}, layout::kWideButton, hub, info.play, runsprites::Button, "Reap");
+    return holder;
+}
+
+/// Slot 1: the theme selection, two pages of two cards.
+engine::GameObject& themeSelection(engine::GameObject& canvas, HubController& hub) {
+    engine::GameObject& panel = node(canvas, "ThemeSelection");
+    engine::GameObject& body = node(panel, "Body", {0, -30, 0});
+    image(body, runsprites::Panel, layout::kThemePanelSize);
+    label(body, "Title", {0, 370, 0}, "Where will you reap tonight?", kTitleFont * 0.8f, {1200, 90});
+
+    engine::GameObject& space = node(body, "StripSpace");
+    space.localScale = {layout::kStripUnit, layout::kStripUnit, 1};
+    engine::GameObject& strip = node(space, "Strip", layout::kPage0);
+    for (int theme = 1; theme <= 4; ++theme) themeCard(strip, hub, theme);
+
+    StartReapingScroll& scroll = panel.add<StartReapingScroll>();
+    scroll.themes = &strip;
+    scroll.movePos = {&node(space, "Page0", layout::kPage0), &node(space, "Page1", layout::kPage1)};
+    scroll.hub = &hub;
+    scroll.Buttons = {&button(body, "LeftArrow", {-layout::kArrowX, 20, 0}, layout::kRoundButton, scroll, "Left",
+                              sprites::ArrowLeft),
+                      &button(body, "RightArrow", {layout::kArrowX, 20, 0}, layout::kRoundButton, scroll, "Right",
+                              sprites::ArrowRight)};
+    button(body, "Back", {760, 360, 0}, {100, 100}, hub, "backSR", sprites::Back);
+
+    hub.StartReapingAnim = &panel.add<engine::Animator>();
+    hub.StartReapingAnim->animate = hubanim::panelClose(body);
+    return inactive(panel);
+}
+
+/// Slot 7: music and sound effects.
+engine::GameObject& soundPanel(engine::GameObject& canvas, HubController& hub) {
+    engine::GameObject& panel = node(canvas, "SoundPanel");
+    image(panel, runsprites::Panel, {820, 600});
+    label(panel, "Title", {0, 220, 0}, "Sound", kTitleFont);
+    engine::GameObject& music = button(panel, "Music", {-180, 30, 0}, {220, 220}, hub, "Music", sprites::MusicOn);
+    label(music, "Caption", {0, -145, 0}, "Music", kLabelFont, {260, 60});
+    engine::GameObject& effects = button(panel, "SFX", {180, 30, 0}, {220, 220}, hub, "SFX", sprites::SfxOn);
+    label(effects, "Caption", {0, -145, 0}, "Effects", kLabelFont, {260, 60});
+    hub.MusicButton = music.get<engine::Image>();
+    hub.SFXbutton = effects.get<engine::Image>();
+    hub.MusicOn = sprites::MusicOn;
+    hub.MusicOff = sprites::MusicOff;
+    hub.SFXon = sprites::SfxOn;
+    hub.SFXoff = sprites::SfxOff;
+    button(panel, "Back", {0, -225, 0}, layout::kWideButton, hub, "SoundBack", runsprites::Button, "Back");
+    return inactive(panel);
+}
+
+/// The credits: the project's own.
+engine::GameObject& creditsPanel(engine::GameObject& canvas, HubController& hub) {
+    engine::GameObject& panel = node(canvas, "Credits");
+    image(panel, runsprites::Panel, {1100, 760});
+    label(panel, "Title", {0, 260, 0}, "Duskvale", kHugeFont * 0.7f, {900, 130}, palette::Gold);
+    label(panel, "Team", {0, 140, 0}, "Made by the Duskvale team", kLabelFont, {900, 60});
+    label(panel, "Code", {0, 70, 0}, "Engine, art, music and sound made in code", kSmallFont, {900, 50}, palette::TextDim);
+    label(panel, "Thanks", {0, -10, 0}, "Built on SDL, Box2D and SQLite", kSmallFont, {900, 50}, palette::TextDim);
+    label(panel, "Night", {0, -90, 0}, "Thank you for reaping with us", kSmallFont, {900, 50});
+    button(panel, "Back", {0, -270, 0}, layout::kWideButton, hub, "creditsBack", runsprites::Button, "Back");
+    return inactive(panel);
+}
+
+/// Slot 24: the title card over the hub while the launch intro plays.
+engine::GameObject& introOverlay(engine::GameObject& canvas) {
+    engine::GameObject& overlay = node(canvas, "IntroOverlay");
+    image(overlay, sprites::Veil, layout::kScreenSize);
+    engine::GameObject& card = node(overlay, "Card", {0, 40, 0});
+    image(node(card, "Emblem", {0, 170, 0}), sprites::Title, {440, 260});
+    engine::Text& title = label(card, "Title", {0, -60, 0}, "Duskvale", kHugeFont, {1200, 180}, palette::Gold);
+    engine::Text& words = label(card, "Words", {0, -180, 0}, "The souls drift in at dusk", kLabelFont, {1200, 70});
+    engine::Animator& fade = overlay.add<engine::Animator>();
+    fade.animate = hubanim::intro(card, title, words);
+    return inactive(overlay);
+}
+
+/// Slot 23: notes over the gramophone while music plays.
+engine::GameObject& musicNotes(engine::GameObject& canvas) {
+    engine::GameObject& notes = node(canvas, "MusicNotes", layout::kMusicNotesAt);
+    engine::GameObject& drawn = node(notes, "Notes");
+    image(drawn, sprites::MusicNotes, {130, 130});
+    notes.add<engine::Animator>().animate = hubanim::bob(drawn);
+    return notes;
+}
+
+} // namespace
+
+void buildInterface(engine::GameObject& canvas, HubController& hub) {
+    hub.UI.assign(kSlots, nullptr);
+    // In drawing order: later objects lie over earlier ones and take the taps first.
+    hub.UI[23] = &musicNotes(canvas);
+    hub.UI[21] = &topBar(canvas, hub);
+    hub.UI[0] = &mainMenu(canvas, hub);
+
+    // The store: the equip menu with its three pages and tab marks, filled by the store's wave.
+    engine::GameObject& equip = reserved(canvas, "EquipMenu");
+    hub.UI[2] = &equip;
+    hub.UI[6] = &reserved(equip, "SkinPage");
+    hub.UI[4] = &reserved(equip, "ScythePage");
+    hub.UI[5] = &reserved(equip, "PetPage");
+    hub.UI[16] = &reserved(equip, "SkinTabMark");
+    hub.UI[17] = &reserved(equip, "PetTabMark");
+    hub.UI[18] = &reserved(equip, "ScytheTabMark");
+    // The furniture menu, filled by the furniture's wave.
+    engine::GameObject& furniture = reserved(canvas, "FurnitureMenu");
+    hub.UI[22] = &furniture;
+    hub.SoulsFur = &label(furniture, "Souls", {-700, 470, 0}, "0", kNumberFont, {230, 80}, palette::Gold);
+    // The farm's view, waiting for the farm issue: its slots stay out of sight under it meanwhile, even
+    // those the hub shows or hides by the working copy.
+    engine::GameObject& farm = reserved(canvas, "FarmView");
+    hub.UI[3] = &node(farm, "FarmElement");
+    hub.UI[8] = &reserved(farm, "GravePurchase");
+    hub.UI[9] = &node(farm, "Grave1Marker");
+    hub.UI[10] = &reserved(farm, "SeedMenu");
+    hub.UI[14] = &node(farm, "Grave2ForSale");
+    hub.UI[15] = &node(farm, "Grave3ForSale");
+    hub.UI[19] = &node(farm, "Grave2Marker");
+    hub.UI[20] = &node(farm, "Grave3Marker");
+    hub.seedmenu = hub.UI[10];
+    hub.GraveParticles = {&reserved(farm, "GraveParticles1"), &reserved(farm, "GraveParticles2")};
+    hub.SoulsFarm = &label(farm, "Souls", {-700, 470, 0}, "0", kNumberFont, {230, 80}, palette::Gold);
+    // Not addressed by the hub.
+    for (std::size_t slot = 11; slot <= 13; ++slot) hub.UI[slot] = &reserved(canvas, "Unused" + std::to_string(slot));
+    // The daily panel and the hub's notice, filled by the daily panel's wave.
+    hub.dailyCtrl = &reserved(canvas, "DailyPanel");
+    hub.dailyMenu = &hub.dailyCtrl->add<engine::Animator>();
+    hub.noti = &reserved(canvas, "HubNotice");
+
+    hub.UI[1] = &themeSelection(canvas, hub);
+    hub.UI[7] = &soundPanel(canvas, hub);
+    hub.Credits = {&creditsPanel(canvas, hub)};
+    hub.UI[24] = &introOverlay(canvas);
+}
+
+} // namespace hubinterface

@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/GameObject.h"
+
+class HubController;
+
+namespace hubinterface {
+
+/// Builds the hub's interface under canvas and fills every interface reference of hub: the 25 `UI`
+/// slots (the store's, the furniture's, the farm's and the unused ones as hidden places), the counters,
+/// the theme selection with its strip, the sound panel, the credits, the sign-in and advertisement
+/// buttons and the intro overlay.
+void buildInterface(engine::GameObject& canvas, HubController& hub);
+
+} // namespace hubinterface

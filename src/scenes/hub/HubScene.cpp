@@ -1,0 +1,100 @@
+#include "scenes/hub/HubScene.h"
+
+#include "audio/SoundSFX.h"
+#include "hub/HubController.h"
+#include "platform/Animator.h"
+#include "platform/Audio.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Sprite.h"
+#include "progress/GameController.h"
+#include "scenes/art/HubSprites.h"
+#include "scenes/art/RunSprites.h"
+#include "scenes/hub/HubAnimations.h"
+#include "scenes/hub/HubInterface.h"
+#include "scenes/hub/HubLayout.h"
+#include "startup/AdEventListener.h"
+
+#include <cstddef>
+#include <string>
+
+namespace scenes {
+namespace {
+
+namespace layout = hublayout;
+
+constexpr int kRoomOrder = -10;
+constexpr int kFurnitureOrder = -5;
+constexpr int kPortalOrder = 5;
+constexpr int kReaperOrder = 10;
+
+engine::GameObject& at(engine::Engine& e, const std::string& name, engine::Vec3 position) {
+    engine::GameObject& o = e.create(name);
+    o.localPosition = position;
+    return o;
+}
+
+engine::Sprite& look(engine::GameObject& o, const char* id, engine::Vec2 size, int order) {
+    engine::Sprite& s = o.add<engine::Sprite>();
+    s.sprite = id;
+    s.size = size;
+    s.order = order;
+    return s;
+}
+
+void camera(engine::Engine& e) {
+    engine::GameObject& cam = at(e, "Main Camera", layout::kCameraPosition);
+    cam.setTag("MainCamera");
+    cam.add<engine::Camera>().orthographicSize = layout::kOrthographicSize;
+}
+
+/// The reaper as he last dressed: the equipped skin's figure.
+const char* reaperSprite() {
+    const GameController* game = GameController::Instance;
+    if (!game) return runsprites::Reapers[0];
+    const EquippedFlags skins = game->equipped(ItemFamily::Skin);
+    for (std::size_t i = 0; i < skins.size(); ++i)
+        if (skins[i]) return runsprites::Reapers[i];
+    return runsprites::Reapers[0];
+}
+
+void room(engine::Engine& e, HubController& hub) {
+    look(at(e, "Room", {}), hubsprites::Room, layout::kRoomSize, kRoomOrder);
+    // The furniture's own component and its other two sets come with the furniture menu.
+    look(at(e, "Furniture", layout::kFurnitureAt), hubsprites::FurnitureBasic, layout::kFurnitureSize, kFurnitureOrder);
+
+    engine::GameObject& portal = at(e, "Portal", layout::kPortalAt);
+    engine::GameObject& ring = e.create("Ring", &portal);
+    engine::Sprite& swirl = look(ring, runsprites::Portal, {layout::kPortalSize, layout::kPortalSize}, kPortalOrder);
+    hub.Portal = &portal.add<engine::Animator>();
+    hub.Portal->animate = hubanim::portal(swirl);
+
+    look(at(e, "Zize", layout::kReaperAt), reaperSprite(), layout::kReaperSize, kReaperOrder);
+}
+
+} // namespace
+
+void buildHubScene(engine::Engine& e) {
+    // The sound-effect player starts first, so that its source is there before anything plays.
+    engine::GameObject& sfx = e.create("SoundSFX");
+    sfx.add<engine::AudioSource>();
+    sfx.add<SoundSFX>();
+    e.create(AdEventListener::objectName).add<AdEventListener>();
+    camera(e);
+
+    engine::GameObject& hubObject = e.create("HubController");
+    HubController& hub = hubObject.add<HubController>();
+    // The tutorial's controller template (tutCtrl) comes with the tutorial; until then none is placed.
+    room(e, hub);
+
+    engine::GameObject& canvas = e.create("Canvas");
+    canvas.setTag("Canvas");
+    canvas.add<engine::Canvas>();
+    hubinterface::buildInterface(canvas, hub);
+    // The music-on indicator shows as the music stands when the hub opens.
+    const GameController* game = GameController::Instance;
+    hub.UI[23]->setActive(!game || game->music);
+}
+
+} // namespace scenes
