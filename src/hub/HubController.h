@@ -143,6 +143,8 @@ public:
     void Leaderboard();
     /// Shows a ready rewarded advertisement and pays 150 souls at once.
     void WatchAdForSoul();
+    /// Opens the furniture menu on the page of the equipped set.
+    void FurnitureMenu();
 
     // Scheduled by name.
     /// The end of `Music`'s switching on.

@@ -2,6 +2,7 @@
 
 #include "audio/HubMusic.h"
 #include "audio/RunnerMusic.h"
+#include "hub/Furniture.h"
 #include "hub/HubController.h"
 #include "hub/StartReapingScroll.h"
 #include "platform/Engine.h"
@@ -60,6 +61,7 @@ void registerGameFields() {
     HubMusic::registerFields();
     HubController::registerFields();
     StartReapingScroll::registerFields();
+    Furniture::registerFields();
     engine::Fields::addStatic("Cerberus.Fetch", &Cerberus::Fetch);
     engine::Fields::addStatic("Cerberus.CanMove", &Cerberus::CanMove);
     engine::Fields::addStatic("DullahanHead.slowTime", &DullahanHead::slowTime);

@@ -2,6 +2,8 @@
 
 #include "scenes/art/ArtIds.h"
 #include "scenes/art/CastSprites.h"
+#include "scenes/art/FurnitureArt.h"
+#include "scenes/art/FurnitureSprites.h"
 #include "scenes/art/HubArt.h"
 #include "scenes/art/HubSprites.h"
 #include "scenes/art/InterfaceSprites.h"
@@ -121,6 +123,15 @@ constexpr std::array kRecipes{
     // The hub: its room, then its interface.
     SpriteRecipe{hub::Room, kRoomWidth, kRoomHeight, 0, drawRoom, Cover::Backdrop},
     SpriteRecipe{hub::FurnitureBasic, kFurnitureWidth, kFurnitureHeight, 0, drawFurnitureBasic},
+    SpriteRecipe{furnituresprites::Japanese, kFurnitureWidth, kFurnitureHeight, 0, drawFurnitureJapanese},
+    SpriteRecipe{furnituresprites::Norse, kFurnitureWidth, kFurnitureHeight, 0, drawFurnitureNorse},
+    SpriteRecipe{furnituresprites::GlowBasic, kGlowSize, kGlowSize, 0, drawGlowBasic},
+    SpriteRecipe{furnituresprites::GlowJapanese, kGlowSize, kGlowSize, 0, drawGlowJapanese},
+    SpriteRecipe{furnituresprites::GlowNorse, kGlowSize, kGlowSize, 0, drawGlowNorse},
+    SpriteRecipe{furnituresprites::MenuButton, 120, 120, 0, drawFurnitureButton},
+    SpriteRecipe{furnituresprites::CrestBasic, kCrestSize, kCrestSize, 0, drawCrestBasic},
+    SpriteRecipe{furnituresprites::CrestJapanese, kCrestSize, kCrestSize, 0, drawCrestJapanese},
+    SpriteRecipe{furnituresprites::CrestNorse, kCrestSize, kCrestSize, 0, drawCrestNorse},
     SpriteRecipe{hub::MusicNotes, 100, 100, 0, drawMusicNotes},
     SpriteRecipe{hub::Title, 440, 260, 0, drawTitle},
     SpriteRecipe{hub::Play, 380, 140, 0, drawPlayButton},

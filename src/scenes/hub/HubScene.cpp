@@ -1,5 +1,6 @@
 #include "scenes/hub/HubScene.h"
 
+#include "audio/HubMusic.h"
 #include "audio/SoundSFX.h"
 #include "hub/HubController.h"
 #include "platform/Animator.h"
@@ -12,6 +13,7 @@
 #include "scenes/art/HubSprites.h"
 #include "scenes/art/RunSprites.h"
 #include "scenes/hub/HubAnimations.h"
+#include "scenes/hub/HubFurnitureView.h"
 #include "scenes/hub/HubInterface.h"
 #include "scenes/hub/HubLayout.h"
 #include "startup/AdEventListener.h"
@@ -25,7 +27,6 @@ namespace {
 namespace layout = hublayout;
 
 constexpr int kRoomOrder = -10;
-constexpr int kFurnitureOrder = -5;
 constexpr int kPortalOrder = 5;
 constexpr int kReaperOrder = 10;
 
@@ -61,8 +62,7 @@ const char* reaperSprite() {
 
 void room(engine::Engine& e, HubController& hub) {
     look(at(e, "Room", {}), hubsprites::Room, layout::kRoomSize, kRoomOrder);
-    // The furniture's own component and its other two sets come with the furniture menu.
-    look(at(e, "Furniture", layout::kFurnitureAt), hubsprites::FurnitureBasic, layout::kFurnitureSize, kFurnitureOrder);
+    // The furniture stands with its menu (HubFurnitureView.cpp).
 
     engine::GameObject& portal = at(e, "Portal", layout::kPortalAt);
     engine::GameObject& ring = e.create("Ring", &portal);
@@ -92,6 +92,8 @@ void buildHubScene(engine::Engine& e) {
     canvas.setTag("Canvas");
     canvas.add<engine::Canvas>();
     hubinterface::buildInterface(canvas, hub);
+    hubfurniture::buildFurniture(e, hub);
+    addHubMusic(e, hub);
     // The music-on indicator shows as the music stands when the hub opens.
     const GameController* game = GameController::Instance;
     hub.UI[23]->setActive(!game || game->music);
