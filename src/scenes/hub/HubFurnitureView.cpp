@@ -146,8 +146,8 @@ Furniture& room(engine::Engine& e, HubController& hub) {
 
 /// A sold set's price beside a coin, with the confirm button's "Buy" caption: both go once it is owned,
 /// uncovering the "Owned" label and the "Equip" caption beneath them.
-engine::GameObject& price(engine::GameObject& page, int souls) {
-    engine::GameObject& group = node(page, "Price");
+engine::GameObject& price(engine::GameObject& page, std::size_t set, int souls) {
+    engine::GameObject& group = node(page, "Price" + std::to_string(set));
     // Two plates deep, so that the "Owned" beneath does not show through the translucent plate.
     image(node(group, "Backing", kPriceAt), hubsprites::CountPlate, {300, 84});
     engine::GameObject& plate = node(group, "Plate", kPriceAt);
@@ -169,7 +169,7 @@ engine::GameObject& page(engine::GameObject& body, std::size_t set, Furniture& f
     label(deco, "Line", {0, -95, 0}, info.line, kSmallFont, {700, 50}, palette::TextDim);
     label(deco, "Owned", kPriceAt, info.price == 0 ? "Free" : "Owned", kLabelFont, {300, 70}, palette::Soul);
     label(deco, "Equip", kConfirmAt, "Equip", kLabelFont, layout::kWideButton);
-    if (info.price > 0) furniture.prices.push_back(&price(deco, info.price));
+    if (info.price > 0) furniture.prices.push_back(&price(deco, set, info.price));
     deco.setActive(false);
     return deco;
 }
