@@ -42,6 +42,7 @@ HubController::HubController() {
     expose("WatchAdForSoul", &HubController::WatchAdForSoul);
     expose("StartMusic", &HubController::StartMusic);
     expose("IntroScene", &HubController::IntroScene);
+    ExposeStore();
     // The store's, the furniture's, the farm's and the daily panel's operations join these with their views.
 }
 

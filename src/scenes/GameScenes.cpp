@@ -4,6 +4,7 @@
 #include "audio/RunnerMusic.h"
 #include "hub/HubController.h"
 #include "hub/StartReapingScroll.h"
+#include "hub/Store.h"
 #include "platform/Engine.h"
 #include "platform/Fields.h"
 #include "progress/GameController.h"
@@ -60,6 +61,7 @@ void registerGameFields() {
     HubMusic::registerFields();
     HubController::registerFields();
     StartReapingScroll::registerFields();
+    Store::registerFields();
     engine::Fields::addStatic("Cerberus.Fetch", &Cerberus::Fetch);
     engine::Fields::addStatic("Cerberus.CanMove", &Cerberus::CanMove);
     engine::Fields::addStatic("DullahanHead.slowTime", &DullahanHead::slowTime);
