@@ -2,6 +2,7 @@
 
 #include "audio/SoundSFX.h"
 #include "hub/HubController.h"
+#include "platform/Engine.h"
 #include "platform/Fields.h"
 #include "platform/Time.h"
 
@@ -280,4 +281,13 @@ void Store::registerFields() {
             Fields::addStatic(stem + "selected" + number, item.selected);
         }
     }
+    // Which look the buy/equip button has, read-only, so that scripts can tell `Buy` from `Equip`.
+    Fields::add({"Store.showsBuy", Fields::Kind::Bool,
+                 []() -> std::optional<double> {
+                     const Store* s = engine::Engine::exists() ? engine::Engine::current().findComponent<Store>()
+                                                               : nullptr;
+                     if (!s || !s->rend) return std::nullopt;
+                     return s->rend->sprite == s->Buy ? 1.0 : 0.0;
+                 },
+                 [](double) { return false; }});
 }

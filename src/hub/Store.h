@@ -107,7 +107,8 @@ public:
     /// The end of closing: hides the menu, shows what it covered, leaves the shop.
     engine::Routine CloseEM();
 
-    /// Registers the class-wide flags with the script runner, as `Store.skinselected2` and so on.
+    /// Registers the class-wide flags with the script runner, as `Store.skinselected2` and so on, and
+    /// `Store.showsBuy`, whether the buy/equip button shows `Buy` (read-only).
     static void registerFields();
 
 private:
