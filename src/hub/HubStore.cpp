@@ -23,8 +23,10 @@ void HubController::ExposeStore() {
 }
 
 void HubController::ShowStorePage(std::size_t page, std::size_t mark) const {
-    for (const std::size_t slot : std::array{kSkinPage, kScythePage, kPetPage}) ShowUI(slot, slot == page);
-    for (const std::size_t slot : std::array{kSkinMark, kScytheMark, kPetMark}) ShowUI(slot, slot == mark);
+    for (const std::size_t slot : std::array{kSkinPage, kScythePage, kPetPage})
+        ShowUI(slot, slot == page);
+    for (const std::size_t slot : std::array{kSkinMark, kScytheMark, kPetMark})
+        ShowUI(slot, slot == mark);
 }
 
 void HubController::OpenStore(std::size_t page, std::size_t mark) {

@@ -14,13 +14,13 @@ namespace {
 
 /// One item of the store: its price, its class-wide flags, the hub's fields they mirror and its preview.
 struct Item {
-    int price;                           ///< souls; 0 for the free items
-    bool* owned;                         ///< none for items 1 and 7, which are always owned
+    int price;   ///< souls; 0 for the free items
+    bool* owned; ///< none for items 1 and 7, which are always owned
     bool* equipped;
     bool* selected;
-    bool HubController::*ownedField;     ///< none for items 1 and 7
+    bool HubController::*ownedField; ///< none for items 1 and 7
     bool HubController::*equippedField;
-    std::size_t preview;                 ///< slot in `Store::Preview`
+    std::size_t preview; ///< slot in `Store::Preview`
 };
 
 using Family = std::array<Item, Store::kItems>;
@@ -88,12 +88,14 @@ bool Owned(const Item& item) { return !item.owned || *item.owned; }
 
 void ClearSelection() {
     for (ItemFamily family : kFamilies)
-        for (const Item& item : ItemsOf(family)) *item.selected = false;
+        for (const Item& item : ItemsOf(family))
+            *item.selected = false;
 }
 
 /// Item `chosen` becomes its family's only equipped item.
 void EquipOnly(ItemFamily family, const Item& chosen) {
-    for (const Item& item : ItemsOf(family)) *item.equipped = &item == &chosen;
+    for (const Item& item : ItemsOf(family))
+        *item.equipped = &item == &chosen;
 }
 
 void Show(const std::vector<engine::GameObject*>& list, std::size_t slot, bool shown) {
@@ -183,7 +185,8 @@ engine::Routine Store::PreviewOpenStart() {
 }
 
 void Store::ShowPreview(ItemFamily family, int item) const {
-    for (int n = 1; n <= kItems; ++n) Show(Preview, PreviewSlot(family, n), n == item);
+    for (int n = 1; n <= kItems; ++n)
+        Show(Preview, PreviewSlot(family, n), n == item);
 }
 
 void Store::ShowButton(const std::string& sprite) const {
@@ -200,12 +203,16 @@ void Store::Select(ItemFamily family, int n) {
     ShowPreview(family, n);
     if (item.owned) {
         if (!*item.owned) ShowButton(Buy);
-        if (*item.equipped) HideButton();
-        else if (*item.owned) ShowButton(Equip);
+        if (*item.equipped)
+            HideButton();
+        else if (*item.owned)
+            ShowButton(Equip);
         return;
     }
-    if (*item.equipped) HideButton();
-    else ShowButton(Equip);
+    if (*item.equipped)
+        HideButton();
+    else
+        ShowButton(Equip);
 }
 
 void Store::Skin1() { Select(ItemFamily::Skin, 1); }
@@ -233,9 +240,11 @@ void Store::Pet7() { Select(ItemFamily::Pet, 7); }
 void Store::confirm() {
     // The passes run in these orders; with one item selected only one step can act.
     for (ItemFamily family : {ItemFamily::Skin, ItemFamily::Pet, ItemFamily::Scythe})
-        for (int n = 2; n <= kItems - 1; ++n) Buys(family, n);
+        for (int n = 2; n <= kItems - 1; ++n)
+            Buys(family, n);
     for (ItemFamily family : {ItemFamily::Scythe, ItemFamily::Skin, ItemFamily::Pet})
-        for (int n = 1; n <= kItems; ++n) Equips(family, n);
+        for (int n = 1; n <= kItems; ++n)
+            Equips(family, n);
 }
 
 void Store::Buys(ItemFamily family, int n) {
@@ -262,7 +271,8 @@ void Store::backEM() {
 
 engine::Routine Store::CloseEM() {
     co_await engine::WaitSeconds{1};
-    for (std::size_t slot = 0; slot <= kButtonSlot; ++slot) Show(UI, slot, false);
+    for (std::size_t slot = 0; slot <= kButtonSlot; ++slot)
+        Show(UI, slot, false);
     Show(UI, kShownOnClose, true);
     // The routine runs on to its end after its own object goes inactive.
     gameObject().setActive(false);
@@ -284,8 +294,8 @@ void Store::registerFields() {
     // Which look the buy/equip button has, read-only, so that scripts can tell `Buy` from `Equip`.
     Fields::add({"Store.showsBuy", Fields::Kind::Bool,
                  []() -> std::optional<double> {
-                     const Store* s = engine::Engine::exists() ? engine::Engine::current().findComponent<Store>()
-                                                               : nullptr;
+                     const Store* s =
+                         engine::Engine::exists() ? engine::Engine::current().findComponent<Store>() : nullptr;
                      if (!s || !s->rend) return std::nullopt;
                      return s->rend->sprite == s->Buy ? 1.0 : 0.0;
                  },

@@ -43,8 +43,8 @@ public:
                        skinequip5 = false, skinequip6 = false, skinequip7 = false;
     static inline bool scytheequip1 = false, scytheequip2 = false, scytheequip3 = false, scytheequip4 = false,
                        scytheequip5 = false, scytheequip6 = false, scytheequip7 = false;
-    static inline bool petequip1 = false, petequip2 = false, petequip3 = false, petequip4 = false,
-                       petequip5 = false, petequip6 = false, petequip7 = false;
+    static inline bool petequip1 = false, petequip2 = false, petequip3 = false, petequip4 = false, petequip5 = false,
+                       petequip6 = false, petequip7 = false;
     /// Selected: at most one of all 21, across the families; the one `confirm` acts on.
     static inline bool skinselected1 = false, skinselected2 = false, skinselected3 = false, skinselected4 = false,
                        skinselected5 = false, skinselected6 = false, skinselected7 = false;
@@ -72,7 +72,7 @@ public:
     /// Writes the flags back to the hub; after a tab press, previews the equipped items again.
     void fixedUpdate() override;
 
-    // The item buttons: select the item, preview it and set the buy/equip button.
+    /// The item buttons: select the item, preview it and set the buy/equip button.
     void Skin1();
     void Skin2();
     void Skin3();

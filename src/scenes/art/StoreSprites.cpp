@@ -1,6 +1,5 @@
-#include "scenes/art/StoreArt.h"
-
 #include "scenes/art/RunArtKit.h"
+#include "scenes/art/StoreArt.h"
 
 namespace art {
 

@@ -39,7 +39,7 @@ constexpr engine::Vec2 kTabSize{240, 90};
 constexpr engine::Vec2 kTabMarkSize{280, 120};
 constexpr engine::Vec2 kCellSize{230, 270};
 /// The seven cells of a page: four above, three below.
-constexpr engine::Vec3 kCellAt[7] = {{-90, 80, 0}, {170, 80, 0}, {430, 80, 0}, {690, 80, 0},
+constexpr engine::Vec3 kCellAt[7] = {{-90, 80, 0},  {170, 80, 0},   {430, 80, 0},  {690, 80, 0},
                                      {40, -220, 0}, {300, -220, 0}, {560, -220, 0}};
 
 // The preview, in canvas units from the stage: the run's reaper, blade and pet at 230 units per world
@@ -63,12 +63,12 @@ constexpr float kStoreRowX[3] = {-850, -690, -530};
 struct Page {
     ItemFamily family;
     const char* const* sprites;
-    const char* operation;   ///< the item buttons' stem: Skin1 ... Skin7
+    const char* operation; ///< the item buttons' stem: Skin1 ... Skin7
     const char* tab;
     const char* title;
     engine::Vec2 cellArt;
-    std::size_t pageSlot;    ///< hub `UI`
-    std::size_t markSlot;    ///< hub `UI`
+    std::size_t pageSlot; ///< hub `UI`
+    std::size_t markSlot; ///< hub `UI`
 };
 
 constexpr const char* kPetSprites[7] = {runsprites::Toby,     runsprites::Cerberus, runsprites::Samurai,
@@ -151,7 +151,8 @@ void cell(engine::GameObject& page, Store& store, const Page& info, int n) {
 /// The page of one family: hidden until its tab or store button shows it.
 engine::GameObject& page(engine::GameObject& body, Store& store, const Page& info) {
     engine::GameObject& p = node(body, std::string(info.title) + "Page");
-    for (int n = 1; n <= Store::kItems; ++n) cell(p, store, info, n);
+    for (int n = 1; n <= Store::kItems; ++n)
+        cell(p, store, info, n);
     return inactive(p);
 }
 
@@ -177,8 +178,8 @@ void preview(engine::GameObject& body, Store& store) {
 
 /// The buy/equip button under the preview; its caption follows the sprite the store gives it.
 engine::GameObject& confirmButton(engine::GameObject& body, Store& store) {
-    engine::GameObject& b = button(body, "BuyEquip", kStageAt + kConfirmAt, kConfirmSize, store, "confirm",
-                                   storesprites::Buy);
+    engine::GameObject& b =
+        button(body, "BuyEquip", kStageAt + kConfirmAt, kConfirmSize, store, "confirm", storesprites::Buy);
     store.rend = b.get<engine::Image>();
     store.Buy = storesprites::Buy;
     store.Equip = storesprites::Equip;
