@@ -43,6 +43,7 @@ HubController::HubController() {
     expose("StartMusic", &HubController::StartMusic);
     expose("IntroScene", &HubController::IntroScene);
     expose("FurnitureMenu", &HubController::FurnitureMenu);
+    ExposeStore();
     // The store's, the furniture's, the farm's and the daily panel's operations join these with their views.
 }
 

@@ -145,6 +145,14 @@ public:
     void WatchAdForSoul();
     /// Opens the furniture menu on the page of the equipped set.
     void FurnitureMenu();
+    /// Open the equip menu on its skin, scythe or pet page.
+    void Wardrobe();
+    void WeaponRack();
+    void Pets();
+    /// Switch the equip menu's page; the store then previews the equipped items and clears its selection.
+    void TabSkin();
+    void TabScythe();
+    void TabPets();
 
     // Scheduled by name.
     /// The end of `Music`'s switching on.
@@ -194,6 +202,13 @@ private:
     void LoadRewardedIfNone();
     void ShowSignInButton();
     void ShowRewardAd();
+
+    // The store's pages.
+    void ExposeStore();
+    /// Hides the main menu and opens the equip menu on page `page` with tab mark `mark`.
+    void OpenStore(std::size_t page, std::size_t mark);
+    /// Shows page `page` and tab mark `mark` of the equip menu and hides the other two of each.
+    void ShowStorePage(std::size_t page, std::size_t mark) const;
 
     // Timed routines.
     engine::Routine LoadingGame();

@@ -5,6 +5,7 @@
 #include "hub/Furniture.h"
 #include "hub/HubController.h"
 #include "hub/StartReapingScroll.h"
+#include "hub/Store.h"
 #include "platform/Engine.h"
 #include "platform/Fields.h"
 #include "progress/GameController.h"
@@ -62,6 +63,7 @@ void registerGameFields() {
     HubController::registerFields();
     StartReapingScroll::registerFields();
     Furniture::registerFields();
+    Store::registerFields();
     engine::Fields::addStatic("Cerberus.Fetch", &Cerberus::Fetch);
     engine::Fields::addStatic("Cerberus.CanMove", &Cerberus::CanMove);
     engine::Fields::addStatic("DullahanHead.slowTime", &DullahanHead::slowTime);

@@ -12,6 +12,8 @@
 #include "scenes/art/RunInterfaceSprites.h"
 #include "scenes/art/RunScenerySprites.h"
 #include "scenes/art/RunSprites.h"
+#include "scenes/art/StoreArt.h"
+#include "scenes/art/StoreSprites.h"
 
 #include <array>
 #include <cmath>
@@ -153,6 +155,10 @@ constexpr std::array kRecipes{
     SpriteRecipe{hub::Card, 120, 120, kCardSlice, drawCard},
     SpriteRecipe{hub::Veil, 160, 90, 0, drawVeil, Cover::Backdrop},
     SpriteRecipe{hub::CountPlate, 120, 60, kPlateSlice, drawCountPlate},
+    SpriteRecipe{storesprites::Buy, kStoreButtonWidth, kStoreButtonHeight, 0, drawStoreBuy},
+    SpriteRecipe{storesprites::Equip, kStoreButtonWidth, kStoreButtonHeight, 0, drawStoreEquip},
+    SpriteRecipe{storesprites::TabMark, kTabMarkWidth, kTabMarkHeight, 0, drawStoreTabMark},
+    SpriteRecipe{storesprites::Stage, kStageWidth, kStageHeight, 0, drawStoreStage},
 };
 
 int scaled(int size, float scale) {

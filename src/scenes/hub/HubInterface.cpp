@@ -11,6 +11,7 @@
 #include "scenes/hub/HubAnimations.h"
 #include "scenes/hub/HubLayout.h"
 #include "scenes/hub/HubPalette.h"
+#include "scenes/hub/HubWardrobe.h"
 
 #include <array>
 #include <string>
@@ -135,6 +136,7 @@ engine::GameObject& mainMenu(engine::GameObject& canvas, HubController& hub) {
         button(menu, "RewardAd", layout::kRewardAdAt, layout::kRewardAdButton, hub, "WatchAdForSoul", sprites::RewardAd);
     label(ad, "Caption", {40, 0, 0}, "+150", kNumberFont, {200, 90}, palette::Gold);
     hub.RewardAd = &inactive(ad);
+    hubwardrobe::addStoreButtons(menu, hub);
     // Shown by the hub once no view covers it: not under the launch intro.
     return inactive(menu);
 }
@@ -285,15 +287,8 @@ void buildInterface(engine::GameObject& canvas, HubController& hub) {
     hub.UI[21] = &topBar(canvas, hub);
     hub.UI[0] = &mainMenu(canvas, hub);
 
-    // The store: the equip menu with its three pages and tab marks, filled by the store's wave.
-    engine::GameObject& equip = reserved(canvas, "EquipMenu");
-    hub.UI[2] = &equip;
-    hub.UI[6] = &reserved(equip, "SkinPage");
-    hub.UI[4] = &reserved(equip, "ScythePage");
-    hub.UI[5] = &reserved(equip, "PetPage");
-    hub.UI[16] = &reserved(equip, "SkinTabMark");
-    hub.UI[17] = &reserved(equip, "PetTabMark");
-    hub.UI[18] = &reserved(equip, "ScytheTabMark");
+    // The store: the equip menu with its three pages and tab marks.
+    hubwardrobe::buildEquipMenu(canvas, hub);
     // The furniture menu, filled by the furniture's wave.
     engine::GameObject& furniture = reserved(canvas, "FurnitureMenu");
     hub.UI[22] = &furniture;

@@ -1,0 +1,250 @@
+#include "scenes/hub/HubWardrobe.h"
+
+#include "hub/HubController.h"
+#include "hub/Store.h"
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+#include "scenes/art/HubSprites.h"
+#include "scenes/art/RunSprites.h"
+#include "scenes/art/StoreSprites.h"
+#include "scenes/hub/HubAnimations.h"
+#include "scenes/hub/HubLayout.h"
+#include "scenes/hub/HubPalette.h"
+
+#include <array>
+#include <string>
+
+namespace hubwardrobe {
+namespace {
+
+namespace layout = hublayout;
+namespace palette = hubpalette;
+
+constexpr float kTitleFont = 60;
+constexpr float kLabelFont = 36;
+constexpr float kPriceFont = 30;
+
+/// Where the menu's parts stand on its panel, in canvas units from the panel's centre.
+constexpr engine::Vec2 kPanelSize{1680, 880};
+constexpr engine::Vec3 kPanelAt{0, -30, 0};
+constexpr engine::Vec3 kStageAt{-520, -10, 0};
+constexpr engine::Vec2 kStageCard{580, 740};
+constexpr engine::Vec3 kBackAt{760, 360, 0};
+constexpr float kTabsY = 330;
+constexpr float kTabX[3] = {40, 300, 560};
+constexpr engine::Vec2 kTabSize{240, 90};
+constexpr engine::Vec2 kTabMarkSize{280, 120};
+constexpr engine::Vec2 kCellSize{230, 270};
+/// The seven cells of a page: four above, three below.
+constexpr engine::Vec3 kCellAt[7] = {{-90, 80, 0},  {170, 80, 0},   {430, 80, 0},  {690, 80, 0},
+                                     {40, -220, 0}, {300, -220, 0}, {560, -220, 0}};
+
+// The preview, in canvas units from the stage: the run's reaper, blade and pet at 230 units per world
+// unit, the pet drawn in nearer than it rides so that all three fit the stage.
+constexpr engine::Vec3 kReaperAt{15, 70, 0};
+constexpr engine::Vec2 kReaperSize{253, 345};
+constexpr engine::Vec3 kScytheAt{165, 105, 0};
+constexpr engine::Vec2 kScytheSize{184, 276};
+constexpr engine::Vec3 kPetAt{-175, 240, 0};
+constexpr engine::Vec2 kPetSize{160, 160};
+constexpr engine::Vec3 kDaisAt{0, -120, 0};
+constexpr engine::Vec2 kDaisSize{400, 120};
+constexpr engine::Vec3 kConfirmAt{0, -290, 0};
+constexpr engine::Vec2 kConfirmSize{300, 110};
+
+// The main menu's store buttons: a row on the wall at the top left, under the purse.
+constexpr float kStoreRowY = 310;
+constexpr float kStoreRowX[3] = {-850, -690, -530};
+
+/// One family's page: its sprites, its item buttons, its tab and how it reads.
+struct Page {
+    ItemFamily family;
+    const char* const* sprites;
+    const char* operation; ///< the item buttons' stem: Skin1 ... Skin7
+    const char* tab;
+    const char* title;
+    engine::Vec2 cellArt;
+    std::size_t pageSlot; ///< hub `UI`
+    std::size_t markSlot; ///< hub `UI`
+};
+
+constexpr const char* kPetSprites[7] = {runsprites::Toby,     runsprites::Cerberus, runsprites::Samurai,
+                                        runsprites::Dullahan, runsprites::Rats,     runsprites::Huginn,
+                                        runsprites::Brick};
+
+constexpr std::array<Page, 3> kPages{{
+    {ItemFamily::Skin, runsprites::Reapers, "Skin", "TabSkin", "Skins", {130, 177}, 6, 16},
+    {ItemFamily::Scythe, runsprites::Scythes, "Scythe", "TabScythe", "Scythes", {112, 168}, 4, 18},
+    {ItemFamily::Pet, kPetSprites, "Pet", "TabPets", "Pets", {150, 150}, 5, 17},
+}};
+
+engine::GameObject& node(engine::GameObject& parent, const std::string& name, engine::Vec3 at = {}) {
+    engine::GameObject& o = parent.engine().create(name, &parent);
+    o.localPosition = at;
+    return o;
+}
+
+engine::Image& image(engine::GameObject& o, const std::string& id, engine::Vec2 size) {
+    engine::Image& i = o.add<engine::Image>();
+    i.sprite = id;
+    i.color = palette::AsDrawn;
+    i.size = size;
+    return i;
+}
+
+engine::Text& label(engine::GameObject& parent, const std::string& name, engine::Vec3 at, std::string words,
+                    float fontSize, engine::Vec2 box, engine::Color color = palette::Text) {
+    engine::Text& t = node(parent, name, at).add<engine::Text>();
+    t.text = std::move(words);
+    t.fontSize = fontSize;
+    t.color = color;
+    t.size = box;
+    return t;
+}
+
+engine::GameObject& button(engine::GameObject& parent, const std::string& name, engine::Vec3 at, engine::Vec2 size,
+                           engine::Component& target, const std::string& operation, const char* sprite) {
+    engine::GameObject& b = node(parent, name, at);
+    image(b, sprite, size);
+    engine::Button& press = b.add<engine::Button>();
+    press.target = &target;
+    press.operation = operation;
+    press.size = size;
+    return b;
+}
+
+engine::GameObject& inactive(engine::GameObject& o) {
+    o.setActive(false);
+    return o;
+}
+
+/// Item `n`'s cell: its picture, its price beside a coin (or "Free"), and a tick while it is equipped;
+/// the price dims once the item is owned.
+void cell(engine::GameObject& page, Store& store, const Page& info, int n) {
+    const std::string name = info.operation + std::to_string(n);
+    engine::GameObject& c = button(page, name, kCellAt[n - 1], kCellSize, store, name, hubsprites::Card);
+    image(node(c, "Art", {0, 28, 0}), info.sprites[n - 1], info.cellArt);
+
+    const int price = Store::Price(info.family, n);
+    engine::GameObject& tag = node(c, "Price", {0, -102, 0});
+    engine::Text* words = nullptr;
+    if (price > 0) {
+        image(node(tag, "Coin", {-62, 0, 0}), runsprites::SoulCoin, {40, 40});
+        words = &label(tag, "Amount", {18, 0, 0}, engine::formatInt(price), kPriceFont, {130, 44}, palette::Gold);
+    } else {
+        words = &label(tag, "Amount", {}, "Free", kPriceFont, {180, 44}, palette::Soul);
+    }
+    engine::GameObject& tick = inactive(node(c, "Equipped", {82, 102, 0}));
+    image(tick, hubsprites::Unlocked, {56, 56});
+
+    const ItemFamily family = info.family;
+    const engine::Color shown = words->color;
+    c.add<engine::Animator>().animate = [family, n, words, shown, &tick](engine::Animator&, float) {
+        tick.setActive(Store::IsEquipped(family, n));
+        words->color = Store::IsOwned(family, n) ? palette::TextDim : shown;
+    };
+}
+
+/// The page of one family: hidden until its tab or store button shows it.
+engine::GameObject& page(engine::GameObject& body, Store& store, const Page& info) {
+    engine::GameObject& p = node(body, std::string(info.title) + "Page");
+    for (int n = 1; n <= Store::kItems; ++n)
+        cell(p, store, info, n);
+    return inactive(p);
+}
+
+/// The character preview: one reaper, one scythe and one pet of the 21 shown at a time.
+void preview(engine::GameObject& body, Store& store) {
+    engine::GameObject& stage = node(body, "Stage", kStageAt);
+    image(stage, hubsprites::Card, kStageCard);
+    image(node(stage, "Dais", kDaisAt), storesprites::Stage, kDaisSize);
+    store.Preview.assign(21, nullptr);
+    // In drawing order: the blade over its reaper, the pet over both.
+    const auto place = [&](ItemFamily family, const char* const* sprites, const char* name, engine::Vec3 at,
+                           engine::Vec2 size) {
+        for (int n = 1; n <= Store::kItems; ++n) {
+            engine::GameObject& shown = node(stage, name + std::to_string(n), at);
+            image(shown, sprites[n - 1], size);
+            store.Preview[Store::PreviewSlot(family, n)] = &inactive(shown);
+        }
+    };
+    place(ItemFamily::Skin, runsprites::Reapers, "PreviewSkin", kReaperAt, kReaperSize);
+    place(ItemFamily::Scythe, runsprites::Scythes, "PreviewScythe", kScytheAt, kScytheSize);
+    place(ItemFamily::Pet, kPetSprites, "PreviewPet", kPetAt, kPetSize);
+}
+
+/// The buy/equip button under the preview; its caption follows the sprite the store gives it.
+engine::GameObject& confirmButton(engine::GameObject& body, Store& store) {
+    engine::GameObject& b =
+        button(body, "BuyEquip", kStageAt + kConfirmAt, kConfirmSize, store, "confirm", storesprites::Buy);
+    store.rend = b.get<engine::Image>();
+    store.Buy = storesprites::Buy;
+    store.Equip = storesprites::Equip;
+    engine::Text& caption = label(b, "Caption", {40, 4, 0}, "Buy", kLabelFont * 1.2f, {200, 80});
+    const engine::Image* look = store.rend;
+    b.add<engine::Animator>().animate = [look, &caption](engine::Animator&, float) {
+        caption.text = look->sprite == storesprites::Buy ? "Buy" : "Equip";
+    };
+    return inactive(b);
+}
+
+} // namespace
+
+void addStoreButtons(engine::GameObject& menu, HubController& hub) {
+    struct Way {
+        const char* name;
+        const char* operation;
+        const char* icon;
+        engine::Vec2 size;
+        const char* caption;
+    };
+    constexpr Way kWays[3] = {{"WardrobeButton", "Wardrobe", runsprites::Reapers[0], {66, 90}, "Wardrobe"},
+                              {"WeaponRackButton", "WeaponRack", runsprites::Scythes[0], {60, 90}, "Scythes"},
+                              {"PetsButton", "Pets", runsprites::Toby, {84, 84}, "Pets"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Way& way = kWays[i];
+        engine::GameObject& b = button(menu, way.name, {kStoreRowX[i], kStoreRowY, 0}, layout::kRoundButton, hub,
+                                       way.operation, runsprites::RoundButton);
+        image(node(b, "Icon"), way.icon, way.size);
+        label(b, "Caption", {0, -80, 0}, way.caption, 26, {160, 40});
+    }
+}
+
+engine::GameObject& buildEquipMenu(engine::GameObject& canvas, HubController& hub) {
+    engine::GameObject& menu = node(canvas, "EquipMenu");
+    engine::GameObject& body = node(menu, "Body", kPanelAt);
+    image(body, runsprites::Panel, kPanelSize);
+    Store& store = menu.add<Store>();
+    store.hub = &hub;
+    label(body, "Title", kStageAt + engine::Vec3{0, 400, 0}, "Wardrobe", kTitleFont, {560, 80}, palette::Gold);
+
+    preview(body, store);
+    for (const Page& info : kPages) {
+        engine::GameObject& mark = inactive(node(body, std::string(info.title) + "TabMark"));
+        image(mark, storesprites::TabMark, kTabMarkSize);
+        hub.UI[info.markSlot] = &mark;
+    }
+    for (std::size_t i = 0; i < kPages.size(); ++i) {
+        const Page& info = kPages[i];
+        engine::GameObject& tab = button(body, std::string(info.title) + "Tab", {kTabX[i], kTabsY, 0}, kTabSize, hub,
+                                         info.tab, runsprites::Button);
+        label(tab, "Caption", {}, info.title, kLabelFont, kTabSize);
+        hub.UI[info.markSlot]->localPosition = tab.localPosition;
+        hub.UI[info.pageSlot] = &page(body, store, info);
+    }
+    engine::GameObject& confirm = confirmButton(body, store);
+    button(body, "Back", kBackAt, {100, 100}, store, "backEM", hubsprites::Back);
+
+    // Closing hides the pages and marks, then brings back the main menu.
+    store.UI = {hub.UI[6], hub.UI[4], hub.UI[5], hub.UI[16], hub.UI[18], hub.UI[17], &confirm, hub.UI[0]};
+    hub.EquipMenuanim = &menu.add<engine::Animator>();
+    hub.EquipMenuanim->animate = hubanim::panelClose(body);
+    store.EquipMenuanim = hub.EquipMenuanim;
+    hub.UI[2] = &menu;
+    return inactive(menu);
+}
+
+} // namespace hubwardrobe
