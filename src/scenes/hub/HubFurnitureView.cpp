@@ -12,6 +12,7 @@
 #include "scenes/art/RunSprites.h"
 #include "scenes/hub/HubLayout.h"
 #include "scenes/hub/HubPalette.h"
+#include "scenes/hub/HubWidgets.h"
 
 #include <array>
 #include <cmath>
@@ -20,6 +21,11 @@
 
 namespace hubfurniture {
 namespace {
+
+using hubwidgets::node;
+using hubwidgets::image;
+using hubwidgets::label;
+using hubwidgets::button;
 
 namespace layout = hublayout;
 namespace palette = hubpalette;
@@ -65,41 +71,6 @@ constexpr std::array<Set, 3> kSets{{
     {"Mead Hall", "A shield, a fire and a war horn", sprites::Norse, sprites::GlowNorse, sprites::CrestNorse,
      {-4.88f, -1.75f, 0}, Furniture::kNorsePrice},
 }};
-
-engine::GameObject& node(engine::GameObject& parent, const std::string& name, engine::Vec3 at = {}) {
-    engine::GameObject& o = parent.engine().create(name, &parent);
-    o.localPosition = at;
-    return o;
-}
-
-engine::Image& image(engine::GameObject& o, const std::string& id, engine::Vec2 size) {
-    engine::Image& i = o.add<engine::Image>();
-    i.sprite = id;
-    i.color = palette::AsDrawn;
-    i.size = size;
-    return i;
-}
-
-engine::Text& label(engine::GameObject& parent, const std::string& name, engine::Vec3 at, std::string words,
-                    float fontSize, engine::Vec2 box, engine::Color color = palette::Text) {
-    engine::Text& t = node(parent, name, at).add<engine::Text>();
-    t.text = std::move(words);
-    t.fontSize = fontSize;
-    t.color = color;
-    t.size = box;
-    return t;
-}
-
-engine::GameObject& button(engine::GameObject& parent, const std::string& name, engine::Vec3 at, engine::Vec2 size,
-                           engine::Component& target, const char* operation, const char* sprite) {
-    engine::GameObject& b = node(parent, name, at);
-    image(b, sprite, size);
-    engine::Button& press = b.add<engine::Button>();
-    press.target = &target;
-    press.operation = operation;
-    press.size = size;
-    return b;
-}
 
 /// The light breathes like a flame: each set's glow at its own pace.
 void flicker(engine::GameObject& glow, engine::Sprite& light, float pace) {

@@ -11,6 +11,7 @@
 #include "scenes/hub/HubAnimations.h"
 #include "scenes/hub/HubLayout.h"
 #include "scenes/hub/HubPalette.h"
+#include "scenes/hub/HubWidgets.h"
 #include "scenes/hub/HubWardrobe.h"
 
 #include <array>
@@ -18,6 +19,12 @@
 
 namespace hubinterface {
 namespace {
+
+using hubwidgets::node;
+using hubwidgets::image;
+using hubwidgets::label;
+using hubwidgets::button;
+using hubwidgets::inactive;
 
 namespace layout = hublayout;
 namespace palette = hubpalette;
@@ -29,50 +36,6 @@ constexpr float kNumberFont = 52;
 constexpr float kLabelFont = 40;
 constexpr float kSmallFont = 32;
 constexpr std::size_t kSlots = 25;
-
-engine::GameObject& node(engine::GameObject& parent, const std::string& name, engine::Vec3 at = {}) {
-    engine::GameObject& o = parent.engine().create(name, &parent);
-    o.localPosition = at;
-    return o;
-}
-
-engine::Image& image(engine::GameObject& o, const std::string& id, engine::Vec2 size,
-                     engine::Color color = palette::AsDrawn) {
-    engine::Image& i = o.add<engine::Image>();
-    i.sprite = id;
-    i.color = color;
-    i.size = size;
-    return i;
-}
-
-engine::Text& label(engine::GameObject& parent, const std::string& name, engine::Vec3 at, std::string words,
-                    float fontSize, engine::Vec2 box = {600, 90}, engine::Color color = palette::Text) {
-    engine::Text& t = node(parent, name, at).add<engine::Text>();
-    t.text = std::move(words);
-    t.fontSize = fontSize;
-    t.color = color;
-    t.size = box;
-    return t;
-}
-
-engine::GameObject& inactive(engine::GameObject& o) {
-    o.setActive(false);
-    return o;
-}
-
-/// A button bound to one operation of target, with its look and, if given, its caption.
-engine::GameObject& button(engine::GameObject& parent, const std::string& name, engine::Vec3 at, engine::Vec2 size,
-                           engine::Component& target, const char* operation, const char* sprite,
-                           std::string caption = {}) {
-    engine::GameObject& b = node(parent, name, at);
-    image(b, sprite, size);
-    engine::Button& press = b.add<engine::Button>();
-    press.target = &target;
-    press.operation = operation;
-    press.size = size;
-    if (!caption.empty()) label(b, "Caption", {}, std::move(caption), kLabelFont, size);
-    return b;
-}
 
 /// A round icon button with its name written under it.
 engine::GameObject& iconButton(engine::GameObject& parent, const std::string& name, engine::Vec3 at,

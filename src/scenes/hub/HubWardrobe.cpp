@@ -13,12 +13,19 @@
 #include "scenes/hub/HubAnimations.h"
 #include "scenes/hub/HubLayout.h"
 #include "scenes/hub/HubPalette.h"
+#include "scenes/hub/HubWidgets.h"
 
 #include <array>
 #include <string>
 
 namespace hubwardrobe {
 namespace {
+
+using hubwidgets::node;
+using hubwidgets::image;
+using hubwidgets::label;
+using hubwidgets::button;
+using hubwidgets::inactive;
 
 namespace layout = hublayout;
 namespace palette = hubpalette;
@@ -80,46 +87,6 @@ constexpr std::array<Page, 3> kPages{{
     {ItemFamily::Scythe, runsprites::Scythes, "Scythe", "TabScythe", "Scythes", {112, 168}, 4, 18},
     {ItemFamily::Pet, kPetSprites, "Pet", "TabPets", "Pets", {150, 150}, 5, 17},
 }};
-
-engine::GameObject& node(engine::GameObject& parent, const std::string& name, engine::Vec3 at = {}) {
-    engine::GameObject& o = parent.engine().create(name, &parent);
-    o.localPosition = at;
-    return o;
-}
-
-engine::Image& image(engine::GameObject& o, const std::string& id, engine::Vec2 size) {
-    engine::Image& i = o.add<engine::Image>();
-    i.sprite = id;
-    i.color = palette::AsDrawn;
-    i.size = size;
-    return i;
-}
-
-engine::Text& label(engine::GameObject& parent, const std::string& name, engine::Vec3 at, std::string words,
-                    float fontSize, engine::Vec2 box, engine::Color color = palette::Text) {
-    engine::Text& t = node(parent, name, at).add<engine::Text>();
-    t.text = std::move(words);
-    t.fontSize = fontSize;
-    t.color = color;
-    t.size = box;
-    return t;
-}
-
-engine::GameObject& button(engine::GameObject& parent, const std::string& name, engine::Vec3 at, engine::Vec2 size,
-                           engine::Component& target, const std::string& operation, const char* sprite) {
-    engine::GameObject& b = node(parent, name, at);
-    image(b, sprite, size);
-    engine::Button& press = b.add<engine::Button>();
-    press.target = &target;
-    press.operation = operation;
-    press.size = size;
-    return b;
-}
-
-engine::GameObject& inactive(engine::GameObject& o) {
-    o.setActive(false);
-    return o;
-}
 
 /// Item `n`'s cell: its picture, its price beside a coin (or "Free"), and a tick while it is equipped;
 /// the price dims once the item is owned.
