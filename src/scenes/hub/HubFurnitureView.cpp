@@ -50,7 +50,7 @@ constexpr engine::Vec3 kPriceAt{0, -170, 0};
 constexpr engine::Vec3 kConfirmAt{-170, -290, 0};
 constexpr engine::Vec3 kBackAt{190, -290, 0};
 /// The main menu's furniture button, over the bookshelf's corner.
-constexpr engine::Vec3 kMenuButtonAt{-640, 230, 0};
+constexpr engine::Vec3 kMenuButtonAt{-850, 145, 0};
 
 struct Set {
     const char* name;

@@ -50,11 +50,9 @@ void camera(engine::Engine& e) {
     cam.add<engine::Camera>().orthographicSize = layout::kOrthographicSize;
 }
 
-/// The reaper as he last dressed: the equipped skin's figure.
-const char* reaperSprite() {
-    const GameController* game = GameController::Instance;
-    if (!game) return runsprites::Reapers[0];
-    const EquippedFlags skins = game->equipped(ItemFamily::Skin);
+/// The equipped skin's figure in the hub's working copy, which the wardrobe changes.
+const char* reaperSprite(const HubController& hub) {
+    const EquippedFlags skins = equippedFlags(hub, ItemFamily::Skin);
     for (std::size_t i = 0; i < skins.size(); ++i)
         if (skins[i]) return runsprites::Reapers[i];
     return runsprites::Reapers[0];
@@ -70,7 +68,12 @@ void room(engine::Engine& e, HubController& hub) {
     hub.Portal = &portal.add<engine::Animator>();
     hub.Portal->animate = hubanim::portal(swirl);
 
-    look(at(e, "Zize", layout::kReaperAt), reaperSprite(), layout::kReaperSize, kReaperOrder);
+    engine::GameObject& zize = at(e, "Zize", layout::kReaperAt);
+    engine::Sprite& figure = look(zize, reaperSprite(hub), layout::kReaperSize, kReaperOrder);
+    // A skin bought or equipped in the wardrobe shows on him at once, not at the next visit.
+    zize.add<engine::Animator>().animate = [&figure, &hub](engine::Animator&, float) {
+        figure.sprite = reaperSprite(hub);
+    };
 }
 
 } // namespace
