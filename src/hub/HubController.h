@@ -145,6 +145,10 @@ public:
     void WatchAdForSoul();
     /// The daily panel's close button: the panel slides out and the main menu comes back.
     void CloseDailyChallenge();
+    /// Timed routine: shows the hub's notice `noti` for three seconds of scaled time. Started by the
+    /// farm's planting when it completes the planting challenge (kind 12); each start hides the notice
+    /// three seconds after itself, even while a later one shows it.
+    engine::Routine ShowNoti();
 
     // Scheduled by name.
     /// The end of `Music`'s switching on.
@@ -211,8 +215,6 @@ private:
     void OpenDailyChallenge();
     /// The end of `CloseDailyChallenge`: the "Out" animation, then the panel gives way to the menu.
     engine::Routine closeDaily();
-    /// Shows the hub's notice for three seconds: the farm's planting challenge (kind 12) is done.
-    engine::Routine ShowNoti();
 
     /// The score report's answer, made once and reused by every later hub start.
     static inline engine::GameServices::ScoreCallback scoreReported_;

@@ -114,11 +114,11 @@ std::function<void(engine::Animator&, float)> riseAndSink(engine::GameObject& bo
 
 /// One kind's slot: its icon, the challenge (struck through once rewarded) and, beneath, its reward.
 engine::GameObject& kindLine(engine::GameObject& body, int kind) {
-    engine::GameObject& slot = node(body, "DailyKind" + std::to_string(kind), {60, 40, 0});
-    words(slot, daily::ChallengeText(kind), kChallengeFont, {1240, 80});
+    engine::GameObject& slot = node(body, "DailyKind" + std::to_string(kind), {0, -20, 0});
+    words(slot, daily::ChallengeText(kind), kChallengeFont, {1440, 80});
     slot.add<DailChalText>();
-    image(node(slot, "Icon", {-700, -40, 0}), kKindIcons[std::size_t(kind)], {130, 130});
-    label(slot, "Reward", {0, -90, 0}, daily::RewardText(kind), kRewardFont, {1240, 60}, palette::Gold);
+    image(node(slot, "Icon", {0, 120, 0}), kKindIcons[std::size_t(kind)], {130, 130});
+    label(slot, "Reward", {0, -80, 0}, daily::RewardText(kind), kRewardFont, {1440, 60}, palette::Gold);
     slot.setActive(false);
     return slot;
 }
@@ -137,11 +137,11 @@ engine::GameObject& closeButton(engine::GameObject& body, HubController& hub) {
 engine::GameObject& panel(engine::GameObject& canvas, HubController& hub) {
     engine::GameObject& root = node(canvas, "DailyPanel");
     // The room dims behind the panel, so that the challenge is the one thing to read.
-    image(node(root, "Dim"), hubsprites::Veil, hublayout::kScreenSize, {1, 1, 1, 0.6f});
+    image(node(root, "Dim"), hubsprites::Veil, hublayout::kScreenSize, {1, 1, 1, 0.85f});
     engine::GameObject& body = node(root, "Body", {0, -10, 0});
     image(body, runsprites::Panel, kPanelSize);
-    label(body, "Title", {0, 250, 0}, "Tonight's challenge", kTitleFont, {1200, 90}, palette::Gold);
-    label(body, "Hint", {0, 185, 0}, "A new one comes with each new day", kHintFont, {1200, 44}, palette::TextDim);
+    label(body, "Title", {0, 270, 0}, "Tonight's challenge", kTitleFont, {1200, 90}, palette::Gold);
+    label(body, "Hint", {0, 210, 0}, "A new one comes with each new day", kHintFont, {1200, 44}, palette::TextDim);
 
     DailyCtrl& ctrl = root.add<DailyCtrl>();
     for (int kind = 0; kind < daily::kKindCount; ++kind) ctrl.dailyChallenge.push_back(&kindLine(body, kind));
