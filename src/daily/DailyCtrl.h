@@ -15,4 +15,8 @@ public:
 
     /// Shows the slot of `GameController.dailyChallenge`; a number with no slot shows none.
     void onStart() override;
+
+    /// Registers what the open panel shows with the script runner: `DailyCtrl.shown` (the kind whose
+    /// text is shown, -1 for none) and `DailChalText.strikethrough`; both read-only.
+    static void registerFields();
 };

@@ -1,6 +1,7 @@
 #include "hub/HubController.h"
 
 #include "audio/SoundSFX.h"
+#include "daily/ThemeUnlocks.h"
 #include "hub/CameraTransition.h"
 #include "hub/Furniture.h"
 #include "platform/Numbers.h"
@@ -12,9 +13,6 @@
 
 namespace {
 
-/// The lifetime distances that unlock themes 2 and 3.
-constexpr float kTheme2Distance = 5000000;
-constexpr float kTheme3Distance = 10000000;
 /// The size an unlocked theme's label is shown at.
 constexpr float kUnlockedLabelScale = 0.003825417f;
 
@@ -44,6 +42,7 @@ HubController::HubController() {
     expose("IntroScene", &HubController::IntroScene);
     expose("FurnitureMenu", &HubController::FurnitureMenu);
     ExposeStore();
+    expose("CloseDailyChallenge", &HubController::CloseDailyChallenge);
     // The store's, the furniture's, the farm's and the daily panel's operations join these with their views.
 }
 
@@ -86,14 +85,14 @@ void HubController::onStart() {
     } else {
         SetPortal("PortalOut", true);
         PreloadInterstitial();
-        // The daily panel opens here for a player whose tutorial is done: daily panel wave.
+        if (CompletedTutorial) OpenDailyChallenge();
         startRoutine(ShowInter());
         startRoutine(GameReturn());
     }
     UnlockThemes();
     ShowStartTexts();
     ShowLockedDistances();
-    // The daily challenge's day roll-over comes here: daily::rollOver on this working copy.
+    RollOverDay();
     JustPressedTab = false;
     PostRecord();
     inSR = false;
@@ -108,8 +107,8 @@ void HubController::PlaceTutorial() {
 }
 
 void HubController::UnlockThemes() {
-    UnlockTheme(theme2P, kTheme2Distance, 0, TotalDistanceJapan, 0);
-    UnlockTheme(theme3P, kTheme3Distance, 2, TotalDistanceNorse, 1);
+    UnlockTheme(theme2P, daily::kTheme2Distance, 0, TotalDistanceJapan, 0);
+    UnlockTheme(theme3P, daily::kTheme3Distance, 2, TotalDistanceNorse, 1);
 }
 
 void HubController::UnlockTheme(bool& owned, float threshold, std::size_t firstText, engine::Text* distance,
@@ -144,7 +143,7 @@ void HubController::ShowStartTexts() {
 void HubController::IntroScene() {
     GameController& game = Progress();
     if (CompletedTutorial) {
-        // The daily panel opens here: daily panel wave.
+        OpenDailyChallenge();
         LoadRewardedIfNone();
     } else {
         ShowUI(0, true);
@@ -164,7 +163,7 @@ engine::Routine HubController::GameReturn() {
 void HubController::fixedUpdate() {
     ShowCounts();
     saveplayer();
-    // The hub's daily challenge reward check comes here: daily::rewardCheck on this working copy.
+    DailyChallenges();
     KeepMainMenu();
     ShowSignInButton();
     CompleteTutorial();

@@ -44,7 +44,7 @@ public:
     std::string MusicOn, MusicOff, SFXon, SFXoff;
     /// The portal the reaper leaves and returns through: bools "PortalOut", "Return", "PortalIn".
     engine::Animator* Portal = nullptr;
-    /// The daily challenge panel's animator: reserved for the daily panel.
+    /// The daily challenge panel's animator: "Out" slides the panel away.
     engine::Animator* dailyMenu = nullptr;
 
     // The working copy of the saved progress: one field for each row of the saved field table, in its
@@ -81,7 +81,7 @@ public:
     engine::Component* farmScript = nullptr;
     /// The tutorial controller's template, placed at this object when the tutorial begins or goes on.
     engine::Template tutCtrl;
-    /// The daily challenge panel and the hub's notice: reserved for the daily panel.
+    /// The daily challenge panel (it carries `DailyCtrl`) and the hub's notice.
     engine::GameObject* dailyCtrl = nullptr;
     engine::GameObject* noti = nullptr;
     /// The button that offers the rewarded advertisement: shown while one is ready.
@@ -153,6 +153,12 @@ public:
     void TabSkin();
     void TabScythe();
     void TabPets();
+    /// The daily panel's close button: the panel slides out and the main menu comes back.
+    void CloseDailyChallenge();
+    /// Timed routine: shows the hub's notice `noti` for three seconds of scaled time. Started by the
+    /// farm's planting when it completes the planting challenge (kind 12); each start hides the notice
+    /// three seconds after itself, even while a later one shows it.
+    engine::Routine ShowNoti();
 
     // Scheduled by name.
     /// The end of `Music`'s switching on.
@@ -216,6 +222,16 @@ private:
     engine::Routine GameReturn();
     engine::Routine ShowInter();
     engine::Routine LoadAd();
+
+    // The daily challenge.
+    /// The day's draw at hub start, on the working copy; keeps `timeNow` and `timeDif`.
+    void RollOverDay();
+    /// The hub's reward check, on the working copy; the hub shows no notice for it.
+    void DailyChallenges();
+    /// Opens the daily panel over the main menu.
+    void OpenDailyChallenge();
+    /// The end of `CloseDailyChallenge`: the "Out" animation, then the panel gives way to the menu.
+    engine::Routine closeDaily();
 
     /// The score report's answer, made once and reused by every later hub start.
     static inline engine::GameServices::ScoreCallback scoreReported_;

@@ -1,3 +1,4 @@
+#include "daily/DailyCtrl.h"
 #include "hub/CameraTransition.h"
 #include "hub/Furniture.h"
 #include "hub/HubController.h"
@@ -30,4 +31,5 @@ void HubController::registerFields() {
     Fields::addStatic("TutorialController.InSr", &TutorialController::InSr);
     Fields::addStatic("ZizeR.CanContinue", &ZizeR::CanContinue);
     Fields::addStatic("ZizeR.handHub", &ZizeR::handHub);
+    DailyCtrl::registerFields();
 }

@@ -1,5 +1,6 @@
 #include "scenes/hub/HubInterface.h"
 
+#include "daily/ThemeUnlocks.h"
 #include "hub/HubController.h"
 #include "hub/StartReapingScroll.h"
 #include "platform/Animator.h"
@@ -9,12 +10,14 @@
 #include "scenes/art/HubSprites.h"
 #include "scenes/art/RunSprites.h"
 #include "scenes/hub/HubAnimations.h"
+#include "scenes/hub/HubDailyPanel.h"
 #include "scenes/hub/HubLayout.h"
 #include "scenes/hub/HubPalette.h"
 #include "scenes/hub/HubWidgets.h"
 #include "scenes/hub/HubWardrobe.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace hubinterface {
@@ -104,11 +107,12 @@ engine::GameObject& mainMenu(engine::GameObject& canvas, HubController& hub) {
     return inactive(menu);
 }
 
-engine::GameObject& lockedTexts(engine::GameObject& card, HubController& hub, const char* target,
+engine::GameObject& lockedTexts(engine::GameObject& card, HubController& hub, float target,
                                 engine::Text*& distance, std::size_t unlockLabel) {
     engine::GameObject& lock = node(card, "Lock", {0, 130, 0});
     image(lock, sprites::Lock, {150, 150});
-    engine::Text& goal = label(card, "Target", {150, -165, 0}, target, kSmallFont, {230, 50}, palette::Gold);
+    engine::Text& goal = label(card, "Target", {150, -165, 0}, std::to_string(std::llround(target)), kSmallFont,
+                               {230, 50}, palette::Gold);
     goal.align = engine::TextAlign::Left;
     distance = &label(card, "TotalDistance", {-120, -165, 0}, "0/", kSmallFont, {310, 50});
     distance->align = engine::TextAlign::Right;
@@ -154,8 +158,8 @@ engine::GameObject& themeCard(engine::GameObject& strip, HubController& hub, int
 
     label(holder, "Name", {0, -70, 0}, info.name, kTitleFont * 0.8f, {540, 80});
     label(holder, "Line", {0, -120, 0}, info.line, 28, {540, 44}, palette::TextDim);
-    if (theme == 2) lockedTexts(holder, hub, "5000000", hub.TotalDistanceJapan, 0);
-    if (theme == 3) lockedTexts(holder, hub, "10000000", hub.TotalDistanceNorse, 1);
+    if (theme == 2) lockedTexts(holder, hub, daily::kTheme2Distance, hub.TotalDistanceJapan, 0);
+    if (theme == 3) lockedTexts(holder, hub, daily::kTheme3Distance, hub.TotalDistanceNorse, 1);
     button(holder, "Play", {0, -265, 0}, layout::kWideButton, hub, info.play, runsprites::Button, "Reap");
     return holder;
 }
@@ -272,10 +276,8 @@ void buildInterface(engine::GameObject& canvas, HubController& hub) {
     hub.SoulsFarm = &label(farm, "Souls", {-700, 470, 0}, "0", kNumberFont, {230, 80}, palette::Gold);
     // Not addressed by the hub.
     for (std::size_t slot = 11; slot <= 13; ++slot) hub.UI[slot] = &reserved(canvas, "Unused" + std::to_string(slot));
-    // The daily panel and the hub's notice, filled by the daily panel's wave.
-    hub.dailyCtrl = &reserved(canvas, "DailyPanel");
-    hub.dailyMenu = &hub.dailyCtrl->add<engine::Animator>();
-    hub.noti = &reserved(canvas, "HubNotice");
+    // The daily panel and the hub's notice.
+    hubdaily::buildDailyPanel(canvas, hub);
 
     hub.UI[1] = &themeSelection(canvas, hub);
     hub.UI[7] = &soundPanel(canvas, hub);
