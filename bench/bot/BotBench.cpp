@@ -7,6 +7,8 @@
 #include "tools/sim/AppDriver.h"
 #include "tools/sim/BotSession.h"
 
+#include "support/BenchDirectory.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
@@ -20,21 +22,8 @@ constexpr long kMaxFramesPerRun = 60L * 60 * 60 * 8;
 /// Runs played before the memory is first measured, so that first-use caches are filled.
 constexpr size_t kWarmRuns = 10;
 
-struct DataDir {
-    std::string path;
-    DataDir() {
-        path = (std::filesystem::temp_directory_path() / "duskvale-bench-XXXXXX").string();
-        if (!mkdtemp(path.data())) path.clear();
-        engine::Storage::setPersistentDataPath(path);
-    }
-    ~DataDir() {
-        std::error_code ignored;
-        if (!path.empty()) std::filesystem::remove_all(path, ignored);
-    }
-};
-
 void BM_AutopilotRuns(benchmark::State& state) {
-    DataDir dir;
+    BenchDirectory dir;
     engine::Random::seed(1);
     app::App app;
     sim::AppDriver driver(app);

@@ -8,33 +8,14 @@
 #include "platform/Storage.h"
 #include "progress/SceneIndex.h"
 
+#include "support/BenchDirectory.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 namespace {
-
-/// A throw-away data directory, current from its making until it goes.
-class BenchDirectory {
-public:
-    BenchDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "duskvale-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        path_ = pattern;
-        engine::Storage::setPersistentDataPath(path_);
-    }
-    ~BenchDirectory() {
-        engine::Log::clear();
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    BenchDirectory(const BenchDirectory&) = delete;
-    BenchDirectory& operator=(const BenchDirectory&) = delete;
-
-private:
-    std::string path_;
-};
 
 /// The app in the hub, settled past its first steps with the day's panel closed, as a player finds
 /// it between visits to its views. The directory comes first: the app opens its SDKs' files there.

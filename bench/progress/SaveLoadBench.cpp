@@ -6,33 +6,14 @@
 #include "progress/SaveStream.h"
 #include "progress/SaveSystem.h"
 
+#include "support/BenchDirectory.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 namespace {
-
-/// A throw-away data directory for one benchmark.
-class BenchDirectory {
-public:
-    BenchDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "duskvale-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        path_ = pattern;
-        engine::Storage::setPersistentDataPath(path_);
-    }
-    ~BenchDirectory() {
-        engine::Log::clear();
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    BenchDirectory(const BenchDirectory&) = delete;
-    BenchDirectory& operator=(const BenchDirectory&) = delete;
-
-private:
-    std::string path_;
-};
 
 PlayerData sampleRecord() {
     PlayerData record;
