@@ -37,4 +37,10 @@ private:
     std::unordered_set<std::string> triggers_;
 };
 
+/// For animations that start afresh whenever their object is shown again: whether the animation also
+/// ran in the previous frame. Notes the current frame in lastFrame; start it below -1.
+bool resumed(long long& lastFrame);
+/// Eases u in and out (smoothstep), u held to 0..1 first.
+float smooth(float u);
+
 } // namespace engine

@@ -9,24 +9,15 @@
 namespace hubanim {
 namespace {
 
+using engine::resumed;
+using engine::smooth;
+
 constexpr float kPortalWide = 1.6f;
 constexpr float kPortalArrival = 1.35f;
 constexpr float kPortalRate = 2.5f;
 constexpr float kCloseSeconds = 0.45f;
 constexpr float kTitleSeconds = 1.6f;
 constexpr float kWordsDelay = 1.2f;
-
-/// Whether the animator ran in the previous frame: an object shown again starts its animation afresh.
-bool resumed(long long& lastFrame) {
-    const bool continuing = lastFrame + 1 == engine::Time::frameCount;
-    lastFrame = engine::Time::frameCount;
-    return continuing;
-}
-
-float smooth(float u) {
-    const float t = std::clamp(u, 0.0f, 1.0f);
-    return t * t * (3 - 2 * t);
-}
 
 } // namespace
 

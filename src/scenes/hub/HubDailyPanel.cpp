@@ -26,6 +26,9 @@
 namespace hubdaily {
 namespace {
 
+using engine::resumed;
+using engine::smooth;
+
 using hubwidgets::image;
 using hubwidgets::label;
 using hubwidgets::node;
@@ -66,11 +69,6 @@ engine::Text& words(engine::GameObject& o, std::string text, float fontSize, eng
     return t;
 }
 
-float smooth(float u) {
-    const float t = std::clamp(u, 0.0f, 1.0f);
-    return t * t * (3 - 2 * t);
-}
-
 /// The panel rises into place when it opens; "Out" lets it sink and shrink away. Shown again, it
 /// arrives afresh.
 std::function<void(engine::Animator&, float)> riseAndSink(engine::GameObject& body) {
@@ -83,8 +81,7 @@ std::function<void(engine::Animator&, float)> riseAndSink(engine::GameObject& bo
     engine::GameObject* moving = &body;
     const engine::Vec3 rest = body.localPosition;
     return [s, moving, rest](engine::Animator& a, float dt) {
-        if (s->lastFrame + 1 != engine::Time::frameCount) *s = State{};
-        s->lastFrame = engine::Time::frameCount;
+        if (!resumed(s->lastFrame)) *s = State{s->lastFrame};
         if (a.consumeTrigger("Out")) s->out = 0;
         s->in = std::min(1.0f, s->in + dt / kInSeconds);
         if (s->out >= 0) s->out = std::min(1.0f, s->out + dt / kOutSeconds);

@@ -11,6 +11,8 @@
 namespace runanim {
 namespace {
 
+using engine::resumed;
+
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kSwingSeconds = 0.5f;
 constexpr float kPortalOpenSeconds = 1.0f;
@@ -21,13 +23,6 @@ constexpr float kOfferDrop = 900;
 constexpr float kBlinksPerSecond = 3;
 constexpr float kRavenSeconds = 2.0f;
 constexpr float kBrickSeconds = 1.0f;
-
-/// Whether the animator ran in the previous frame: an object shown again starts its animation afresh.
-bool resumed(long long& lastFrame) {
-    const bool continuing = lastFrame + 1 == engine::Time::frameCount;
-    lastFrame = engine::Time::frameCount;
-    return continuing;
-}
 
 float advance(float phase, float dt, float seconds) { return std::min(1.0f, phase + dt / seconds); }
 
