@@ -11,14 +11,19 @@ namespace {
 
 constexpr Vec2 kMid{60, 60};
 
-/// A raised round button of 120 x 120, its face lit from above: under every round icon.
-void roundFace(Painter& p, const Color& colour = pal::kButton) {
+} // namespace
+
+void drawRoundFace(Painter& p, const Color& colour) {
     const float r = 57;
     p.fill(Circle{kMid, r}, colour.darken(0.45f));
     p.fill(Circle{kMid - Vec2{0, 4}, r - 3}, vertical(4, 112, colour.lighten(0.25f), colour.darken(0.08f)));
     p.fill(Ellipse{kMid - Vec2{0, r * 0.55f}, {r * 0.5f, r * 0.16f}}, Color{1, 1, 1, 0.25f});
     p.outline(Circle{kMid, r});
 }
+
+namespace {
+
+void roundFace(Painter& p, const Color& colour = pal::kButton) { drawRoundFace(p, colour); }
 
 /// A wide raised button face, rounded at its ends.
 void wideFace(Painter& p, float w, float h, const Color& colour) {

@@ -1,6 +1,7 @@
 #include "scenes/art/RunDrifterSprites.h"
 
 #include "scenes/art/RunArtKit.h"
+#include "scenes/art/SpecialSoulLooks.h"
 
 namespace art {
 
@@ -49,8 +50,8 @@ void drawRunSoul(Painter& p) {
 }
 
 void drawArmoredSoul(Painter& p) {
-    const Color steel = Color::hex(0x8AB4F0);
-    soulBody(p, {pal::kSoulCore, Color::hex(0x4A78C8), steel, steel.withAlpha(0.5f)});
+    const Color steel = souls::kArmoredSteel;
+    soulBody(p, {pal::kSoulCore, souls::kArmoredBody, steel, steel.withAlpha(0.5f)});
     // A knight's helm with a visor slit and a red plume.
     p.fillOutlined(Polygon{{40, 32}, {30, 14}, {48, 20}, {54, 30}}, pal::kDanger);
     const auto helm = intersect(Circle{{44, 56}, 24}, Box{{10, 26, 80, 62}});
@@ -74,12 +75,12 @@ void drawMoneySoul(Painter& p) {
 }
 
 void drawSwindlerSoul(Painter& p) {
-    soulBody(p, {Color::hex(0xFBE8FF), pal::kSpecialSoul.darken(0.25f), pal::kSpecialSoul, pal::kSpecialSoul.withAlpha(0.5f)});
+    soulBody(p, {souls::kSwindlerCore, pal::kSpecialSoul.darken(0.25f), pal::kSpecialSoul, pal::kSpecialSoul.withAlpha(0.5f)});
     // A top hat, a domino mask and a sly grin.
-    p.fillOutlined(RoundedBox{{20, 36, 66, 42}, 2}, Color::hex(0x241A30));
-    p.fillOutlined(RoundedBox{{28, 12, 58, 40}, 3}, Color::hex(0x241A30));
+    p.fillOutlined(RoundedBox{{20, 36, 66, 42}, 2}, souls::kSwindlerHat);
+    p.fillOutlined(RoundedBox{{28, 12, 58, 40}, 3}, souls::kSwindlerHat);
     p.fill(Box{{29, 32, 57, 36}}, pal::kDanger);
-    p.fillOutlined(unite(Ellipse{{35, 58}, {7, 5}}, Ellipse{{49, 58}, {7, 5}}), Color::hex(0x241A30));
+    p.fillOutlined(unite(Ellipse{{35, 58}, {7, 5}}, Ellipse{{49, 58}, {7, 5}}), souls::kSwindlerHat);
     p.fill(Circle{{36, 58}, 1.8f}, pal::kGoldLight);
     p.fill(Circle{{50, 58}, 1.8f}, pal::kGoldLight);
     p.stroke(Arc{{44, 64}, 8, kPi * 0.1f, kPi * 0.65f, 0}, 2.2f, pal::kInk);

@@ -2,6 +2,8 @@
 
 #include "scenes/art/ArtIds.h"
 #include "scenes/art/CastSprites.h"
+#include "scenes/art/FarmArt.h"
+#include "scenes/art/FarmSprites.h"
 #include "scenes/art/FurnitureArt.h"
 #include "scenes/art/FurnitureSprites.h"
 #include "scenes/art/HubArt.h"
@@ -159,6 +161,23 @@ constexpr std::array kRecipes{
     SpriteRecipe{storesprites::Equip, kStoreButtonWidth, kStoreButtonHeight, 0, drawStoreEquip},
     SpriteRecipe{storesprites::TabMark, kTabMarkWidth, kTabMarkHeight, 0, drawStoreTabMark},
     SpriteRecipe{storesprites::Stage, kStageWidth, kStageHeight, 0, drawStoreStage},
+
+    // The hub's farm: the graveyard and its graves, the plants, the farm's buttons.
+    SpriteRecipe{farmsprites::Graveyard, kGraveyardWidth, kGraveyardHeight, 0, drawGraveyard, Cover::Backdrop},
+    SpriteRecipe{farmsprites::Grave, kGraveWidth, kGraveHeight, 0, drawGrave},
+    SpriteRecipe{farmsprites::ForSale, kForSaleWidth, kForSaleHeight, 0, drawForSale},
+    SpriteRecipe{farmsprites::PlantHere, kPlantHereSize, kPlantHereSize, 0, drawPlantHere},
+    SpriteRecipe{farmsprites::Sparkle, kGraveSparkleSize, kGraveSparkleSize, 0, drawGraveSparkle},
+    SpriteRecipe{farmsprites::Seedling, kPlantWidth, kPlantHeight, 0, drawSeedling},
+    SpriteRecipe{farmsprites::Sprout, kPlantWidth, kPlantHeight, 0, drawSprout},
+    SpriteRecipe{farmsprites::SwindlerBud, kPlantWidth, kPlantHeight, 0, drawSwindlerBud},
+    SpriteRecipe{farmsprites::ArmoredBud, kPlantWidth, kPlantHeight, 0, drawArmoredBud},
+    SpriteRecipe{farmsprites::MoneyBud, kPlantWidth, kPlantHeight, 0, drawMoneyBud},
+    SpriteRecipe{farmsprites::SwindlerRipe, kPlantWidth, kPlantHeight, 0, drawSwindlerRipe},
+    SpriteRecipe{farmsprites::ArmoredRipe, kPlantWidth, kPlantHeight, 0, drawArmoredRipe},
+    SpriteRecipe{farmsprites::MoneyRipe, kPlantWidth, kPlantHeight, 0, drawMoneyRipe},
+    SpriteRecipe{farmsprites::MenuButton, kFarmButtonSize, kFarmButtonSize, 0, drawFarmButton},
+    SpriteRecipe{farmsprites::HarvestButton, kFarmButtonSize, kFarmButtonSize, 0, drawHarvestButton},
 };
 
 int scaled(int size, float scale) {
