@@ -19,8 +19,8 @@ inline constexpr draw::Color kSproutGreen = mix(draw::palette::kHealthGreen, dra
 inline constexpr draw::Color kGraveEarth = draw::Color::hex(0x2E1E26);
 
 // The graveyard.
-/// The night sky over the hills and a chapel, an iron fence, and open ground across the lower half where
-/// the three graves stand (left, middle and right thirds, their beds near y 290).
+/// The night sky over the hills and a chapel, an iron fence, a dead tree at the left edge and a lamp post
+/// at the right, and open ground below y 250 across the whole width for the three graves.
 void drawGraveyard(draw::Painter& painter);
 /// An arched headstone with a soul engraved on it, over a bed of earth kerbed in stone; a plant's foot
 /// goes at the bed's middle, (100, 128).
