@@ -1,5 +1,6 @@
 #include "audio/HubMusic.h"
 
+#include "audio/MusicClips.h"
 #include "audio/MusicFields.h"
 #include "platform/GameObject.h"
 #include "progress/GameController.h"
@@ -33,10 +34,10 @@ void HubMusic::SwitchToFurnitureSet(int furnitureSet) {
 
 void HubMusic::onStart() {
     audioSrc = gameObject().get<engine::AudioSource>();
-    Basic = engine::Resources::loadClip("ZizeHome");
-    Valhalla = engine::Resources::loadClip("ValhalaHUB");
-    BathHouse = engine::Resources::loadClip("JapanHUB");
-    Farm = engine::Resources::loadClip("Farm");
+    Basic = engine::Resources::loadClip(musicclips::kFurnitureSets[0]);
+    Valhalla = engine::Resources::loadClip(musicclips::kFurnitureSets[2]);
+    BathHouse = engine::Resources::loadClip(musicclips::kFurnitureSets[1]);
+    Farm = engine::Resources::loadClip(musicclips::kFarm);
     // A new source is at full volume: the first notes already obey the rule of the physics steps.
     if (audioSrc) audioSrc->volume = volumeNow(hub);
     // Every flag that holds switches again, so the last equipped set of the three plays.

@@ -1,15 +1,16 @@
 #include "audio/RunnerMusic.h"
 
+#include "audio/MusicClips.h"
 #include "audio/MusicFields.h"
 #include "platform/GameObject.h"
 #include "progress/GameController.h"
 
 void RunnerMusic::onStart() {
     audioSrc = gameObject().get<engine::AudioSource>();
-    Basic = engine::Resources::loadClip("MainTheme");
-    Japanese = engine::Resources::loadClip("Japanese Theme_mixdown");
-    Valhalla = engine::Resources::loadClip("Valhalla_mixdown");
-    Stonewall = engine::Resources::loadClip("Stonewall");
+    Basic = engine::Resources::loadClip(musicclips::kThemes[0]);
+    Japanese = engine::Resources::loadClip(musicclips::kThemes[1]);
+    Valhalla = engine::Resources::loadClip(musicclips::kThemes[2]);
+    Stonewall = engine::Resources::loadClip(musicclips::kThemes[3]);
     startRoutine(Music());
 }
 

@@ -1,8 +1,10 @@
 #include "desktop/mixer/MixerBackend.h"
+#include "desktop/mixer/SongShelf.h"
 #include "synth/ClipSource.h"
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,69 @@ TEST(MixerBackend, MissingClipPlaysSilenceAndRealOnesOverlap) {
     mixer.setVolume(2, 0);
     mixer.stop(2);
     EXPECT_EQ(mixer.playingChannels(), 2) << "stop ends the source's clip; its one-shots play out";
+}
+
+} // namespace
+
+namespace {
+
+/// A song shelf whose one song, "MainTheme", is made only when the test says so.
+struct HeldSong {
+    std::promise<void> release;
+    std::shared_future<void> goOn = release.get_future().share();
+    desktop::SongShelf shelf;
+    HeldSong() {
+        shelf.start({"MainTheme"}, [this](const std::string&) -> std::optional<synth::Clip> {
+            goOn.wait();
+            return synth::Clip{synth::kSampleRate, std::vector<float>(synth::kSampleRate, 0.0f)};
+        });
+    }
+    void make() {
+        release.set_value();
+        shelf.finish();
+    }
+};
+
+TEST(MixerBackend, ASongNotMadeYetStartsWhenItIsWithoutHoldingUpEffects) {
+    engine::Resources::setClipLibrary([](const std::string&) { return 1.0f; });
+    SilentClips clips;
+    HeldSong song;
+    desktop::MixerBackend mixer(clips, &song.shelf);
+    ASSERT_TRUE(mixer.ok());
+
+    mixer.play(1, clip("MainTheme"), 0.8f, true);
+    mixer.playOneShot(2, clip("SoulCollect"), 1);
+    EXPECT_EQ(mixer.playingChannels(), 1) << "the effect sounds at once, the song waits";
+    EXPECT_EQ(mixer.waitingSources(), 1);
+    mixer.update();
+    EXPECT_EQ(mixer.waitingSources(), 1) << "still being made";
+    mixer.setVolume(1, 0);
+
+    song.make();
+    mixer.update();
+    EXPECT_EQ(mixer.waitingSources(), 0);
+    EXPECT_EQ(mixer.playingChannels(), 2) << "the song starts once made";
+    mixer.stop(1);
+    EXPECT_EQ(mixer.playingChannels(), 1);
+}
+
+TEST(MixerBackend, ASourceStoppedOrSwitchedWhileItsSongIsMadeNeverPlaysIt) {
+    engine::Resources::setClipLibrary([](const std::string&) { return 1.0f; });
+    SilentClips clips;
+    HeldSong song;
+    desktop::MixerBackend mixer(clips, &song.shelf);
+    ASSERT_TRUE(mixer.ok());
+
+    mixer.play(1, clip("MainTheme"), 1, true);
+    mixer.stop(1);
+    mixer.play(2, clip("MainTheme"), 1, true);
+    mixer.play(2, clip("ZizeHome"), 1, true);  // not the shelf's: made at once by the clip source
+    EXPECT_EQ(mixer.waitingSources(), 0);
+    EXPECT_EQ(mixer.playingChannels(), 1);
+
+    song.make();
+    mixer.update();
+    EXPECT_EQ(mixer.playingChannels(), 1) << "nothing waited for the song any more";
 }
 
 } // namespace

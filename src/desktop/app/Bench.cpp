@@ -47,6 +47,7 @@ BenchFigures runBench(Desktop& desktop, int frames, std::chrono::steady_clock::t
     figures.frames = frames;
     figures.medianMs = percentile(cpu, 0.5);
     figures.p99Ms = percentile(cpu, 0.99);
+    figures.worstMs = percentile(cpu, 1.0);
     figures.peakResidentKb = peakResidentKb();
     return figures;
 }
@@ -55,6 +56,7 @@ void printBench(const BenchFigures& figures, std::ostream& out) {
     out << "frames: " << figures.frames << "\n"
         << "frame cpu median: " << figures.medianMs << " ms\n"
         << "frame cpu p99: " << figures.p99Ms << " ms\n"
+        << "frame cpu worst: " << figures.worstMs << " ms\n"
         << "peak resident: " << figures.peakResidentKb << " kB\n"
         << "first frame after: " << figures.firstFrameMs << " ms\n";
 }

@@ -14,6 +14,8 @@ struct BenchFigures {
     double medianMs = 0;
     /// 99th percentile of the same.
     double p99Ms = 0;
+    /// The longest frame of the same: a single stutter hides below the 99th percentile.
+    double worstMs = 0;
     /// Peak resident memory of the process, in kilobytes.
     long peakResidentKb = 0;
     /// From the program's start to the first frame shown, in milliseconds.

@@ -2,7 +2,26 @@
 
 #include "desktop/app/Screenshot.h"
 
+#include "audio/MusicOrder.h"
+#include "progress/GameController.h"
+#include "scenes/GameScenes.h"
+#include "scenes/sounds/ClipCatalog.h"
+
 namespace desktop {
+namespace {
+
+/// Every music loop of the catalogue, the ones the progress makes likely first.
+std::vector<std::string> musicToMake(int scene) {
+    std::vector<std::string> names = musicByLikelyNeed(GameController::Instance, scene == scenes::kRun);
+    for (const sounds::ClipRecipe& recipe : sounds::clipRecipes())
+        if (recipe.kind == sounds::ClipKind::Music) names.emplace_back(recipe.resourceName);
+    return names;
+}
+
+/// Makes a loop on the shelf's worker: the catalogue's recipes are constant and make it alone.
+std::optional<synth::Clip> makeSong(const std::string& name) { return sounds::makeClip(name); }
+
+} // namespace
 
 Desktop::Desktop(const DisplayOptions& options) : display_(options) {
     // A machine without a sound device plays silent; the game does not notice.
@@ -17,9 +36,17 @@ Desktop::Desktop(const DisplayOptions& options) : display_(options) {
 
 Desktop::~Desktop() { engine::Audio::setBackend(nullptr); }
 
+void Desktop::start(int scene, bool tutorialDone) {
+    app_.start(scene, tutorialDone);
+    // The scene's music plays from its first frame: the worker begins as soon as the progress tells
+    // what is equipped. Without sound nothing is made.
+    if (mixer_.ok()) songs_.start(musicToMake(scene), makeSong);
+}
+
 bool Desktop::frame(float realSeconds) {
     const bool open = events_->pump();
     app_.frame(realSeconds);
+    mixer_.update();
     draw();
     present();
     return open;

@@ -7,6 +7,7 @@
 #include "desktop/app/SdkOverlays.h"
 #include "desktop/app/TextCache.h"
 #include "desktop/mixer/MixerBackend.h"
+#include "desktop/mixer/SongShelf.h"
 #include "scenes/sounds/ClipStore.h"
 
 #include <optional>
@@ -26,6 +27,9 @@ public:
     /// Why the window could not be opened, if it could not.
     const std::optional<std::string>& error() const { return display_.error(); }
 
+    /// Starts the app at a scene (see App::start) and the making of the music, what its progress equips
+    /// first. Starting the app alone leaves the mixer to make each loop as it first plays it.
+    void start(int scene, bool tutorialDone);
     /// Handles the window's events, runs one frame of realSeconds and shows it; false once closed.
     bool frame(float realSeconds);
     /// Draws the current state of the game, without presenting it.
@@ -41,9 +45,12 @@ public:
 
 private:
     Display display_;
-    /// The game's clips for the mixer, made as it first plays each.
+    /// The game's sound effects for the mixer, made as it first plays each: they must sound at once,
+    /// and each takes no longer to make than a fraction of a frame.
     sounds::ClipStore clips_;
-    MixerBackend mixer_{clips_};
+    /// The music, made on a worker from the start: a loop takes too long to make within a frame.
+    SongShelf songs_;
+    MixerBackend mixer_{clips_, &songs_};
     app::App app_;
     CatalogArt art_;
     std::optional<TextCache> texts_;

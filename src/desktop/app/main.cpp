@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
             std::cerr << "duskvale: " << *desktop.error() << "\n";
             return 1;
         }
-        desktop.app().start(options.startScene, options.tutorialDone);
+        desktop.start(options.startScene, options.tutorialDone);
         if (window.benchFrames > 0)
             desktop::printBench(desktop::runBench(desktop, window.benchFrames, programStart), std::cout);
         else if (script)

@@ -1,5 +1,6 @@
 #include "desktop/mixer/MixerBackend.h"
 
+#include "desktop/mixer/SongShelf.h"
 #include "synth/Clip.h"
 #include "synth/ClipSource.h"
 
@@ -17,7 +18,7 @@ int mixVolume(float volume) { return int(std::clamp(volume, 0.0f, 1.0f) * MIX_MA
 
 } // namespace
 
-MixerBackend::MixerBackend(synth::ClipSource& clips) : clips_(clips) {
+MixerBackend::MixerBackend(synth::ClipSource& clips, SongShelf* songs) : clips_(clips), songs_(songs) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     if (Mix_OpenAudio(synth::kSampleRate, AUDIO_S16SYS, 1, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -36,17 +37,25 @@ MixerBackend::~MixerBackend() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool MixerBackend::notMadeYet(const engine::AudioClip& clip) const {
+    return !clip.empty && songs_ && songs_->holds(clip.name) && !songs_->ready(clip.name);
+}
+
 Mix_Chunk* MixerBackend::chunkFor(const engine::AudioClip& clip) {
-    if (clip.empty) return nullptr;
+    if (clip.empty || notMadeYet(clip)) return nullptr;
     auto& slot = chunks_[clip.name];
     if (!slot) {
         slot = std::make_unique<Chunk>();
-        if (const synth::Clip* made = clips_.find(clip.name)) {
-            slot->pcm = synth::toPcm16(*made);
-            // The chunk borrows the samples, which live as long as the backend.
-            slot->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(slot->pcm.data()),
-                                            Uint32(slot->pcm.size() * sizeof(int16_t)));
+        const std::vector<int16_t>* pcm = songs_ ? songs_->ready(clip.name) : nullptr;
+        if (!pcm) {
+            if (const synth::Clip* made = clips_.find(clip.name)) slot->pcm = synth::toPcm16(*made);
+            pcm = &slot->pcm;
         }
+        // The chunk borrows the samples, which live as long as the backend (or the shelf, which
+        // outlives it). SDL_mixer cannot play a chunk of no samples: that is silence.
+        if (!pcm->empty())
+            slot->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(pcm->data())),
+                                            Uint32(pcm->size() * sizeof(int16_t)));
     }
     return slot->chunk;
 }
@@ -57,19 +66,44 @@ int MixerBackend::startOn(int channel, Mix_Chunk* chunk, float volume, bool loop
     return used;
 }
 
-void MixerBackend::play(uint64_t source, const engine::AudioClip& clip, float volume, bool loop) {
-    if (!open_) return;
-    stop(source);
-    Mix_Chunk* chunk = chunkFor(clip);
-    if (!chunk) return;  // a missing clip plays silence
+void MixerBackend::start(uint64_t source, Mix_Chunk* chunk, float volume, bool loop) {
     const int channel = startOn(-1, chunk, volume, loop);
     if (channel < 0) return;
     mainChannel_[source] = channel;
     channelOwner_[channel] = source;
 }
 
+void MixerBackend::play(uint64_t source, const engine::AudioClip& clip, float volume, bool loop) {
+    if (!open_) return;
+    stop(source);
+    if (notMadeYet(clip)) {
+        // A song a fraction of a second late sounds as meant from its first beat; one joined where it
+        // would have been by now starts with a cut.
+        waiting_[source] = Waiting{clip, volume, loop};
+        songs_->prefer({clip.name});
+        return;
+    }
+    Mix_Chunk* chunk = chunkFor(clip);
+    if (!chunk) return;  // a missing clip plays silence
+    start(source, chunk, volume, loop);
+}
+
+void MixerBackend::update() {
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+        const Waiting& wait = it->second;
+        if (notMadeYet(wait.clip)) {
+            ++it;
+            continue;
+        }
+        if (Mix_Chunk* chunk = chunkFor(wait.clip)) start(it->first, chunk, wait.volume, wait.loop);
+        it = waiting_.erase(it);
+    }
+}
+
 void MixerBackend::playOneShot(uint64_t source, const engine::AudioClip& clip, float volume) {
     if (!open_) return;
+    // A one-shot is heard now or not at all: a song not made yet is skipped, and made next.
+    if (notMadeYet(clip)) songs_->prefer({clip.name});
     Mix_Chunk* chunk = chunkFor(clip);
     if (!chunk) return;
     const int channel = startOn(-1, chunk, volume, false);
@@ -78,6 +112,7 @@ void MixerBackend::playOneShot(uint64_t source, const engine::AudioClip& clip, f
 
 void MixerBackend::stop(uint64_t source) {
     if (!open_) return;
+    waiting_.erase(source);
     const auto it = mainChannel_.find(source);
     if (it == mainChannel_.end()) return;
     if (channelOwner_[it->second] == source) Mix_HaltChannel(it->second);
@@ -86,6 +121,7 @@ void MixerBackend::stop(uint64_t source) {
 
 void MixerBackend::setVolume(uint64_t source, float volume) {
     if (!open_) return;
+    if (const auto it = waiting_.find(source); it != waiting_.end()) it->second.volume = volume;
     for (const auto& [channel, owner] : channelOwner_)
         if (owner == source && Mix_Playing(channel)) Mix_Volume(channel, mixVolume(volume));
 }

@@ -15,13 +15,18 @@ class ClipSource;
 
 namespace desktop {
 
+class SongShelf;
+
 /// The engine's audio sources on SDL_mixer: each source owns at most one channel for what it plays
-/// and borrows free channels for its one-shots. Clips come from a clip source, converted once.
+/// and borrows free channels for its one-shots. Clips come from a clip source, converted once; the
+/// songs of a song shelf come from the shelf, and a source asked to play one that is not made yet
+/// waits for it without holding up the frame, then starts it from its beginning.
 class MixerBackend : public engine::AudioBackend {
 public:
     /// Opens the audio device; `ok()` tells whether it worked (a machine without sound runs silent).
-    /// The clips come from `clips`, which must outlive the mixer.
-    explicit MixerBackend(synth::ClipSource& clips);
+    /// The clips come from `clips`, and the songs it holds from `songs` when given; both must outlive
+    /// the mixer.
+    explicit MixerBackend(synth::ClipSource& clips, SongShelf* songs = nullptr);
     ~MixerBackend() override;
     MixerBackend(const MixerBackend&) = delete;
     MixerBackend& operator=(const MixerBackend&) = delete;
@@ -33,22 +38,38 @@ public:
     void stop(uint64_t source) override;
     void setVolume(uint64_t source, float volume) override;
 
+    /// Starts what waits for a song that has been made since; once a frame.
+    void update();
+
     /// Channels sounding now (for tests).
     int playingChannels() const;
+    /// Sources waiting for their song (for tests).
+    int waitingSources() const { return int(waiting_.size()); }
 
 private:
     struct Chunk {
         std::vector<int16_t> pcm;
         Mix_Chunk* chunk = nullptr;
     };
+    /// A play that waits for its song.
+    struct Waiting {
+        engine::AudioClip clip;
+        float volume = 0;
+        bool loop = false;
+    };
     Mix_Chunk* chunkFor(const engine::AudioClip& clip);
+    /// A shelf's song not made yet: the source waits for it.
+    bool notMadeYet(const engine::AudioClip& clip) const;
     int startOn(int channel, Mix_Chunk* chunk, float volume, bool loop);
+    void start(uint64_t source, Mix_Chunk* chunk, float volume, bool loop);
 
     synth::ClipSource& clips_;
+    SongShelf* songs_;
     bool open_ = false;
     std::unordered_map<std::string, std::unique_ptr<Chunk>> chunks_;
     std::unordered_map<uint64_t, int> mainChannel_;
     std::unordered_map<int, uint64_t> channelOwner_;
+    std::unordered_map<uint64_t, Waiting> waiting_;
 };
 
 } // namespace desktop
