@@ -26,5 +26,6 @@ void HubController::registerFields() {
     // The class-wide flags of the hub's later views that the hub reads.
     Fields::addStatic("Furniture.InMenu", &Furniture::InMenu);
     Fields::addStatic("CameraTransition.Farm", &CameraTransition::Farm);
+    Fields::addStatic("CameraTransition.goFarm", &CameraTransition::goFarm);
     DailyCtrl::registerFields();
 }

@@ -147,7 +147,9 @@ void TutorialController::StepFarm() {
     show(Hand, 6, ZizeL::planted);
     if (ZizeL::FarmBack) {
         show(Hand, 7, true);
-        show(HomeUIBlock, 6, false);
+        // The way back opens only once the last farm text is typed: left earlier, the farm would set
+        // no goStore and the last box could never come.
+        if (ZizeL::CanContinue) show(HomeUIBlock, 6, false);
     } else {
         show(Hand, 7, false);
     }
