@@ -6,4 +6,6 @@ class CameraTransition {
 public:
     /// The camera shows the farm: the hub's main menu stays hidden meanwhile.
     static inline bool Farm = false;
+    /// The camera is on its way back from the farm: the tutorial holds its last box until it is home.
+    static inline bool goFarm = false;
 };

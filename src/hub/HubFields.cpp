@@ -3,7 +3,6 @@
 #include "hub/Furniture.h"
 #include "hub/HubController.h"
 #include "platform/Fields.h"
-#include "tutorial/TutorialFlags.h"
 
 void HubController::registerFields() {
     using engine::Fields;
@@ -24,12 +23,9 @@ void HubController::registerFields() {
 #undef DUSKVALE_MEMBER
     Fields::addStatic("HubController.tutComp", &HubController::tutComp);
     Fields::addStatic("HubController.inShop", &HubController::inShop);
-    // The class-wide flags of the hub's later views and of the tutorial that the hub reads.
+    // The class-wide flags of the hub's later views that the hub reads.
     Fields::addStatic("Furniture.InMenu", &Furniture::InMenu);
     Fields::addStatic("CameraTransition.Farm", &CameraTransition::Farm);
-    Fields::addStatic("TutorialController.goStore", &TutorialController::goStore);
-    Fields::addStatic("TutorialController.InSr", &TutorialController::InSr);
-    Fields::addStatic("ZizeR.CanContinue", &ZizeR::CanContinue);
-    Fields::addStatic("ZizeR.handHub", &ZizeR::handHub);
+    Fields::addStatic("CameraTransition.goFarm", &CameraTransition::goFarm);
     DailyCtrl::registerFields();
 }

@@ -16,6 +16,7 @@
 #include "scenes/hub/HubScene.h"
 #include "scenes/run/RunScene.h"
 #include "startup/Intro.h"
+#include "tutorial/TutorialController.h"
 
 #include <optional>
 
@@ -64,6 +65,7 @@ void registerGameFields() {
     StartReapingScroll::registerFields();
     Furniture::registerFields();
     Store::registerFields();
+    TutorialController::registerFields();
     engine::Fields::addStatic("Cerberus.Fetch", &Cerberus::Fetch);
     engine::Fields::addStatic("Cerberus.CanMove", &Cerberus::CanMove);
     engine::Fields::addStatic("DullahanHead.slowTime", &DullahanHead::slowTime);

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace desktop {
 namespace {
@@ -179,14 +181,28 @@ void SceneRenderer::drawElement(const engine::Canvas& canvas, const engine::Game
     if (const engine::Text* text = object.get<engine::Text>()) {
         const auto [plain, bold] = text->rich ? stripRichTags(text->text) : std::pair<std::string, bool>{text->text, false};
         const int pixelSize = int(std::lround(text->fontSize * std::fabs(scale.y) * k));
-        const TextTexture& line = texts_.line(plain, pixelSize, bold, text->fontStyle, toSdl(text->color));
-        if (!line.texture) return;
         const float boxWidth = text->size.x * std::fabs(scale.x) * k;
-        const float left = text->align == engine::TextAlign::Left    ? centre.x - boxWidth / 2
-                           : text->align == engine::TextAlign::Right ? centre.x + boxWidth / 2 - float(line.width)
-                                                                     : centre.x - float(line.width) / 2;
-        const SDL_FRect r{left, centre.y - float(line.height) / 2, float(line.width), float(line.height)};
-        SDL_RenderCopyF(&renderer_, line.texture, nullptr, &r);
+        // Lines break at '\n' and stand as one block round the centre, each aligned on its own.
+        std::vector<std::string> rows;
+        for (std::size_t from = 0;;) {
+            const std::size_t end = plain.find('\n', from);
+            rows.push_back(plain.substr(from, end == std::string::npos ? std::string::npos : end - from));
+            if (end == std::string::npos) break;
+            from = end + 1;
+        }
+        const float rowHeight = float(pixelSize) * 1.25f;
+        float top = centre.y - rowHeight * float(rows.size()) / 2;
+        for (const std::string& row : rows) {
+            const TextTexture& line = texts_.line(row, pixelSize, bold, text->fontStyle, toSdl(text->color));
+            const float middle = top + rowHeight / 2;
+            top += rowHeight;
+            if (!line.texture) continue;
+            const float left = text->align == engine::TextAlign::Left    ? centre.x - boxWidth / 2
+                               : text->align == engine::TextAlign::Right ? centre.x + boxWidth / 2 - float(line.width)
+                                                                         : centre.x - float(line.width) / 2;
+            const SDL_FRect r{left, middle - float(line.height) / 2, float(line.width), float(line.height)};
+            SDL_RenderCopyF(&renderer_, line.texture, nullptr, &r);
+        }
     }
 }
 

@@ -16,6 +16,8 @@
 #include "scenes/art/RunSprites.h"
 #include "scenes/art/StoreArt.h"
 #include "scenes/art/StoreSprites.h"
+#include "scenes/art/TutorialArt.h"
+#include "scenes/art/TutorialSprites.h"
 
 #include <array>
 #include <cmath>
@@ -178,6 +180,16 @@ constexpr std::array kRecipes{
     SpriteRecipe{farmsprites::MoneyRipe, kPlantWidth, kPlantHeight, 0, drawMoneyRipe},
     SpriteRecipe{farmsprites::MenuButton, kFarmButtonSize, kFarmButtonSize, 0, drawFarmButton},
     SpriteRecipe{farmsprites::HarvestButton, kFarmButtonSize, kFarmButtonSize, 0, drawHarvestButton},
+
+    // The tutorial: its two guides, their bubbles, the hands and the veils over what waits.
+    SpriteRecipe{tutorialsprites::GuideRight, kGuideWidth, kGuideHeight, 0, drawGuideRight},
+    SpriteRecipe{tutorialsprites::GuideLeft, kGuideWidth, kGuideHeight, 0, drawGuideLeft},
+    SpriteRecipe{tutorialsprites::Bubble, kBubbleSize, kBubbleSize, kBubbleSlice, drawBubble},
+    SpriteRecipe{tutorialsprites::Hand, kHandWidth, kHandHeight, 0, drawHand},
+    SpriteRecipe{tutorialsprites::TapRing, kTapRingSize, kTapRingSize, 0, drawTapRing},
+    SpriteRecipe{tutorialsprites::Veil, kVeilSize, kVeilSize, kVeilSlice, drawBlockVeil},
+    SpriteRecipe{tutorialsprites::Prompt, kPromptSize, kPromptSize, 0, drawPrompt},
+    SpriteRecipe{tutorialsprites::Typing, kTypingWidth, kTypingHeight, 0, drawTyping},
 };
 
 int scaled(int size, float scale) {

@@ -16,6 +16,7 @@
 #include "scenes/hub/HubFurnitureView.h"
 #include "scenes/hub/HubInterface.h"
 #include "scenes/hub/HubLayout.h"
+#include "scenes/tutorial/TutorialTemplate.h"
 #include "startup/AdEventListener.h"
 
 #include <cstddef>
@@ -88,7 +89,7 @@ void buildHubScene(engine::Engine& e) {
 
     engine::GameObject& hubObject = e.create("HubController");
     HubController& hub = hubObject.add<HubController>();
-    // The tutorial's controller template (tutCtrl) comes with the tutorial; until then none is placed.
+    hub.tutCtrl = tutorialscene::tutorialTemplate();
     room(e, hub);
 
     engine::GameObject& canvas = e.create("Canvas");

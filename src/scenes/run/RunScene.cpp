@@ -22,6 +22,7 @@
 #include "scenes/run/RunScenery.h"
 #include "scenes/run/RunTemplates.h"
 #include "scenes/sounds/RunClips.h"
+#include "scenes/tutorial/TutorialTemplate.h"
 #include "startup/AdEventListener.h"
 
 #include <string>
@@ -126,6 +127,7 @@ void buildRunScene(engine::Engine& e) {
     speedUpTicking.loop = true;
     RunnerController& r = runnerObject.add<RunnerController>();
     fillTemplates(r);
+    r.tutCtrl = tutorialscene::tutorialTemplate();
     r.BackGroundElements = scenery.themes;
     r.backgroundElements = scenery.tiles;
     r.SpawnPoints = spawnPoints(e);

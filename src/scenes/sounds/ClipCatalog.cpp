@@ -6,6 +6,7 @@
 #include "scenes/sounds/Loops.h"
 #include "scenes/sounds/RunClips.h"
 #include "scenes/sounds/Songs.h"
+#include "scenes/sounds/TutorialClips.h"
 
 namespace sounds {
 namespace {
@@ -70,6 +71,7 @@ constexpr std::array kRecipes{
     effect<breakEffect>("ObstacleBreak"),
 
     song<clockSpeedUpLoop>(runclips::ClockSpeedUp, kLoop),
+    song<typingLoop>(tutorialclips::Typing, kLoop),
 
     song<zizeHomeSong>("ZizeHome", kMusic),
     song<japanHubSong>("JapanHUB", kMusic),

@@ -7,5 +7,6 @@
 namespace sounds {
 
 [[nodiscard]] synth::Song clockSpeedUpLoop();  ///< A clock's speed-up: hurried tick-tock over a climbing chime.
+[[nodiscard]] synth::Song typingLoop();  ///< A guide's text being typed: soft, uneven key clicks.
 
 } // namespace sounds

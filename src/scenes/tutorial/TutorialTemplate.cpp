@@ -1,0 +1,228 @@
+#include "scenes/tutorial/TutorialTemplate.h"
+
+#include "hub/CameraTransition.h"
+#include "hub/HubController.h"
+#include "platform/Animator.h"
+#include "platform/Audio.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "run/RunnerController.h"
+#include "scenes/art/RunSprites.h"
+#include "scenes/art/TutorialSprites.h"
+#include "scenes/sounds/TutorialClips.h"
+#include "scenes/tutorial/TutorialAnimations.h"
+#include "scenes/tutorial/TutorialLayout.h"
+#include "scenes/tutorial/TutorialTexts.h"
+#include "tutorial/TutHand.h"
+#include "tutorial/TutTexts.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/ZizeL.h"
+#include "tutorial/ZizeR.h"
+
+#include <cstddef>
+#include <string>
+
+namespace tutorialscene {
+namespace {
+
+namespace layout = tutoriallayout;
+namespace sprites = tutorialsprites;
+namespace texts = tutorialtexts;
+
+constexpr engine::Color kAsDrawn{1, 1, 1, 1};
+constexpr engine::Color kWords{0.95f, 0.93f, 1.0f, 1};
+constexpr engine::Color kGold{1.0f, 0.78f, 0.28f, 1};
+/// The blocking panels dim what they cover without hiding it.
+constexpr engine::Color kVeil{1, 1, 1, 0.5f};
+constexpr float kBoxFont = 40;
+constexpr float kFrameFont = 34;
+constexpr float kButtonFont = 44;
+/// How far beside its place a guide starts its walk in.
+constexpr float kWalkIn = 700;
+
+engine::GameObject& node(engine::GameObject& parent, const std::string& name, engine::Vec3 at = {}) {
+    engine::GameObject& o = parent.engine().create(name, &parent);
+    o.localPosition = at;
+    return o;
+}
+
+engine::GameObject& hidden(engine::GameObject& o) {
+    o.setActive(false);
+    return o;
+}
+
+engine::Image& image(engine::GameObject& o, const char* sprite, engine::Vec2 size, engine::Color colour = kAsDrawn) {
+    engine::Image& i = o.add<engine::Image>();
+    i.sprite = sprite;
+    i.size = size;
+    i.color = colour;
+    return i;
+}
+
+engine::Text& words(engine::GameObject& o, const std::string& said, float font, engine::Vec2 box,
+                    engine::Color colour = kWords) {
+    engine::Text& t = o.add<engine::Text>();
+    t.text = said;
+    t.fontSize = font;
+    t.size = box;
+    t.color = colour;
+    return t;
+}
+
+engine::GameObject& button(engine::GameObject& parent, const std::string& name, engine::Vec3 at, engine::Vec2 size,
+                           engine::Component& target, const char* operation, const char* caption) {
+    engine::GameObject& b = node(parent, name, at);
+    image(b, runsprites::Button, size);
+    engine::Button& press = b.add<engine::Button>();
+    press.target = &target;
+    press.operation = operation;
+    press.size = size;
+    words(node(b, "Caption"), caption, kButtonFont, size);
+    return b;
+}
+
+/// One typed text in its bubble; hidden until its guide shows it.
+engine::GameObject& speech(engine::GameObject& parent, const std::string& name, engine::Vec3 at, const char* said,
+                           engine::AudioSource& typing) {
+    engine::GameObject& bubble = hidden(node(parent, name, at));
+    image(bubble, sprites::Bubble, layout::kBubbleSize);
+    // Left-aligned, so that the letters already typed stay where they are.
+    engine::Text& shown = words(bubble, "", layout::kSpeechFont, layout::kBubbleSize - engine::Vec2{90, 40});
+    shown.align = engine::TextAlign::Left;
+    TutTexts& typed = bubble.add<TutTexts>();
+    typed.text = said;
+    typed.typeWriter = &typing;
+    return bubble;
+}
+
+engine::AudioSource& typingSound(engine::GameObject& guide) {
+    engine::AudioSource& typing = guide.add<engine::AudioSource>();
+    typing.clip = engine::Resources::loadClip(tutorialclips::Typing);
+    typing.loop = true;
+    return typing;
+}
+
+/// Slot 0: the hub guide at the right, its three texts, the prompt and its own button.
+engine::GameObject& hubGuide(engine::GameObject& content, TutorialController& controller) {
+    engine::GameObject& guide = hidden(node(content, "ZizeR", layout::kHubGuideAt));
+    engine::AudioSource& typing = typingSound(guide);
+    ZizeR& zize = guide.add<ZizeR>();
+    zize.typeWriter = &typing;
+    zize.links = controller.links;
+    engine::GameObject& body = node(guide, "Body");
+    image(node(body, "Figure"), sprites::GuideRight, layout::kGuideSize);
+    zize.TextsHub = {&speech(body, "Greeting", layout::kHubBubbleAt, texts::HubGreeting, typing),
+                     &speech(body, "Return", layout::kHubBubbleAt, texts::HubReturn, typing),
+                     &speech(body, "Closing", layout::kHubBubbleAt, texts::HubClosing, typing)};
+    engine::GameObject& prompt = node(body, "ButtonText", layout::kHubBubbleAt + engine::Vec3{400, -70, 0});
+    engine::GameObject& chevron = node(prompt, "Chevron");
+    image(chevron, sprites::Prompt, {60, 60});
+    prompt.add<engine::Animator>().animate = tutorialanim::pulse(chevron);
+    zize.ButtonText = &prompt;
+    zize.Button = &hidden(button(body, "GuideButton", layout::kHubGuideButtonAt, layout::kContinueSize, zize, "Next",
+                                 texts::HubDone));
+    guide.add<engine::Animator>().animate = tutorialanim::guide(body, kWalkIn);
+    return guide;
+}
+
+/// Slot 1: the run and farm guide at the left: its speech holds the run's text and the three farm texts.
+engine::GameObject& leftGuide(engine::GameObject& content, TutorialController& controller) {
+    engine::GameObject& guide = hidden(node(content, "ZizeL", layout::kLeftGuideAt));
+    engine::AudioSource& typing = typingSound(guide);
+    ZizeL& zize = guide.add<ZizeL>();
+    zize.typeWriter = &typing;
+    zize.links = controller.links;
+    engine::GameObject& body = node(guide, "Body");
+    image(node(body, "Figure"), sprites::GuideLeft, layout::kGuideSize);
+    engine::GameObject& said = hidden(node(body, "TextsGame"));
+    zize.TextsGame = &said;
+    engine::GameObject& run = speech(said, "RunText", layout::kLeftBubbleAt, texts::RunDrag, typing);
+    run.setActive(true);
+    controller.ZizeLtext = &run;
+    zize.TextsFarm = {&speech(said, "FarmGrave", layout::kLeftBubbleAt, texts::FarmGrave, typing),
+                      &speech(said, "FarmPlant", layout::kLeftBubbleAt, texts::FarmPlant, typing),
+                      &speech(said, "FarmLeave", layout::kLeftBubbleAt, texts::FarmLeave, typing)};
+    engine::GameObject& dots = node(said, "Typing", layout::kLeftBubbleAt + engine::Vec3{380, -70, 0});
+    image(dots, sprites::Typing, {90, 30});
+    zize.Button = &dots;
+    guide.add<engine::Animator>().animate = tutorialanim::guide(body, -kWalkIn);
+    return guide;
+}
+
+engine::GameObject& box(engine::GameObject& content, const std::string& name, engine::Vec3 at, engine::Vec2 size,
+                        const char* said, float font) {
+    engine::GameObject& b = hidden(node(content, name, at));
+    image(b, runsprites::Panel, size);
+    words(node(b, "Words"), said, font, size - engine::Vec2{80, 40});
+    return b;
+}
+
+void boxes(engine::GameObject& content, TutorialController& controller) {
+    engine::GameObject& frame = box(content, "RunFrame", layout::kFrameAt, layout::kFrameSize, texts::RunFrame, kFrameFont);
+    frame.getInChildren<engine::Text>()->color = kGold;
+    controller.TutBoxes = {&frame,
+                           &box(content, "RunSouls", layout::kBoxAt, layout::kBoxSize, texts::RunSouls, kBoxFont),
+                           &box(content, "RunHealth", layout::kBoxAt, layout::kBoxSize, texts::RunHealth, kBoxFont),
+                           &box(content, "RunPlaying", layout::kPlayingBoxAt, layout::kPlayingBoxSize,
+                                texts::RunPlaying, kBoxFont),
+                           &box(content, "LastBox", layout::kBoxAt, layout::kBoxSize, texts::HubLastBox, kBoxFont)};
+    controller.Button = &hidden(
+        button(content, "Continue", layout::kContinueAt, layout::kContinueSize, controller, "NextBox", texts::Next));
+}
+
+engine::GameObject& hand(engine::GameObject& content, std::size_t slot, engine::Vec3 fingertip) {
+    engine::GameObject& h = hidden(node(content, "Hand" + std::to_string(slot), fingertip));
+    engine::Image& ring = image(node(h, "Ring"), sprites::TapRing, {60, 60});
+    engine::GameObject& look = node(h, "Look");
+    // The sprite's fingertip is its top middle: the picture hangs below the hand's place.
+    image(node(look, "Picture", {0, -70, 0}), sprites::Hand, {100, 140});
+    engine::Animator& anim = h.add<engine::Animator>();
+    anim.animate = tutorialanim::hand(look, ring);
+    h.add<TutHand>();
+    return h;
+}
+
+void hands(engine::GameObject& content, TutorialController& controller) {
+    // Each fingertip a little below and right of the middle of what it means, so that the hand hides
+    // none of its words.
+    const engine::Vec3 below{30, -40, 0};
+    const engine::Vec3 fingertips[8] = {layout::kReapAt + below,         layout::kFirstThemePlayAt + below,
+                                        layout::kDragAt,                 layout::kReturnToHubAt + below,
+                                        layout::kFarmDoorAt + below,     layout::kGrave1At + below,
+                                        layout::kSwindlerAt + below,     layout::kFarmBackAt + below};
+    for (std::size_t slot = 0; slot < 8; ++slot) controller.Hand.push_back(&hand(content, slot, fingertips[slot]));
+}
+
+void panels(engine::GameObject& content, TutorialController& controller) {
+    for (std::size_t slot = 0; slot < 8; ++slot) {
+        const layout::Area& area = layout::kPanels[slot];
+        engine::GameObject& p = hidden(node(content, "Block" + std::to_string(slot), area.centre));
+        image(p, sprites::Veil, area.size, kVeil);
+        engine::Button& swallow = p.add<engine::Button>();
+        swallow.target = &controller;
+        swallow.operation = "Blocked";
+        swallow.size = area.size;
+        controller.HomeUIBlock.push_back(&p);
+    }
+}
+
+void build(engine::GameObject& root) {
+    root.add<engine::AudioSource>();
+    TutorialController& controller = root.add<TutorialController>();
+    controller.links = {&RunnerController::tutDeac, &RunnerController::PlayerDead, &RunnerController::canStart,
+                        &CameraTransition::goFarm, &HubController::tutComp};
+    engine::GameObject& content = node(root, "Content");
+    root.add<engine::Animator>().animate = tutorialanim::screenSized(root, content);
+    // In drawing order: the panels under the boxes and guides, the hands over everything.
+    panels(content, controller);
+    boxes(content, controller);
+    controller.ZizeTuts = {&hubGuide(content, controller), &leftGuide(content, controller)};
+    hands(content, controller);
+}
+
+} // namespace
+
+engine::Template tutorialTemplate() { return {"Tutorial", build}; }
+
+} // namespace tutorialscene
