@@ -36,8 +36,8 @@ inline constexpr Area kPanels[8] = {
 // The guides and their speech.
 inline constexpr engine::Vec3 kHubGuideAt{440, 120, 0};
 /// The hub guide's speech, relative to the guide: to its left, clear of the menu's buttons.
-inline constexpr engine::Vec3 kHubBubbleAt{-560, 30, 0};
-inline constexpr engine::Vec3 kHubGuideButtonAt{-560, -130, 0};
+inline constexpr engine::Vec3 kHubBubbleAt{-500, -10, 0};
+inline constexpr engine::Vec3 kHubGuideButtonAt{-500, -170, 0};
 inline constexpr engine::Vec3 kLeftGuideAt{-800, -330, 0};
 /// The left guide's speech, relative to the guide: to its right.
 inline constexpr engine::Vec3 kLeftBubbleAt{650, -30, 0};
