@@ -155,6 +155,21 @@ public:
     void TabPets();
     /// The daily panel's close button: the panel slides out and the main menu comes back.
     void CloseDailyChallenge();
+    /// The farm's graves: an owned, empty one opens the seed menu beside it; an unbought one opens
+    /// the purchase dialog. Grave 1 is always owned and waits for the guide during the tutorial.
+    void Grave1();
+    void Grave2();
+    void Grave3();
+    /// The purchase dialog: buys the selected grave for 2500 souls (too few buy nothing and keep the
+    /// dialog open), or closes it.
+    void confirm();
+    void cancel();
+    /// The seed menu: plants a held swindler, armored or money soul in the selected grave.
+    void SwindlerPlant();
+    void ArmoredPlant();
+    void MoneyPlant();
+    /// Closes the seed menu once the tutorial is complete; no grave stays selected.
+    void plantback();
     /// Timed routine: shows the hub's notice `noti` for three seconds of scaled time. Started by the
     /// farm's planting when it completes the planting challenge (kind 12); each start hides the notice
     /// three seconds after itself, even while a later one shows it.
@@ -208,6 +223,16 @@ private:
     void LoadRewardedIfNone();
     void ShowSignInButton();
     void ShowRewardAd();
+
+    // The farm's graves.
+    void ExposeFarm();
+    /// Plants a soul of type (0 swindler, 1 armored, 2 money) in the selected grave, if one is held;
+    /// true when it did.
+    bool Plant(int type);
+    /// Opens the seed menu for an owned, empty grave (1 to 3) at its place beside the grave.
+    void OpenSeedMenu(int grave);
+    /// Makes grave (1 to 3) the only selected one; 0 selects none.
+    void SelectGrave(int grave);
 
     // The store's pages.
     void ExposeStore();

@@ -1,5 +1,6 @@
 #include "daily/DailyCtrl.h"
 #include "hub/CameraTransition.h"
+#include "hub/Farm.h"
 #include "hub/Furniture.h"
 #include "hub/HubController.h"
 #include "platform/Fields.h"
@@ -32,4 +33,5 @@ void HubController::registerFields() {
     Fields::addStatic("ZizeR.CanContinue", &ZizeR::CanContinue);
     Fields::addStatic("ZizeR.handHub", &ZizeR::handHub);
     DailyCtrl::registerFields();
+    Farm::registerFields();
 }

@@ -9,6 +9,8 @@ public:
     static inline bool goStore = false;
     /// The tutorial's theme selection is open: the hub keeps the main menu as the guide left it.
     static inline bool InSr = false;
+    /// The player is in the farm view during the tutorial: set and cleared by the farm's camera move.
+    static inline bool inFarm = false;
 };
 
 /// The run's view of the tutorial's guides, until the tutorial itself exists: the run reads whether the
@@ -17,6 +19,12 @@ class ZizeL {
 public:
     /// The run guide's text is typed out: the first touch may start the tutorial's run.
     static inline bool CanContinue = true;
+    /// The guide points at grave 1: cleared once the tutorial player chooses it.
+    static inline bool FarmGrave = false;
+    /// The guide waits for the tutorial's planting in grave 1.
+    static inline bool planted = false;
+    /// The guide points at the way back from the farm: set by the tutorial's planting and its return.
+    static inline bool FarmBack = false;
 };
 
 class ZizeR {

@@ -260,20 +260,7 @@ void buildInterface(engine::GameObject& canvas, HubController& hub) {
     engine::GameObject& furniture = reserved(canvas, "FurnitureMenu");
     hub.UI[22] = &furniture;
     hub.SoulsFur = &label(furniture, "Souls", {-700, 470, 0}, "0", kNumberFont, {230, 80}, palette::Gold);
-    // The farm's view, waiting for the farm issue: its slots stay out of sight under it meanwhile, even
-    // those the hub shows or hides by the working copy.
-    engine::GameObject& farm = reserved(canvas, "FarmView");
-    hub.UI[3] = &node(farm, "FarmElement");
-    hub.UI[8] = &reserved(farm, "GravePurchase");
-    hub.UI[9] = &node(farm, "Grave1Marker");
-    hub.UI[10] = &reserved(farm, "SeedMenu");
-    hub.UI[14] = &node(farm, "Grave2ForSale");
-    hub.UI[15] = &node(farm, "Grave3ForSale");
-    hub.UI[19] = &node(farm, "Grave2Marker");
-    hub.UI[20] = &node(farm, "Grave3Marker");
-    hub.seedmenu = hub.UI[10];
-    hub.GraveParticles = {&reserved(farm, "GraveParticles1"), &reserved(farm, "GraveParticles2")};
-    hub.SoulsFarm = &label(farm, "Souls", {-700, 470, 0}, "0", kNumberFont, {230, 80}, palette::Gold);
+    // The farm's slots (3, 8, 9, 10, 14, 15, 19, 20) come with its own canvas: hubfarm::buildFarm.
     // Not addressed by the hub.
     for (std::size_t slot = 11; slot <= 13; ++slot) hub.UI[slot] = &reserved(canvas, "Unused" + std::to_string(slot));
     // The daily panel and the hub's notice.
