@@ -99,9 +99,10 @@ constexpr std::array<Seed, 3> kSeeds{{
 constexpr const char* kStages[Farm::kPlantsPerGrave] = {sprites::Seedling,     sprites::Sprout,      sprites::SwindlerBud,
                                                         sprites::ArmoredBud,   sprites::MoneyBud,    sprites::SwindlerRipe,
                                                         sprites::ArmoredRipe,  sprites::MoneyRipe};
-constexpr const char* kStageNames[Farm::kPlantsPerGrave] = {"Seedling", "Stage1",       "SwindlerStage2",
-                                                            "ArmoredStage2", "MoneyStage2", "SwindlerRipe",
-                                                            "ArmoredRipe",   "MoneyRipe"};
+/// Their names, followed by the grave's number ("Seedling1", "MoneyBud2", "SwindlerRipe3").
+constexpr const char* kStageNames[Farm::kPlantsPerGrave] = {"Seedling",   "Sprout",       "SwindlerBud",
+                                                            "ArmoredBud", "MoneyBud",     "SwindlerRipe",
+                                                            "ArmoredRipe", "MoneyRipe"};
 
 std::string numbered(const char* name, std::size_t grave) { return name + std::to_string(grave + 1); }
 
@@ -306,8 +307,8 @@ engine::GameObject& notice(engine::GameObject& canvas, const std::string& name, 
 }
 
 /// The farm's canvas: its own purse and way back, the graves' pieces, the dialog, the seed menu, the
-/// notices. Hidden until the camera goes out; the hub's notice of a planting challenge moves in here,
-/// since plantings happen in the farm.
+/// notices of what happens in the farm. Hidden until the camera goes out; the hub's notice of a planting
+/// challenge moves in here, since plantings happen in the farm.
 engine::GameObject& farmCanvas(engine::Engine& e, HubController& hub, Farm& farm, CameraTransition& move,
                                engine::GameObject& mainCamera) {
     engine::GameObject& canvas = e.create("FarmCanvas");
@@ -331,8 +332,10 @@ engine::GameObject& farmCanvas(engine::Engine& e, HubController& hub, Farm& farm
     hub.SoulsFarm->align = engine::TextAlign::Left;
     move.back = {&inactive(way), &inactive(purse)};
 
-    farm.notification = {&notice(canvas, "RipeNotice", 440, sprites::SwindlerRipe, "A plant is ripe!",
-                                 "Harvest it for a buff"),
+    // A plant ripens as the hub starts, with the player in the room: its notice is the room's.
+    engine::GameObject* room = e.find("Canvas");
+    farm.notification = {&notice(room ? *room : canvas, "RipeNotice", 300, sprites::SwindlerRipe,
+                                 "A plant is ripe on the farm!", "Harvest it for a buff"),
                          &notice(canvas, "FarmDailyNotice", 300, runsprites::SoulCoin, "Daily challenge complete!",
                                  "Your reward comes to your purse")};
     if (hub.noti) hub.noti->setParent(&canvas, false);
