@@ -296,13 +296,14 @@ engine::GameObject& seedMenu(engine::GameObject& farmView, HubController& hub) {
     return inactive(menu);
 }
 
-engine::GameObject& notice(engine::GameObject& canvas, const std::string& name, float y, const char* icon,
-                           std::string headline, std::string line) {
-    engine::GameObject& n = node(canvas, name, {0, y, 0});
-    image(n, runsprites::Banner, {900, 140});
-    image(node(n, "Icon", {-360, 0, 0}), icon, {100, 100});
-    label(n, "Headline", {50, 26, 0}, std::move(headline), 42, {720, 56});
-    label(n, "Line", {50, -32, 0}, std::move(line), 30, {720, 46}, palette::Gold);
+/// A banner of width canvas units: an icon on its left, a headline and a line beside it.
+engine::GameObject& notice(engine::GameObject& canvas, const std::string& name, engine::Vec3 at, float width,
+                           const char* icon, std::string headline, std::string line) {
+    engine::GameObject& n = node(canvas, name, at);
+    image(n, runsprites::Banner, {width, 140});
+    image(node(n, "Icon", {-width / 2 + 90, 0, 0}), icon, {100, 100});
+    label(n, "Headline", {50, 26, 0}, std::move(headline), 42, {width - 180, 56});
+    label(n, "Line", {50, -32, 0}, std::move(line), 30, {width - 180, 46}, palette::Gold);
     return inactive(n);
 }
 
@@ -334,10 +335,11 @@ engine::GameObject& farmCanvas(engine::Engine& e, HubController& hub, Farm& farm
 
     // A plant ripens as the hub starts, with the player in the room: its notice is the room's.
     engine::GameObject* room = e.find("Canvas");
-    farm.notification = {&notice(room ? *room : canvas, "RipeNotice", 300, sprites::SwindlerRipe,
-                                 "A plant is ripe on the farm!", "Harvest it for a buff"),
-                         &notice(canvas, "FarmDailyNotice", 300, runsprites::SoulCoin, "Daily challenge complete!",
-                                 "Your reward comes to your purse")};
+    // Under the daily panel that a return opens, and clear of the play button.
+    farm.notification = {&notice(room ? *room : canvas, "RipeNotice", {0, -460, 0}, 740, sprites::SwindlerRipe,
+                                 "A plant is ripe!", "Harvest it on the farm for a buff"),
+                         &notice(canvas, "FarmDailyNotice", {0, 300, 0}, 900, runsprites::SoulCoin,
+                                 "Daily challenge complete!", "Your reward comes to your purse")};
     if (hub.noti) hub.noti->setParent(&canvas, false);
     hub.UI[8] = &purchaseDialog(canvas, hub);
     return inactive(canvas);
