@@ -30,9 +30,9 @@ public:
     /// main-screen title hidden by the credits, 23 the music-on indicator, 24 the intro overlay; the
     /// store's, the furniture's and the farm's slots belong to those views.
     std::vector<engine::GameObject*> UI;
-    /// The farm's effects: reserved for the farm.
+    /// The gleams shown when grave 2 (slot 0) or grave 3 (slot 1) is bought.
     std::vector<engine::GameObject*> GraveParticles;
-    /// The farm's seed menu: reserved for the farm.
+    /// The seed menu (`UI` 10), moved beside the grave it plants.
     engine::GameObject* seedmenu = nullptr;
     /// The theme selection panel's animator: "Close" slides it away.
     engine::Animator* StartReapingAnim = nullptr;
@@ -73,7 +73,7 @@ public:
     /// The sign-in button's image: `In` while signed out, `Out` while signed in.
     engine::Image* GoogleSignButton = nullptr;
     std::string In, Out;
-    /// Which grave the farm menu acts on: reserved for the farm.
+    /// Which grave the seed menu and the purchase dialog act on; at most one is set.
     bool graveselected1 = false;
     bool graveselected2 = false;
     bool graveselected3 = false;
