@@ -43,6 +43,7 @@ HubController::HubController() {
     expose("FurnitureMenu", &HubController::FurnitureMenu);
     ExposeStore();
     expose("CloseDailyChallenge", &HubController::CloseDailyChallenge);
+    ExposeFarm();
     // The store's, the furniture's, the farm's and the daily panel's operations join these with their views.
 }
 

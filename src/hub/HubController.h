@@ -30,10 +30,12 @@ public:
     /// main-screen title hidden by the credits, 23 the music-on indicator, 24 the intro overlay; the
     /// store's, the furniture's and the farm's slots belong to those views.
     std::vector<engine::GameObject*> UI;
-    /// The farm's effects: reserved for the farm.
+    /// The gleams shown when grave 2 (slot 0) or grave 3 (slot 1) is bought.
     std::vector<engine::GameObject*> GraveParticles;
-    /// The farm's seed menu: reserved for the farm.
+    /// The seed menu (`UI` 10), moved beside the grave it plants.
     engine::GameObject* seedmenu = nullptr;
+    /// Where `seedmenu` stands beside graves 1, 2 and 3, in its parent's units.
+    static constexpr engine::Vec3 SeedMenuAt[3] = {{1010, 41, 0}, {212, 86, 0}, {-540, 100, 0}};
     /// The theme selection panel's animator: "Close" slides it away.
     engine::Animator* StartReapingAnim = nullptr;
     /// The equip menu's animator; held for the scene, no hub operation uses it.
@@ -73,7 +75,7 @@ public:
     /// The sign-in button's image: `In` while signed out, `Out` while signed in.
     engine::Image* GoogleSignButton = nullptr;
     std::string In, Out;
-    /// Which grave the farm menu acts on: reserved for the farm.
+    /// Which grave the seed menu and the purchase dialog act on; at most one is set.
     bool graveselected1 = false;
     bool graveselected2 = false;
     bool graveselected3 = false;
@@ -155,6 +157,21 @@ public:
     void TabPets();
     /// The daily panel's close button: the panel slides out and the main menu comes back.
     void CloseDailyChallenge();
+    /// The farm's graves: an owned, empty one opens the seed menu beside it; an unbought one opens
+    /// the purchase dialog. Grave 1 is always owned and waits for the guide during the tutorial.
+    void Grave1();
+    void Grave2();
+    void Grave3();
+    /// The purchase dialog: buys the selected grave for 2500 souls (too few buy nothing and keep the
+    /// dialog open), or closes it.
+    void confirm();
+    void cancel();
+    /// The seed menu: plants a held swindler, armored or money soul in the selected grave.
+    void SwindlerPlant();
+    void ArmoredPlant();
+    void MoneyPlant();
+    /// Closes the seed menu once the tutorial is complete; no grave stays selected.
+    void plantback();
     /// Timed routine: shows the hub's notice `noti` for three seconds of scaled time. Started by the
     /// farm's planting when it completes the planting challenge (kind 12); each start hides the notice
     /// three seconds after itself, even while a later one shows it.
@@ -208,6 +225,16 @@ private:
     void LoadRewardedIfNone();
     void ShowSignInButton();
     void ShowRewardAd();
+
+    // The farm's graves.
+    void ExposeFarm();
+    /// Plants a soul of type (0 swindler, 1 armored, 2 money) in the selected grave, if one is held;
+    /// true when it did.
+    bool Plant(int type);
+    /// Opens the seed menu for an owned, empty grave (1 to 3) at its place beside the grave.
+    void OpenSeedMenu(int grave);
+    /// Makes grave (1 to 3) the only selected one; 0 selects none.
+    void SelectGrave(int grave);
 
     // The store's pages.
     void ExposeStore();

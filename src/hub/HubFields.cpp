@@ -1,5 +1,5 @@
 #include "daily/DailyCtrl.h"
-#include "hub/CameraTransition.h"
+#include "hub/Farm.h"
 #include "hub/Furniture.h"
 #include "hub/HubController.h"
 #include "platform/Fields.h"
@@ -25,7 +25,6 @@ void HubController::registerFields() {
     Fields::addStatic("HubController.inShop", &HubController::inShop);
     // The class-wide flags of the hub's later views that the hub reads.
     Fields::addStatic("Furniture.InMenu", &Furniture::InMenu);
-    Fields::addStatic("CameraTransition.Farm", &CameraTransition::Farm);
-    Fields::addStatic("CameraTransition.goFarm", &CameraTransition::goFarm);
     DailyCtrl::registerFields();
+    Farm::registerFields();
 }

@@ -160,14 +160,14 @@ engine::GameObject& themeCard(engine::GameObject& strip, HubController& hub, int
     label(holder, "Line", {0, -120, 0}, info.line, 28, {540, 44}, palette::TextDim);
     if (theme == 2) lockedTexts(holder, hub, daily::kTheme2Distance, hub.TotalDistanceJapan, 0);
     if (theme == 3) lockedTexts(holder, hub, daily::kTheme3Distance, hub.TotalDistanceNorse, 1);
-    button(holder, "Play", {0, -265, 0}, layout::kWideButton, hub, info.play, runsprites::Button, "Reap");
+    button(holder, "Play", layout::kCardPlayAt, layout::kWideButton, hub, info.play, runsprites::Button, "Reap");
     return holder;
 }
 
 /// Slot 1: the theme selection, two pages of two cards.
 engine::GameObject& themeSelection(engine::GameObject& canvas, HubController& hub) {
     engine::GameObject& panel = node(canvas, "ThemeSelection");
-    engine::GameObject& body = node(panel, "Body", {0, -30, 0});
+    engine::GameObject& body = node(panel, "Body", layout::kThemeBodyAt);
     image(body, runsprites::Panel, layout::kThemePanelSize);
     label(body, "Title", {0, 370, 0}, "Where will you reap tonight?", kTitleFont * 0.8f, {1200, 90});
 
@@ -256,24 +256,11 @@ void buildInterface(engine::GameObject& canvas, HubController& hub) {
 
     // The store: the equip menu with its three pages and tab marks.
     hubwardrobe::buildEquipMenu(canvas, hub);
-    // The furniture menu, filled by the furniture's wave.
+    // The furniture menu, filled by hubfurniture::buildFurniture.
     engine::GameObject& furniture = reserved(canvas, "FurnitureMenu");
     hub.UI[22] = &furniture;
     hub.SoulsFur = &label(furniture, "Souls", {-700, 470, 0}, "0", kNumberFont, {230, 80}, palette::Gold);
-    // The farm's view, waiting for the farm issue: its slots stay out of sight under it meanwhile, even
-    // those the hub shows or hides by the working copy.
-    engine::GameObject& farm = reserved(canvas, "FarmView");
-    hub.UI[3] = &node(farm, "FarmElement");
-    hub.UI[8] = &reserved(farm, "GravePurchase");
-    hub.UI[9] = &node(farm, "Grave1Marker");
-    hub.UI[10] = &reserved(farm, "SeedMenu");
-    hub.UI[14] = &node(farm, "Grave2ForSale");
-    hub.UI[15] = &node(farm, "Grave3ForSale");
-    hub.UI[19] = &node(farm, "Grave2Marker");
-    hub.UI[20] = &node(farm, "Grave3Marker");
-    hub.seedmenu = hub.UI[10];
-    hub.GraveParticles = {&reserved(farm, "GraveParticles1"), &reserved(farm, "GraveParticles2")};
-    hub.SoulsFarm = &label(farm, "Souls", {-700, 470, 0}, "0", kNumberFont, {230, 80}, palette::Gold);
+    // The farm's slots (3, 8, 9, 10, 14, 15, 19, 20) come with its own canvas: hubfarm::buildFarm.
     // Not addressed by the hub.
     for (std::size_t slot = 11; slot <= 13; ++slot) hub.UI[slot] = &reserved(canvas, "Unused" + std::to_string(slot));
     // The daily panel and the hub's notice.
@@ -283,6 +270,20 @@ void buildInterface(engine::GameObject& canvas, HubController& hub) {
     hub.UI[7] = &soundPanel(canvas, hub);
     hub.Credits = {&creditsPanel(canvas, hub)};
     hub.UI[24] = &introOverlay(canvas);
+}
+
+void placeTutorial(tutorialscene::Places& places) {
+    // The first card's play button on the strip's first page.
+    const engine::Vec3 firstCard{layout::kStripUnit * (layout::kPage0.x + layout::kCardX[0]),
+                                 layout::kStripUnit * layout::kPage0.y, 0};
+    places.reap = layout::kReapAt;
+    places.firstThemePlay = layout::kThemeBodyAt + firstCard + layout::kCardPlayAt;
+    const tutorialscene::Area adCorner{layout::kRewardAdAt + engine::Vec3{60, 20, 0}, {520, 240}};
+    places.panels[0] = {{layout::kMenuColumnX, 10, 0}, {240, 720}};
+    places.panels[2] = adCorner;
+    places.panels[3] = {layout::kReapAt, layout::kReapButton + engine::Vec2{40, 30}};
+    places.panels[4] = adCorner;
+    places.panels[5] = {{-690, 230, 0}, {440, 340}};
 }
 
 } // namespace hubinterface

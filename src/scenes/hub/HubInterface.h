@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/GameObject.h"
+#include "scenes/tutorial/TutorialTemplate.h"
 
 class HubController;
 
@@ -10,5 +11,9 @@ namespace hubinterface {
 /// the theme selection with its strip, the sound panel, the credits, the sign-in and advertisement
 /// buttons and the intro overlay.
 void buildInterface(engine::GameObject& canvas, HubController& hub);
+
+/// Fills in the tutorial's places of the room's interface: the start-reaping button, the first theme's
+/// play button and the panels over the menu.
+void placeTutorial(tutorialscene::Places& places);
 
 } // namespace hubinterface

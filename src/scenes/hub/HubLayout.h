@@ -32,8 +32,11 @@ inline constexpr engine::Vec3 kMusicNotesAt{-370, 30, 0};
 // The theme selection: the cards ride on a strip in a space of 100 canvas units per unit, so that the
 // strip's slide speed reads in the units it was tuned in.
 inline constexpr float kStripUnit = 100;
+inline constexpr engine::Vec3 kThemeBodyAt{0, -30, 0};
 inline constexpr engine::Vec2 kThemePanelSize{1680, 880};
 inline constexpr engine::Vec2 kCardSize{600, 700};
+/// A card's play button, in canvas units from the card's middle.
+inline constexpr engine::Vec3 kCardPlayAt{0, -265, 0};
 /// Card N's place on the strip (strip units); cards 3 and 4 lie a page to the right, off screen.
 inline constexpr float kCardX[4] = {-3.3f, 3.3f, 15.9f, 22.5f};
 inline constexpr engine::Vec3 kPage0{0, -0.2f, 0};

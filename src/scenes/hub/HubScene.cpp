@@ -13,6 +13,7 @@
 #include "scenes/art/HubSprites.h"
 #include "scenes/art/RunSprites.h"
 #include "scenes/hub/HubAnimations.h"
+#include "scenes/hub/HubFarm.h"
 #include "scenes/hub/HubFurnitureView.h"
 #include "scenes/hub/HubInterface.h"
 #include "scenes/hub/HubLayout.h"
@@ -89,7 +90,10 @@ void buildHubScene(engine::Engine& e) {
 
     engine::GameObject& hubObject = e.create("HubController");
     HubController& hub = hubObject.add<HubController>();
-    hub.tutCtrl = tutorialscene::tutorialTemplate();
+    tutorialscene::Places places;
+    hubinterface::placeTutorial(places);
+    hubfarm::placeTutorial(places);
+    hub.tutCtrl = tutorialscene::tutorialTemplate(places);
     room(e, hub);
 
     engine::GameObject& canvas = e.create("Canvas");
@@ -97,6 +101,7 @@ void buildHubScene(engine::Engine& e) {
     canvas.add<engine::Canvas>();
     hubinterface::buildInterface(canvas, hub);
     hubfurniture::buildFurniture(e, hub);
+    hubfarm::buildFarm(e, hub);
     addHubMusic(e, hub);
     // The music-on indicator shows as the music stands when the hub opens.
     const GameController* game = GameController::Instance;

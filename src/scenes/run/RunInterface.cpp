@@ -150,7 +150,7 @@ engine::GameObject& results(engine::GameObject& canvas, RunnerController& r) {
     label(screen, "RecordCaption", {-200, -60, 0}, "Record", kLabelFont);
     r.YourRecord = &label(screen, "YourRecord", {200, -60, 0}, "0", kNumberFont);
     button(screen, "TryAgain", {-200, -220, 0}, layout::kWideButton, r, "TryAgain", sprites::Button, "Again");
-    button(screen, "ReturnToHub", {200, -220, 0}, layout::kWideButton, r, "ReturnToHub", sprites::Button, "Home");
+    button(screen, "ReturnToHub", layout::kReturnToHubAt, layout::kWideButton, r, "ReturnToHub", sprites::Button, "Home");
     return inactive(screen);
 }
 
@@ -235,6 +235,12 @@ void buildInterface(engine::GameObject& canvas, RunnerController& r) {
     engine::GameObject& offer = reviveOffer(canvas, r);
     r.ui = {&prompt, &end, &offer};
     r.PauseMenu = &pauseMenu(canvas, r);
+}
+
+void placeTutorial(tutorialscene::Places& places) {
+    constexpr float kCanvasPerWorld = 1080 / (2 * layout::kOrthographicSize);
+    places.drag = {layout::kReaperStart.x * kCanvasPerWorld, layout::kReaperStart.y * kCanvasPerWorld - 40, 0};
+    places.returnToHub = layout::kReturnToHubAt;
 }
 
 } // namespace runinterface

@@ -88,5 +88,7 @@ inline constexpr engine::Vec3 kBannerAt{0, 380, 0};
 inline constexpr engine::Vec2 kBannerSize{900, 160};
 inline constexpr engine::Vec2 kPanelSize{900, 640};
 inline constexpr engine::Vec2 kWideButton{300, 110};
+/// The results' way home, beside try-again.
+inline constexpr engine::Vec3 kReturnToHubAt{200, -220, 0};
 
 } // namespace runlayout

@@ -127,7 +127,9 @@ void buildRunScene(engine::Engine& e) {
     speedUpTicking.loop = true;
     RunnerController& r = runnerObject.add<RunnerController>();
     fillTemplates(r);
-    r.tutCtrl = tutorialscene::tutorialTemplate();
+    tutorialscene::Places places;
+    runinterface::placeTutorial(places);
+    r.tutCtrl = tutorialscene::tutorialTemplate(places);
     r.BackGroundElements = scenery.themes;
     r.backgroundElements = scenery.tiles;
     r.SpawnPoints = spawnPoints(e);

@@ -183,20 +183,19 @@ engine::GameObject& hand(engine::GameObject& content, std::size_t slot, engine::
     return h;
 }
 
-void hands(engine::GameObject& content, TutorialController& controller) {
+void hands(engine::GameObject& content, TutorialController& controller, const Places& at) {
     // Each fingertip a little below and right of the middle of what it means, so that the hand hides
     // none of its words.
     const engine::Vec3 below{30, -40, 0};
-    const engine::Vec3 fingertips[8] = {layout::kReapAt + below,         layout::kFirstThemePlayAt + below,
-                                        layout::kDragAt,                 layout::kReturnToHubAt + below,
-                                        layout::kFarmDoorAt + below,     layout::kGrave1At + below,
-                                        layout::kSwindlerAt + below,     layout::kFarmBackAt + below};
+    const engine::Vec3 fingertips[8] = {at.reap + below,     at.firstThemePlay + below, at.drag,
+                                        at.returnToHub + below, at.farmDoor + below,   at.grave1 + below,
+                                        at.swindlerSeed + below, at.farmBack + below};
     for (std::size_t slot = 0; slot < 8; ++slot) controller.Hand.push_back(&hand(content, slot, fingertips[slot]));
 }
 
-void panels(engine::GameObject& content, TutorialController& controller) {
-    for (std::size_t slot = 0; slot < 8; ++slot) {
-        const layout::Area& area = layout::kPanels[slot];
+void panels(engine::GameObject& content, TutorialController& controller, const Places& at) {
+    for (std::size_t slot = 0; slot < at.panels.size(); ++slot) {
+        const Area& area = at.panels[slot];
         engine::GameObject& p = hidden(node(content, "Block" + std::to_string(slot), area.centre));
         image(p, sprites::Veil, area.size, kVeil);
         engine::Button& swallow = p.add<engine::Button>();
@@ -207,7 +206,7 @@ void panels(engine::GameObject& content, TutorialController& controller) {
     }
 }
 
-void build(engine::GameObject& root) {
+void build(engine::GameObject& root, const Places& at) {
     root.add<engine::AudioSource>();
     TutorialController& controller = root.add<TutorialController>();
     controller.links = {&RunnerController::tutDeac, &RunnerController::PlayerDead, &RunnerController::canStart,
@@ -215,14 +214,16 @@ void build(engine::GameObject& root) {
     engine::GameObject& content = node(root, "Content");
     root.add<engine::Animator>().animate = tutorialanim::screenSized(root, content);
     // In drawing order: the panels under the boxes and guides, the hands over everything.
-    panels(content, controller);
+    panels(content, controller, at);
     boxes(content, controller);
     controller.ZizeTuts = {&hubGuide(content, controller), &leftGuide(content, controller)};
-    hands(content, controller);
+    hands(content, controller, at);
 }
 
 } // namespace
 
-engine::Template tutorialTemplate() { return {"Tutorial", build}; }
+engine::Template tutorialTemplate(const Places& places) {
+    return {"Tutorial", [places](engine::GameObject& root) { build(root, places); }};
+}
 
 } // namespace tutorialscene

@@ -5,7 +5,7 @@ namespace tutorialtexts {
 
 // The hub guide: the greeting, the return from the first run, the closing words.
 inline constexpr const char* HubGreeting = "Evening, reaper!\nTap Reap to begin.";
-inline constexpr const char* HubReturn = "Welcome home! Special souls grow\non the farm. Tap the farm door.";
+inline constexpr const char* HubReturn = "Welcome home! Special souls grow\non the farm. Tap Farm, down on the right.";
 inline constexpr const char* HubClosing = "That's the whole trade, reaper.\nTap Done, and the night is yours!";
 inline constexpr const char* HubDone = "Done";
 
@@ -13,7 +13,7 @@ inline constexpr const char* HubDone = "Done";
 inline constexpr const char* RunDrag = "Touch the screen and drag\nto steer your reaper!";
 inline constexpr const char* FarmGrave = "This is your farm.\nTap grave 1 to dig it.";
 inline constexpr const char* FarmPlant = "Now tap the swindler soul\nto plant it in grave 1.";
-inline constexpr const char* FarmLeave = "It grows as you run further.\nTap the arrow to go back in.";
+inline constexpr const char* FarmLeave = "It grows as you run further.\nTap the cross to go back in.";
 
 // The boxes: the run's frame, the three run boxes, the last hub box.
 inline constexpr const char* RunFrame = "Your first night";

@@ -1,0 +1,143 @@
+// The hub's side of the farm: the taps on the graves, the purchase dialog of graves 2 and 3 and the
+// seed menu. Everything acts on the working copy; the farm's component grows what is planted here.
+#include "audio/SoundSFX.h"
+#include "hub/FarmChallenge.h"
+#include "hub/HubController.h"
+#include "platform/Numbers.h"
+#include "tutorial/TutorialFlags.h"
+
+namespace {
+
+/// The price of grave 2 and of grave 3; grave 1 is always owned.
+constexpr int kGravePrice = 2500;
+
+// The farm's `UI` slots.
+constexpr std::size_t kShownAfterDialog = 3;
+constexpr std::size_t kPurchaseDialog = 8;
+constexpr std::size_t kSeedMenu = 10;
+/// The planting marker of graves 1, 2 and 3.
+constexpr std::size_t kPlantingMarker[3] = {9, 19, 20};
+/// The for-sale marker of graves 2 and 3.
+constexpr std::size_t kForSale[2] = {14, 15};
+
+} // namespace
+
+void HubController::ExposeFarm() {
+    expose("Grave1", &HubController::Grave1);
+    expose("Grave2", &HubController::Grave2);
+    expose("Grave3", &HubController::Grave3);
+    expose("confirm", &HubController::confirm);
+    expose("cancel", &HubController::cancel);
+    expose("SwindlerPlant", &HubController::SwindlerPlant);
+    expose("ArmoredPlant", &HubController::ArmoredPlant);
+    expose("MoneyPlant", &HubController::MoneyPlant);
+    expose("plantback", &HubController::plantback);
+}
+
+void HubController::SelectGrave(int grave) {
+    graveselected1 = grave == 1;
+    graveselected2 = grave == 2;
+    graveselected3 = grave == 3;
+}
+
+void HubController::OpenSeedMenu(int grave) {
+    const std::size_t index = static_cast<std::size_t>(grave - 1);
+    SelectGrave(grave);
+    ShowUI(kSeedMenu, true);
+    if (seedmenu) seedmenu->localPosition = SeedMenuAt[index];
+    ShowUI(kPlantingMarker[index], false);
+}
+
+void HubController::Grave1() {
+    if (grave1plant) return;
+    if (!CompletedTutorial) {
+        if (!ZizeR::CanContinue) return;
+        ZizeL::FarmGrave = false;
+        ZizeL::planted = true;
+    }
+    OpenSeedMenu(1);
+    SoundSFX::PlaySound("Plant");
+}
+
+void HubController::Grave2() {
+    if (!grave2P) {
+        ShowUI(kPurchaseDialog, true);
+        SelectGrave(2);
+        return;
+    }
+    if (!grave2plant) OpenSeedMenu(2);
+}
+
+void HubController::Grave3() {
+    if (!grave3P) {
+        ShowUI(kPurchaseDialog, true);
+        SelectGrave(3);
+        return;
+    }
+    if (!grave3plant) OpenSeedMenu(3);
+}
+
+void HubController::confirm() {
+    // Grave 2, then grave 3: each bought only while selected and paid for in full.
+    bool* const owned[2] = {&grave2P, &grave3P};
+    bool* const selected[2] = {&graveselected2, &graveselected3};
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (!*selected[i] || Coins < kGravePrice) continue;
+        *owned[i] = true;
+        ShowUI(kPurchaseDialog, false);
+        ShowUI(kShownAfterDialog, true);
+        *selected[i] = false;
+        ShowUI(kForSale[i], false);
+        Show(GraveParticles, i, true);
+        Coins -= kGravePrice;
+        SoundSFX::PlaySound("Cash");
+    }
+}
+
+void HubController::cancel() {
+    if (!graveselected2 && !graveselected3) return;
+    ShowUI(kPurchaseDialog, false);
+    ShowUI(kShownAfterDialog, true);
+    graveselected2 = graveselected3 = false;
+}
+
+void HubController::SwindlerPlant() {
+    // The tutorial's planting is a swindler soul in grave 1, once the guide asks for it.
+    const bool guided = graveselected1 && !CompletedTutorial;
+    if (guided && !ZizeR::CanContinue) return;
+    if (!Plant(0) || !guided) return;
+    ZizeL::planted = false;
+    ZizeL::FarmBack = true;
+}
+
+void HubController::ArmoredPlant() { Plant(1); }
+
+void HubController::MoneyPlant() { Plant(2); }
+
+bool HubController::Plant(int type) {
+    const int grave = graveselected1 ? 1 : graveselected2 ? 2 : graveselected3 ? 3 : 0;
+    int* const held[3] = {&SwindlerSoul, &ArmoredSoul, &MoneySoul};
+    engine::Text* const shown[3] = {SwindlerNumber, InvincibleNumber, DoubleNumber};
+    int& count = *held[type];
+    if (grave == 0 || count <= 0) return false;
+    bool* const planted[3] = {&grave1plant, &grave2plant, &grave3plant};
+    int* const types[3] = {&grave1PlantType, &grave2PlantType, &grave3PlantType};
+    const std::size_t index = static_cast<std::size_t>(grave - 1);
+    count -= 1;
+    ShowUI(kPlantingMarker[index], false);
+    ShowUI(kSeedMenu, false);
+    *planted[index] = true;
+    *types[index] = type;
+    SetText(shown[type], engine::formatInt(count));
+    if (farmchallenge::CountReachesTarget(*this, daily::Event::Planting)) startRoutine(ShowNoti());
+    return true;
+}
+
+void HubController::plantback() {
+    if (!CompletedTutorial) return;
+    ShowUI(kSeedMenu, false);
+    const bool planted[3] = {grave1plant, grave2plant, grave3plant};
+    for (std::size_t index = 0; index < 3; ++index)
+        if (!planted[index]) ShowUI(kPlantingMarker[index], true);
+    SelectGrave(0);
+}
