@@ -35,7 +35,9 @@ using hubwidgets::button;
 using hubwidgets::image;
 using hubwidgets::inactive;
 using hubwidgets::label;
+using hubwidgets::look;
 using hubwidgets::node;
+using hubwidgets::placed;
 
 namespace layout = hublayout;
 namespace palette = hubpalette;
@@ -117,21 +119,6 @@ constexpr const char* kStageNames[Farm::kPlantsPerGrave] = {"Seedling",   "Sprou
 
 std::string numbered(const char* name, std::size_t grave) { return name + std::to_string(grave + 1); }
 
-engine::GameObject& worldObject(engine::Engine& e, const std::string& name, engine::GameObject* parent,
-                                engine::Vec3 at) {
-    engine::GameObject& o = e.create(name, parent);
-    o.localPosition = at;
-    return o;
-}
-
-engine::Sprite& look(engine::GameObject& o, const char* id, engine::Vec2 size, int order) {
-    engine::Sprite& s = o.add<engine::Sprite>();
-    s.sprite = id;
-    s.size = size;
-    s.order = order;
-    return s;
-}
-
 /// A button with no look of its own, over a picture the world draws.
 engine::GameObject& clearButton(engine::GameObject& parent, const std::string& name, engine::Vec3 at, engine::Vec2 size,
                                 engine::Component& target, const char* operation) {
@@ -147,16 +134,16 @@ engine::GameObject& clearButton(engine::GameObject& parent, const std::string& n
 /// The graveyard and its graves in the world; returns the farm's root. Each plant carries a body so
 /// that the grave's trigger, which has none, meets it.
 engine::GameObject& graveyard(engine::Engine& e, Farm& farm) {
-    engine::GameObject& root = worldObject(e, "Graveyard", nullptr, {kFarmX, 0, 0});
+    engine::GameObject& root = placed(e, "Graveyard", {kFarmX, 0, 0});
     look(root, sprites::Graveyard, layout::kRoomSize, kGraveyardOrder);
     for (std::size_t g = 0; g < 3; ++g) {
-        engine::GameObject& grave = worldObject(e, numbered("GraveStone", g), &root, {kGraveX[g], kGraveY, 0});
+        engine::GameObject& grave = placed(e, numbered("GraveStone", g), {kGraveX[g], kGraveY, 0}, &root);
         grave.setTag(numbered("Grave", g));
         look(grave, sprites::Grave, kGraveSize, kGraveOrder);
         grave.add<engine::Collider>(kGraveTriggerRadius);
         for (std::size_t stage = 0; stage < Farm::kPlantsPerGrave; ++stage) {
             engine::GameObject& plant =
-                worldObject(e, numbered(kStageNames[stage], g), &root, {kGraveX[g], kPlantY, 0});
+                placed(e, numbered(kStageNames[stage], g), {kGraveX[g], kPlantY, 0}, &root);
             look(plant, kStages[stage], kPlantSize, kStageOrder[stage]);
             plant.add<engine::Body>().frozen = true;
             plant.add<engine::Collider>(kPlantContactRadius, engine::Vec2{0, -0.5f});

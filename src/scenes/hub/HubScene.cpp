@@ -17,6 +17,7 @@
 #include "scenes/hub/HubFurnitureView.h"
 #include "scenes/hub/HubInterface.h"
 #include "scenes/hub/HubLayout.h"
+#include "scenes/hub/HubWidgets.h"
 #include "scenes/tutorial/TutorialTemplate.h"
 #include "startup/AdEventListener.h"
 
@@ -27,27 +28,15 @@ namespace scenes {
 namespace {
 
 namespace layout = hublayout;
+using hubwidgets::look;
+using hubwidgets::placed;
 
 constexpr int kRoomOrder = -10;
 constexpr int kPortalOrder = 5;
 constexpr int kReaperOrder = 10;
 
-engine::GameObject& at(engine::Engine& e, const std::string& name, engine::Vec3 position) {
-    engine::GameObject& o = e.create(name);
-    o.localPosition = position;
-    return o;
-}
-
-engine::Sprite& look(engine::GameObject& o, const char* id, engine::Vec2 size, int order) {
-    engine::Sprite& s = o.add<engine::Sprite>();
-    s.sprite = id;
-    s.size = size;
-    s.order = order;
-    return s;
-}
-
 void camera(engine::Engine& e) {
-    engine::GameObject& cam = at(e, "Main Camera", layout::kCameraPosition);
+    engine::GameObject& cam = placed(e, "Main Camera", layout::kCameraPosition);
     cam.setTag("MainCamera");
     cam.add<engine::Camera>().orthographicSize = layout::kOrthographicSize;
 }
@@ -61,16 +50,16 @@ const char* reaperSprite(const HubController& hub) {
 }
 
 void room(engine::Engine& e, HubController& hub) {
-    look(at(e, "Room", {}), hubsprites::Room, layout::kRoomSize, kRoomOrder);
+    look(placed(e, "Room", {}), hubsprites::Room, layout::kRoomSize, kRoomOrder);
     // The furniture stands with its menu (HubFurnitureView.cpp).
 
-    engine::GameObject& portal = at(e, "Portal", layout::kPortalAt);
+    engine::GameObject& portal = placed(e, "Portal", layout::kPortalAt);
     engine::GameObject& ring = e.create("Ring", &portal);
     engine::Sprite& swirl = look(ring, runsprites::Portal, {layout::kPortalSize, layout::kPortalSize}, kPortalOrder);
     hub.Portal = &portal.add<engine::Animator>();
     hub.Portal->animate = hubanim::portal(swirl);
 
-    engine::GameObject& zize = at(e, "Zize", layout::kReaperAt);
+    engine::GameObject& zize = placed(e, "Zize", layout::kReaperAt);
     engine::Sprite& figure = look(zize, reaperSprite(hub), layout::kReaperSize, kReaperOrder);
     // A skin bought or equipped in the wardrobe shows on him at once, not at the next visit.
     zize.add<engine::Animator>().animate = [&figure, &hub](engine::Animator&, float) {

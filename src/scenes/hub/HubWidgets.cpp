@@ -5,6 +5,20 @@
 
 namespace hubwidgets {
 
+engine::GameObject& placed(engine::Engine& e, const std::string& name, engine::Vec3 at, engine::GameObject* parent) {
+    engine::GameObject& o = e.create(name, parent);
+    o.localPosition = at;
+    return o;
+}
+
+engine::Sprite& look(engine::GameObject& o, const char* id, engine::Vec2 size, int order) {
+    engine::Sprite& s = o.add<engine::Sprite>();
+    s.sprite = id;
+    s.size = size;
+    s.order = order;
+    return s;
+}
+
 engine::GameObject& node(engine::GameObject& parent, const std::string& name, engine::Vec3 at) {
     engine::GameObject& o = parent.engine().create(name, &parent);
     o.localPosition = at;

@@ -2,14 +2,22 @@
 #include "platform/Color.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/Vec.h"
 #include "scenes/hub/HubPalette.h"
 
 #include <string>
 
-/// The few pieces every view of the hub is built from, in canvas units.
+/// The few pieces every view of the hub is built from: the interface's in canvas units, the world's (the
+/// room's and the graveyard's objects) in world units.
 namespace hubwidgets {
+
+/// A new scene object at a local position, under parent if given.
+engine::GameObject& placed(engine::Engine& e, const std::string& name, engine::Vec3 at,
+                           engine::GameObject* parent = nullptr);
+/// Shows a sprite on a world object at a size, drawn in order among the world's sprites.
+engine::Sprite& look(engine::GameObject& o, const char* id, engine::Vec2 size, int order);
 
 /// A new child of parent at a local position.
 engine::GameObject& node(engine::GameObject& parent, const std::string& name, engine::Vec3 at = {});
