@@ -40,8 +40,11 @@ public:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void onStart() {}
-    virtual void update() {}
-    virtual void fixedUpdate() {}
+    /// Once per frame. A class without its own is not called again after the first time: an override
+    /// must not call this one.
+    virtual void update() { hasUpdate_ = false; }
+    /// On every physics step; as with update, the engine stops calling a class that has none.
+    virtual void fixedUpdate() { hasFixedUpdate_ = false; }
     /// Another collider began to overlap one of this object's colliders (or a child's, for a body).
     virtual void onTriggerEnter(GameObject& /*other*/) {}
     /// An overlap ended: the colliders parted, or one was deactivated or destroyed.
@@ -110,6 +113,8 @@ private:
     bool awoken_ = false;
     bool enabled_ = false;  ///< between its onEnable and its onDisable
     bool started_ = false;
+    bool hasUpdate_ = true;       ///< false once the empty update above has run
+    bool hasFixedUpdate_ = true;  ///< false once the empty fixedUpdate above has run
     std::vector<Operation> operations_;
 };
 

@@ -139,6 +139,26 @@ int Engine::countWithTag(std::string_view tag) const {
     return count;
 }
 
+GameObject* Engine::findWithTag(const Tag& tag) const {
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy_ && !o->destroyed_ && o->tagId_ == tag) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::findAllWithTag(const Tag& tag) const {
+    std::vector<GameObject*> found;
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy_ && !o->destroyed_ && o->tagId_ == tag) found.push_back(o.get());
+    return found;
+}
+
+int Engine::countWithTag(const Tag& tag) const {
+    int count = 0;
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy_ && !o->destroyed_ && o->tagId_ == tag) ++count;
+    return count;
+}
+
 GameObject* Engine::find(std::string_view name) const {
     for (const auto& o : objects_)
         if (o->activeInHierarchy_ && !o->destroyed_ && o->name_ == name) return o.get();
@@ -176,7 +196,7 @@ void Engine::runStep() {
     runPendingStarts();
     for (size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i];
-        if (c->started_ && callable(*c)) c->fixedUpdate();
+        if (c->hasFixedUpdate_ && c->started_ && callable(*c)) c->fixedUpdate();
     }
     physics_->step(Time::fixedDeltaTime);
     physics_->dispatchContacts(true);
@@ -188,7 +208,7 @@ void Engine::runUpdates() {
     runPendingStarts();
     for (size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i];
-        if (c->started_ && callable(*c)) c->update();
+        if (c->hasUpdate_ && c->started_ && callable(*c)) c->update();
     }
 }
 

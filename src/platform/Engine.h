@@ -58,13 +58,17 @@ public:
 
     /// An active object with that tag, or none.
     GameObject* findWithTag(std::string_view tag) const;
+    /// The same, comparing ids: for tags declared as constants.
+    GameObject* findWithTag(const Tag& tag) const;
     /// Every active object with that tag.
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(const Tag& tag) const;
     /// An active object with that name, or none.
     GameObject* find(std::string_view name) const;
     /// An object with that name, active or not, or none.
     GameObject* findAny(std::string_view name) const;
     int countWithTag(std::string_view tag) const;
+    int countWithTag(const Tag& tag) const;
     /// The first live component of type T on an active object (survivors included), or none.
     template <class T>
     T* findComponent() const {

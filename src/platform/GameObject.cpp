@@ -1,19 +1,37 @@
 #include "platform/GameObject.h"
 
+#include "platform/Body.h"
+#include "platform/Collider.h"
 #include "platform/Engine.h"
 #include "platform/NameCheck.h"
 
 #include <algorithm>
 
 namespace engine {
+namespace {
 
-GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+const Tag& untagged() {
+    static const Tag tag{"Untagged"};
+    return tag;
+}
+
+} // namespace
+
+GameObject::GameObject(Engine& engine, std::string name)
+    : engine_(&engine), name_(std::move(name)), tagId_(untagged()) {}
+
+void GameObject::setTag(std::string tag) {
+    tag_ = std::move(tag);
+    tagId_ = Tag(tag_);
+}
 
 GameObject::~GameObject() = default;
 
 void GameObject::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     Component& ref = *component;
+    if (auto* body = dynamic_cast<Body*>(&ref); body && !firstBody_) firstBody_ = body;
+    if (auto* collider = dynamic_cast<Collider*>(&ref)) colliders_.push_back(collider);
     components_.push_back(std::move(component));
     engine_->registerComponent(ref);
 }
@@ -71,8 +89,21 @@ GameObject* GameObject::findChild(std::string_view name) const {
 }
 
 Vec3 GameObject::position() const {
-    if (!parent_) return localPosition;
-    return parent_->position() + localPosition.scaled(parent_->lossyScale());
+    Vec3 at, scale;
+    worldTransform(at, scale);
+    return at;
+}
+
+void GameObject::worldTransform(Vec3& position, Vec3& scale) const {
+    if (!parent_) {
+        position = localPosition;
+        scale = localScale;
+        return;
+    }
+    Vec3 parentAt, parentScale;
+    parent_->worldTransform(parentAt, parentScale);
+    position = parentAt + localPosition.scaled(parentScale);
+    scale = localScale.scaled(parentScale);
 }
 
 void GameObject::setPosition(Vec3 world) {
@@ -80,8 +111,8 @@ void GameObject::setPosition(Vec3 world) {
         localPosition = world;
         return;
     }
-    const Vec3 origin = parent_->position();
-    const Vec3 scale = parent_->lossyScale();
+    Vec3 origin, scale;
+    parent_->worldTransform(origin, scale);
     auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
     localPosition = {safeDiv(world.x - origin.x, scale.x), safeDiv(world.y - origin.y, scale.y),
                      safeDiv(world.z - origin.z, scale.z)};

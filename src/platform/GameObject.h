@@ -1,14 +1,18 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/Tag.h"
 #include "platform/Vec.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
 
+class Body;
+class Collider;
 class Engine;
 
 /// A scene object: name, tag, active flag, a place in the hierarchy, a transform and components.
@@ -27,8 +31,12 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
+    /// The same test by the tag's id: what per-step code should use, with the tag declared once.
+    bool compareTag(const Tag& tag) const { return tagId_ == tag; }
+    /// The tag as an interned id, kept in step with tag().
+    const Tag& tagId() const { return tagId_; }
 
     /// The object's own flag.
     bool activeSelf() const { return activeSelf_; }
@@ -47,6 +55,8 @@ public:
 
     /// World position: the parents' transforms applied to the local position.
     Vec3 position() const;
+    /// World position and lossyScale in one walk up the hierarchy, for callers that need both.
+    void worldTransform(Vec3& position, Vec3& scale) const;
     /// Moves the object so that its world position becomes world.
     void setPosition(Vec3 world);
     /// Moves by a world-space offset.
@@ -65,9 +75,15 @@ public:
     /// The first component of type T on this object, or none.
     template <class T>
     T* get() const {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        // The physics asks for these on every step: they are noted as they are added (components
+        // are never taken off an object, so the first one stays the first).
+        if constexpr (std::is_same_v<T, Body>) {
+            return firstBody_;
+        } else {
+            for (const auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            return nullptr;
+        }
     }
     /// The first component of type T on this object or a descendant (depth first), or none.
     template <class T>
@@ -78,6 +94,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// The colliders among the components, in the order they were added.
+    const std::vector<Collider*>& colliders() const { return colliders_; }
     /// Runs the text-taking operation of that name on every component of this object that has one, as
     /// an SDK delivers its messages. A name that none of them has is reported to NameCheck.
     void sendMessage(std::string_view operation, const std::string& argument);
@@ -102,6 +120,7 @@ private:
     Engine* engine_;
     std::string name_;
     std::string tag_ = "Untagged";
+    Tag tagId_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool live_ = false;
@@ -111,6 +130,8 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    Body* firstBody_ = nullptr;
+    std::vector<Collider*> colliders_;
 };
 
 } // namespace engine

@@ -149,8 +149,8 @@ struct PhysicsWorld::Impl {
     /// Brings a proxy's shape and bounds up to its object's transform.
     void refresh(Proxy& p) {
         const GameObject& object = p.collider->gameObject();
-        const Vec3 scale = object.lossyScale();
-        const Vec3 position = object.position();
+        Vec3 position, scale;
+        object.worldTransform(position, scale);
         const b2Vec2 centre(position.x + p.collider->offset.x * scale.x, position.y + p.collider->offset.y * scale.y);
         float extent[2];
         if (p.isCircle()) {

@@ -1,25 +1,26 @@
 #pragma once
-#include <string_view>
+#include "platform/Tag.h"
 
-/// Tags of the run scene, as its components look them up or test them on contact.
+/// Tags of the run scene, as its components look them up or test them on contact: interned once, so
+/// that the tests on every contact and step compare ids.
 namespace tags {
-inline constexpr std::string_view Player = "Player";
-inline constexpr std::string_view Canvas = "Canvas";
-inline constexpr std::string_view Soul = "Soul";
-inline constexpr std::string_view SpecialSoul = "SpecialSoul";
-inline constexpr std::string_view Fuel = "Fuel";
-inline constexpr std::string_view Stop = "Stop";
-inline constexpr std::string_view Obstacles = "Obstacles";
-inline constexpr std::string_view Pet = "Pet";
-inline constexpr std::string_view Hugin = "Hugin";
+inline const engine::Tag Player{"Player"};
+inline const engine::Tag Canvas{"Canvas"};
+inline const engine::Tag Soul{"Soul"};
+inline const engine::Tag SpecialSoul{"SpecialSoul"};
+inline const engine::Tag Fuel{"Fuel"};
+inline const engine::Tag Stop{"Stop"};
+inline const engine::Tag Obstacles{"Obstacles"};
+inline const engine::Tag Pet{"Pet"};
+inline const engine::Tag Hugin{"Hugin"};
 /// The kill zone at the left edge of the play area.
-inline constexpr std::string_view Death = "Death";
+inline const engine::Tag Death{"Death"};
 /// The reaper's scythe.
-inline constexpr std::string_view Scythe = "Scythe";
+inline const engine::Tag Scythe{"Scythe"};
 /// The reaper's body.
-inline constexpr std::string_view ReaperBody = "Grave1";
+inline const engine::Tag ReaperBody{"Grave1"};
 /// The rat pet's swarm.
-inline constexpr std::string_view RatSwarm = "RatSwarm";
+inline const engine::Tag RatSwarm{"RatSwarm"};
 /// A sweeper: the clear-screen sweeper, or a soul frozen by the raven.
-inline constexpr std::string_view Sweeper = "Grave2";
+inline const engine::Tag Sweeper{"Grave2"};
 } // namespace tags

@@ -128,6 +128,23 @@ TEST_F(Physics, BeginAndEndReachBothSidesWithTheOtherObject) {
     EXPECT_THAT((Journal{j[2], j[3]}), testing::UnorderedElementsAre("ball:exit wall", "wall:exit ball"));
 }
 
+TEST_F(Physics, ABodyAddedToAParentAtRunTimeTakesItsChildrensColliders) {
+    GameObject& cart = e.create("cart");
+    cart.localPosition = {-3, 0, 0};
+    GameObject& load = e.create("load", &cart);
+    load.add<Collider>(0.5f);
+    load.add<Probe>(j, "load", Probe::ContactsOnly);
+    wall("wall", {0, 0, 0});
+    frames(3);
+    cart.localPosition = {-0.5f, 0, 0};
+    frames(3);
+    EXPECT_TRUE(j.empty()) << "two static colliders never meet";
+    cart.localPosition = {-3, 0, 0};
+    cart.add<Body>().velocity = {10, 0};
+    frames(15);  // into the wall, not through it
+    EXPECT_EQ(j, (Journal{"load:enter wall"}));
+}
+
 TEST_F(Physics, ChildColliderReportsToItsObjectAndToTheBodysObject) {
     GameObject& reaper = mover("reaper", {-3, 0, 0}, {10, 0});
     reaper.get<Collider>()->radius = 0.01f;

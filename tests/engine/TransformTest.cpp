@@ -1,4 +1,7 @@
+#include "platform/Body.h"
+#include "platform/Collider.h"
 #include "platform/Engine.h"
+#include "platform/Tag.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +49,66 @@ TEST(Transform, FindByTagAndNameSeeOnlyActiveObjects) {
     a.setActive(true);
     a.setTag("Grave2");
     EXPECT_EQ(e.countWithTag("Grave2"), 1);
+}
+
+TEST(Transform, AChildReadAfterItsAncestorsMovedSeesWhereTheyAreNow) {
+    Engine e;
+    GameObject& root = e.create("root");
+    GameObject& middle = e.create("middle", &root);
+    GameObject& leaf = e.create("leaf", &middle);
+    middle.localPosition = {1, 0, 0};
+    leaf.localPosition = {0, 1, 0};
+    EXPECT_EQ(leaf.position(), (Vec3{1, 1, 0}));
+    root.localPosition = {10, 0, 0};
+    root.localScale = {2, 2, 1};
+    EXPECT_EQ(leaf.position(), (Vec3{12, 2, 0}));
+    middle.localScale = {1, 3, 1};
+    Vec3 at, scale;
+    leaf.worldTransform(at, scale);
+    EXPECT_EQ(at, (Vec3{12, 6, 0}));
+    EXPECT_EQ(at, leaf.position());
+    EXPECT_EQ(scale, leaf.lossyScale());
+    EXPECT_EQ(scale, (Vec3{2, 6, 1}));
+    leaf.setPosition({0, 0, 0});
+    EXPECT_EQ(leaf.position(), (Vec3{0, 0, 0}));
+}
+
+TEST(Transform, TagsChangedAtRunTimeAreFoundByTheirIds) {
+    Engine e;
+    const Tag player{"Player"};
+    const Tag sweeper{"Grave2"};
+    EXPECT_EQ(Tag{"Player"}, player) << "one name, one id";
+    EXPECT_FALSE(player == sweeper);
+    EXPECT_EQ(player.name(), "Player");
+    GameObject& first = e.create("first");
+    GameObject& soul = e.create("soul");
+    EXPECT_EQ(e.findWithTag(player), nullptr);
+    soul.setTag("Player");
+    EXPECT_TRUE(soul.compareTag(player));
+    EXPECT_EQ(e.findWithTag(player), &soul);
+    first.setTag(std::string(player.name()));
+    EXPECT_EQ(e.findWithTag(player), &first) << "the first in creation order, not in order of tagging";
+    EXPECT_EQ(e.countWithTag(player), 2);
+    soul.setTag("Grave2");
+    EXPECT_FALSE(soul.compareTag(player));
+    EXPECT_TRUE(soul.compareTag(sweeper));
+    EXPECT_EQ(e.findAllWithTag(player), std::vector<GameObject*>{&first});
+    EXPECT_EQ(e.findAllWithTag(sweeper), std::vector<GameObject*>{&soul});
+    first.setActive(false);
+    EXPECT_EQ(e.findWithTag(player), nullptr);
+}
+
+TEST(Transform, ComponentsAddedLaterAreFoundByType) {
+    Engine e;
+    GameObject& o = e.create("o");
+    EXPECT_EQ(o.get<Body>(), nullptr);
+    EXPECT_TRUE(o.colliders().empty());
+    Collider& circle = o.add<Collider>(0.5f);
+    Body& first = o.add<Body>();
+    o.add<Body>();
+    Collider& box = o.add<Collider>(Vec2{1, 2});
+    EXPECT_EQ(o.get<Body>(), &first) << "the first one added stays the one found";
+    EXPECT_EQ(o.colliders(), (std::vector<Collider*>{&circle, &box}));
 }
 
 } // namespace

@@ -48,12 +48,10 @@ struct Box {
 };
 
 void addColliders(const engine::GameObject& object, Box& box) {
-    if (!object.activeInHierarchy()) return;
-    const engine::Vec3 scale = object.lossyScale();
-    const engine::Vec3 at = object.position();
-    for (const auto& component : object.components()) {
-        const auto* c = dynamic_cast<const engine::Collider*>(component.get());
-        if (!c) continue;
+    if (!object.activeInHierarchy() || object.colliders().empty()) return;
+    engine::Vec3 at, scale;
+    object.worldTransform(at, scale);
+    for (const engine::Collider* c : object.colliders()) {
         const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
         const float cx = at.x + c->offset.x * scale.x, cy = at.y + c->offset.y * scale.y;
         if (c->shape == engine::Collider::Shape::Circle) box.add(cx, cy, c->radius * std::max(sx, sy), c->radius * std::max(sx, sy));
@@ -68,7 +66,7 @@ void addTree(const engine::GameObject& object, Box& box) {
 }
 
 /// The colliders of the descendants that carry one of two tags (the object's own included).
-void addTagged(const engine::GameObject& object, std::string_view a, std::string_view b, Box& box) {
+void addTagged(const engine::GameObject& object, const engine::Tag& a, const engine::Tag& b, Box& box) {
     if (object.compareTag(a) || object.compareTag(b)) addColliders(object, box);
     for (const engine::GameObject* child : object.children()) addTagged(*child, a, b, box);
 }
@@ -241,17 +239,16 @@ void Bot::releaseTap() {
     if (engine::Input::isDown(kTapFinger)) engine::Input::touchUp(kTapFinger, tapAt_);
 }
 
-SteeringView Bot::view() const {
+SteeringView Bot::view(const engine::GameObject& reaper) const {
     SteeringView v;
-    const engine::GameObject* reaper = engine_.findWithTag(tags::Player);
     const engine::Camera* camera = engine::Camera::main();
-    if (!reaper || !camera) return v;
+    if (!camera) return v;
     Box body, reach;
-    addTagged(*reaper, tags::ReaperBody, tags::ReaperBody, body);
-    addTagged(*reaper, tags::ReaperBody, tags::Scythe, reach);
-    if (body.empty()) addColliders(*reaper, body);
+    addTagged(reaper, tags::ReaperBody, tags::ReaperBody, body);
+    addTagged(reaper, tags::ReaperBody, tags::Scythe, reach);
+    if (body.empty()) addColliders(reaper, body);
     if (reach.empty()) reach = body;
-    const engine::Vec3 at = reaper->position();
+    const engine::Vec3 at = reaper.position();
     v.reaperX = at.x;
     v.reaperY = body.empty() ? at.y : 0.5f * (body.minY + body.maxY);
     if (!body.empty()) v.bodyHalfWidth = 0.5f * (body.maxX - body.minX), v.bodyHalfHeight = 0.5f * (body.maxY - body.minY);
@@ -267,11 +264,12 @@ SteeringView Bot::view() const {
     return v;
 }
 
-std::vector<Drifter> Bot::drifters() const {
-    std::vector<Drifter> out;
+const std::vector<Drifter>& Bot::drifters() {
+    std::vector<Drifter>& out = drifters_;
+    out.clear();
     for (const auto& object : engine_.objects()) {
         if (!object->activeInHierarchy() || object->destroyed()) continue;
-        const std::string& tag = object->tag();
+        const engine::Tag& tag = object->tagId();
         if (tag == tags::Soul) out.push_back(drifterOf(*object, DrifterKind::Soul));
         else if (tag == tags::SpecialSoul) out.push_back(drifterOf(*object, DrifterKind::SpecialSoul));
         else if (tag == tags::Fuel) out.push_back(drifterOf(*object, DrifterKind::Fuel));
@@ -290,7 +288,7 @@ void Bot::steer(const RunnerController& controller) {
         targetY_ = reaper->position().y;
         needsHome_ = false;
     }
-    const SteeringView v = view();
+    const SteeringView v = view(*reaper);
     const SteeringPlan plan = planSteering(v, drifters());
     // Back from the body's centre to the reaper's origin, which the finger pulls.
     targetY_ = plan.targetY - (v.reaperY - reaper->position().y);

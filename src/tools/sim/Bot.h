@@ -68,8 +68,8 @@ private:
     void liftFinger();
     void beginRun();
     void finishRun(const RunnerController& controller);
-    std::vector<Drifter> drifters() const;
-    SteeringView view() const;
+    const std::vector<Drifter>& drifters();
+    SteeringView view(const engine::GameObject& reaper) const;
 
     struct Stock {
         int armoured = 0, money = 0, swindler = 0, clearScreen = 0, invincibility = 0, doubleSouls = 0;
@@ -93,6 +93,8 @@ private:
     engine::Vec2 tapAt_;
     // The steering finger.
     engine::Vec2 fingerAt_;
+    /// This frame's drifting objects; kept between frames so that its storage is reused.
+    std::vector<Drifter> drifters_;
     float targetY_ = 0;
     float homeX_ = 0;
     bool needsHome_ = true;

@@ -38,9 +38,6 @@ float collectibleValue(DrifterKind kind, float health) {
 
 bool isHazard(DrifterKind kind) { return hazardWeight(kind) > 0; }
 
-/// The reaper's height t seconds after the finger settles at lane, starting from `from`.
-float heightAt(float lane, float from, float t) { return lane + (from - lane) * std::exp(-Zize::steeringGain * t); }
-
 struct Passage {
     float enter = 0, exit = 0;
 };
@@ -54,30 +51,64 @@ bool passage(const SteeringView& v, const Drifter& d, float halfWidth, Passage& 
     return out.exit >= 0 && out.enter <= kHorizonSeconds;
 }
 
-/// The smallest vertical gap between the object and the reaper's extent while they overlap.
-float closestGap(const SteeringView& v, const Drifter& d, float lane, float halfHeight, const Passage& p) {
+/// One object that passes the reaper within the horizon, with everything about it that does not
+/// depend on the lane worked out once per plan instead of once per lane.
+struct Crossing {
+    const Drifter* drifter;
+    bool hazard;
+    /// When its extent starts to overlap the reaper's.
+    float enter;
+    /// What is left of the reaper's distance to the lane at the three moments the gap is checked:
+    /// the reaper closes in on the finger exponentially, at the steering gain.
+    float remaining[3];
+    /// The reaper's half height that counts: the body for hazards, the reach for collectibles.
+    float halfHeight;
+    /// A collectible's worth, less the further ahead it is.
+    float value;
+};
+
+Crossing crossingOf(const SteeringView& v, const Drifter& d, bool hazard, const Passage& p) {
+    Crossing c{&d, hazard, p.enter, {}, hazard ? v.bodyHalfHeight : v.reachHalfHeight, 0};
+    const float moments[3] = {p.enter, 0.5f * (p.enter + p.exit), std::max(p.enter, p.exit)};
+    for (int i = 0; i < 3; ++i) c.remaining[i] = std::exp(-Zize::steeringGain * moments[i]);
+    if (!hazard) c.value = collectibleValue(d.kind, v.health) / (1 + 0.5f * p.enter);
+    return c;
+}
+
+/// The objects of this frame that any lane could meet, in the order they were given.
+std::vector<Crossing> crossings(const SteeringView& v, const std::vector<Drifter>& drifters) {
+    std::vector<Crossing> out;
+    out.reserve(drifters.size());
+    for (const Drifter& d : drifters) {
+        const bool hazard = isHazard(d.kind);
+        Passage p;
+        if (passage(v, d, hazard ? v.bodyHalfWidth : v.reachHalfWidth, p)) out.push_back(crossingOf(v, d, hazard, p));
+    }
+    return out;
+}
+
+/// The smallest vertical gap between the object and the reaper's extent while they overlap, the
+/// reaper starting at `from` and making for `lane`.
+float closestGap(const Crossing& c, float lane, float from) {
+    const Drifter& d = *c.drifter;
+    const float away = from - lane;
     float gap = 1e9f;
-    for (const float t : {p.enter, 0.5f * (p.enter + p.exit), std::max(p.enter, p.exit)})
-        gap = std::min(gap, std::fabs(d.y - heightAt(lane, v.reaperY, t)) - d.halfHeight - halfHeight);
+    for (const float remaining : c.remaining)
+        gap = std::min(gap, std::fabs(d.y - (lane + away * remaining)) - d.halfHeight - c.halfHeight);
     return gap;
 }
 
-float laneScore(const SteeringView& v, const std::vector<Drifter>& drifters, float lane) {
+float laneScore(const SteeringView& v, const std::vector<Crossing>& crossings, float lane) {
     float score = -kMoveCost * std::fabs(lane - v.currentTargetY);
     float hazardCost = 0;
-    for (const Drifter& d : drifters) {
-        Passage p;
-        if (isHazard(d.kind)) {
-            if (!passage(v, d, v.bodyHalfWidth, p)) continue;
-            const float gap = closestGap(v, d, lane, v.bodyHalfHeight, p);
-            if (gap < kSafetyMargin) hazardCost += hazardWeight(d.kind) * (1 + kSafetyMargin - gap) / (1 + p.enter);
+    for (const Crossing& c : crossings) {
+        const float gap = closestGap(c, lane, v.reaperY);
+        if (c.hazard) {
+            if (gap < kSafetyMargin) hazardCost += hazardWeight(c.drifter->kind) * (1 + kSafetyMargin - gap) / (1 + c.enter);
             continue;
         }
-        if (!passage(v, d, v.reachHalfWidth, p)) continue;
-        const float gap = closestGap(v, d, lane, v.reachHalfHeight, p);
-        const float value = collectibleValue(d.kind, v.health) / (1 + 0.5f * p.enter);
         // Inside reach, a little more the more centred, so that the reaper does not just graze it.
-        score += gap < 0 ? value * (1 + 0.2f * std::min(1.0f, -gap)) : 0.3f * value * std::exp(-gap);
+        score += gap < 0 ? c.value * (1 + 0.2f * std::min(1.0f, -gap)) : 0.3f * c.value * std::exp(-gap);
     }
     return score - hazardCost;
 }
@@ -85,27 +116,27 @@ float laneScore(const SteeringView& v, const std::vector<Drifter>& drifters, flo
 } // namespace
 
 SteeringPlan planSteering(const SteeringView& view, const std::vector<Drifter>& drifters) {
+    const std::vector<Crossing> ahead = crossings(view, drifters);
     SteeringPlan plan;
     plan.targetY = std::clamp(view.currentTargetY, view.minY, view.maxY);
     float best = -1e30f;
     const int lanes = std::max(1, int((view.maxY - view.minY) / kLaneStep) + 1);
     for (int i = 0; i < lanes; ++i) {
         const float lane = std::min(view.maxY, view.minY + float(i) * kLaneStep);
-        const float score = laneScore(view, drifters, lane);
+        const float score = laneScore(view, ahead, lane);
         if (score > best) {
             best = score;
             plan.targetY = lane;
         }
     }
-    for (const Drifter& d : drifters) {
-        Passage p;
-        if (!isHazard(d.kind)) {
-            if (passage(view, d, view.reachHalfWidth, p)) ++plan.collectiblesAhead;
+    for (const Crossing& c : ahead) {
+        if (!c.hazard) {
+            ++plan.collectiblesAhead;
             continue;
         }
         // Even the best lane meets an obstacle soon: no lane saves the reaper.
-        if (d.kind == DrifterKind::Obstacle && passage(view, d, view.bodyHalfWidth, p) &&
-            p.enter < kUnavoidableSeconds && closestGap(view, d, plan.targetY, view.bodyHalfHeight, p) < 0)
+        if (c.drifter->kind == DrifterKind::Obstacle && c.enter < kUnavoidableSeconds &&
+            closestGap(c, plan.targetY, view.reaperY) < 0)
             plan.hazardUnavoidable = true;
     }
     return plan;
