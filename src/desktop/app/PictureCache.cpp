@@ -15,6 +15,11 @@ constexpr float kStepsPerOctave = 2;
 constexpr float kLargestScale = 4;
 // A sized texture not drawn for this many frames goes: closed views come back at a cost of one copy.
 constexpr long kFittedFrames = 120;
+// A size held this many frames running gets its own texture: a panel easing into place holds each size
+// for a frame or two on the way.
+constexpr int kSteadyFrames = 3;
+// All sized textures together: a screen's worth of sprites, with room for the view just closed.
+constexpr size_t kFittedBudget = size_t(6) << 20;
 
 float paintScale(float needed) {
     const float steps = std::ceil(std::log2(std::max(needed, 1.0f / 64)) * kStepsPerOctave - 1e-3f);
@@ -114,12 +119,20 @@ const Picture& PictureCache::picture(const std::string& id, float width, float h
 
 SDL_Texture* PictureCache::fitted(const std::string& id, const Picture& picture, const Fit& fit) {
     if (!picture.texture || fit.width <= 0 || fit.height <= 0) return nullptr;
-    if (fit.width == picture.width && fit.height == picture.height && !fit.flipX && fit.corner == 0)
+    if (fit.width == picture.width && fit.height == picture.height && !fit.flipX && fit.corner == 0 &&
+        fit.tint == 0xffffffff)
         return picture.texture;
     Fitted& f = fitted_[{id, fit}];
-    const bool steady = f.lastFrame == frame_ - 1 || f.lastFrame == frame_;
+    if (f.lastFrame != frame_) f.steady = f.lastFrame == frame_ - 1 ? f.steady + 1 : 1;
     f.lastFrame = frame_;
-    if (!f.texture && steady) f.texture = makeFitted(picture, fit);
+    if (!f.texture && f.steady >= kSteadyFrames) {
+        f.texture = makeFitted(picture, fit);
+        f.bytes = size_t(fit.width) * size_t(fit.height) * 4;
+        fittedBytes_ += f.bytes;
+        SDL_Texture* made = f.texture;
+        trimFitted();
+        return made;
+    }
     return f.texture;
 }
 
@@ -133,8 +146,8 @@ SDL_Texture* PictureCache::makeFitted(const Picture& picture, const Fit& fit) {
     SDL_RenderClear(&renderer_);
     // Copied, not blended: the pixels and their alpha go over as they are, filtered to the new size.
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(picture.texture, 255);
+    SDL_SetTextureColorMod(picture.texture, Uint8(fit.tint >> 24), Uint8(fit.tint >> 16), Uint8(fit.tint >> 8));
+    SDL_SetTextureAlphaMod(picture.texture, Uint8(fit.tint));
     const SDL_FRect whole{0, 0, float(fit.width), float(fit.height)};
     if (fit.corner > 0)
         copySliced(renderer_, picture.texture, picture.slicePixels, whole, fit.corner);
@@ -149,9 +162,24 @@ SDL_Texture* PictureCache::makeFitted(const Picture& picture, const Fit& fit) {
 }
 
 void PictureCache::dropFitted(const std::string& id) {
-    for (auto it = fitted_.lower_bound({id, Fit{-1, -1, false, -1}}); it != fitted_.end() && it->first.first == id;) {
+    for (auto it = fitted_.lower_bound({id, Fit{-1, -1, false, -1, 0}}); it != fitted_.end() && it->first.first == id;) {
+        fittedBytes_ -= it->second.bytes;
         SDL_DestroyTexture(it->second.texture);
         it = fitted_.erase(it);
+    }
+}
+
+void PictureCache::trimFitted() {
+    while (fittedBytes_ > kFittedBudget) {
+        auto oldest = fitted_.end();
+        for (auto it = fitted_.begin(); it != fitted_.end(); ++it)
+            if (it->second.texture && it->second.lastFrame < frame_ &&
+                (oldest == fitted_.end() || it->second.lastFrame < oldest->second.lastFrame))
+                oldest = it;
+        if (oldest == fitted_.end()) return;
+        fittedBytes_ -= oldest->second.bytes;
+        SDL_DestroyTexture(oldest->second.texture);
+        fitted_.erase(oldest);
     }
 }
 
@@ -160,6 +188,7 @@ void PictureCache::endFrame() {
     if (frame_ % 30 != 0) return;
     for (auto it = fitted_.begin(); it != fitted_.end();) {
         if (frame_ - it->second.lastFrame > kFittedFrames) {
+            fittedBytes_ -= it->second.bytes;
             SDL_DestroyTexture(it->second.texture);
             it = fitted_.erase(it);
         } else {

@@ -33,8 +33,10 @@ struct Fit {
     bool flipX = false;
     /// Nine-slice corners at the box's size, in screen pixels (0: stretched whole).
     float corner = 0;
+    /// The tint, baked in: a tinted or translucent copy is the software renderer's slowest.
+    Uint32 tint = 0xffffffff;
     bool operator<(const Fit& o) const {
-        return std::tie(width, height, flipX, corner) < std::tie(o.width, o.height, o.flipX, o.corner);
+        return std::tie(width, height, flipX, corner, tint) < std::tie(o.width, o.height, o.flipX, o.corner, o.tint);
     }
 };
 
@@ -43,7 +45,7 @@ struct Fit {
 /// frames running gets a texture of exactly that size, copied without scaling from then on. A size that
 /// changes every frame (an opening panel, a pulsing glow) is scaled from the painted picture instead, as
 /// making a texture for each would cost more than it saves. Sized textures not drawn for a while are
-/// dropped.
+/// dropped, and all of them together are kept within a budget of bytes.
 class PictureCache {
 public:
     /// Paints with art and uploads to renderer.
@@ -56,8 +58,8 @@ public:
     /// piece: with corners at unitPixels per design unit); repainted larger when a larger size is asked
     /// for. No texture when the art has no picture for id.
     const Picture& picture(const std::string& id, float width, float height, float unitPixels);
-    /// A texture of picture id laid into fit exactly, if it has been asked for in the frame before too;
-    /// otherwise none, and the caller scales the picture itself.
+    /// A texture of picture id laid into fit exactly and tinted, to be copied as it is, if it has been
+    /// asked for in the frame before too; otherwise none, and the caller scales and tints the picture.
     SDL_Texture* fitted(const std::string& id, const Picture& picture, const Fit& fit);
     /// Ends a frame: sized textures unused for a while are dropped.
     void endFrame();
@@ -65,16 +67,22 @@ public:
 private:
     struct Fitted {
         SDL_Texture* texture = nullptr;
+        size_t bytes = 0;
         long lastFrame = 0;
+        /// Frames in a row it has been asked for.
+        int steady = 0;
     };
     SDL_Texture* makeFitted(const Picture& picture, const Fit& fit);
     void dropFitted(const std::string& id);
+    /// Lets go of the sized textures drawn longest ago (none drawn this frame) until the rest fit the budget.
+    void trimFitted();
 
     SDL_Renderer& renderer_;
     SpriteArt& art_;
     std::map<std::string, Picture, std::less<>> pictures_;
     std::map<std::pair<std::string, Fit>, Fitted> fitted_;
     long frame_ = 1;
+    size_t fittedBytes_ = 0;
 };
 
 /// The texture stretched over rect in nine slices: the corners keep their size (destCorner pixels, at most
