@@ -24,7 +24,9 @@ public:
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 2; ++x) std::fill(white_.at(x, y), white_.at(x, y) + 4, std::uint8_t(255));
     }
-    const draw::Image* image(const std::string& id) override { return id == "white" ? &white_ : nullptr; }
+    std::optional<draw::Image> paint(const std::string& id, float) override {
+        return id == "white" ? std::optional(white_) : std::nullopt;
+    }
 
 private:
     draw::Image white_;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <iomanip>
 
 namespace desktop {
 namespace {
@@ -17,19 +18,44 @@ double threadCpuMs() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+} // namespace
+
 long peakResidentKb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
 
-} // namespace
-
 double percentile(std::vector<double> samples, double q) {
     if (samples.empty()) return 0;
     std::sort(samples.begin(), samples.end());
     const auto rank = size_t(std::ceil(q * double(samples.size())));
     return samples[std::clamp<size_t>(rank, 1, samples.size()) - 1];
+}
+
+void FrameSections::mark(std::string name) {
+    close();
+    name_ = std::move(name);
+    open_ = true;
+}
+
+void FrameSections::time(const std::function<void()>& frame) {
+    if (!open_) {
+        frame();
+        return;
+    }
+    const double before = threadCpuMs();
+    frame();
+    samples_.push_back(threadCpuMs() - before);
+}
+
+void FrameSections::close() {
+    if (!open_) return;
+    const double worst = samples_.empty() ? 0 : *std::max_element(samples_.begin(), samples_.end());
+    ended_.push_back({name_, int(samples_.size()), percentile(samples_, 0.5), percentile(samples_, 0.99), worst,
+                      peakResidentKb()});
+    samples_.clear();
+    open_ = false;
 }
 
 BenchFigures runBench(Desktop& desktop, int frames, std::chrono::steady_clock::time_point programStart) {
@@ -59,6 +85,23 @@ void printBench(const BenchFigures& figures, std::ostream& out) {
         << "frame cpu worst: " << figures.worstMs << " ms\n"
         << "peak resident: " << figures.peakResidentKb << " kB\n"
         << "first frame after: " << figures.firstFrameMs << " ms\n";
+}
+
+void printSections(const std::vector<SectionFigures>& sections, std::ostream& out) {
+    size_t width = 7;
+    for (const SectionFigures& s : sections) width = std::max(width, s.name.size());
+    const auto flags = out.flags();
+    const auto precision = out.precision();
+    out << std::left << std::setw(int(width)) << "section" << std::right << std::setw(8) << "frames" << std::setw(12)
+        << "median ms" << std::setw(10) << "p99 ms" << std::setw(11) << "worst ms" << std::setw(12) << "peak kB"
+        << "\n";
+    out << std::fixed << std::setprecision(2);
+    for (const SectionFigures& s : sections)
+        out << std::left << std::setw(int(width)) << s.name << std::right << std::setw(8) << s.frames << std::setw(12)
+            << s.medianMs << std::setw(10) << s.p99Ms << std::setw(11) << s.worstMs << std::setw(12)
+            << s.peakResidentKb << "\n";
+    out.flags(flags);
+    out.precision(precision);
 }
 
 } // namespace desktop

@@ -4,10 +4,6 @@
 
 namespace desktop {
 
-const draw::Image* CatalogArt::image(const std::string& id) {
-    auto it = images_.find(id);
-    if (it == images_.end()) it = images_.emplace(id, art::makeSprite(id, scale_)).first;
-    return it->second ? &*it->second : nullptr;
-}
+std::optional<draw::Image> CatalogArt::paint(const std::string& id, float scale) { return art::makeSprite(id, scale); }
 
 } // namespace desktop

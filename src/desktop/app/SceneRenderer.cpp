@@ -23,38 +23,6 @@
 namespace desktop {
 namespace {
 
-void copyTinted(SDL_Renderer& renderer, SDL_Texture* texture, const Box& box, SDL_Color tint, bool flipX) {
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
-    const SDL_FRect r = box.rect();
-    SDL_RenderCopyExF(&renderer, texture, nullptr, &r, 0, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-}
-
-/// The texture stretched over box in nine slices: the corners keep their size (destCorner pixels, at most
-/// half the box), the edges stretch along themselves and the middle both ways.
-void copySliced(SDL_Renderer& renderer, SDL_Texture* texture, int sourceCorner, const Box& box, float destCorner,
-                SDL_Color tint) {
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    const int sx = std::min(sourceCorner, (w - 1) / 2), sy = std::min(sourceCorner, (h - 1) / 2);
-    const SDL_FRect r = box.rect();
-    const float d = std::min({destCorner, r.w / 2, r.h / 2});
-    const int sourceX[4] = {0, sx, w - sx, w}, sourceY[4] = {0, sy, h - sy, h};
-    // Whole pixels on every edge: the renderer rounds each slice's position and size apart, which would
-    // leave gaps or overlaps between neighbours.
-    const float destX[4] = {std::round(r.x), std::round(r.x + d), std::round(r.x + r.w - d), std::round(r.x + r.w)};
-    const float destY[4] = {std::round(r.y), std::round(r.y + d), std::round(r.y + r.h - d), std::round(r.y + r.h)};
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col) {
-            const SDL_Rect from{sourceX[col], sourceY[row], sourceX[col + 1] - sourceX[col],
-                                sourceY[row + 1] - sourceY[row]};
-            const SDL_FRect to{destX[col], destY[row], destX[col + 1] - destX[col], destY[row + 1] - destY[row]};
-            if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0) SDL_RenderCopyF(&renderer, texture, &from, &to);
-        }
-}
-
 /// How a button without an image looks in its state: the art's piece, else a flat panel of fill.
 struct ButtonLook {
     std::string_view sprite;
@@ -72,91 +40,132 @@ SDL_Color pressed(SDL_Color c) { return {Uint8(c.r * 3 / 4), Uint8(c.g * 3 / 4),
 } // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer& renderer, SpriteArt& art, TextCache& texts)
-    : renderer_(renderer), art_(art), texts_(texts) {}
+    : renderer_(renderer), pictures_(renderer, art), texts_(texts) {}
 
-SceneRenderer::~SceneRenderer() {
-    for (auto& [id, p] : pictures_) SDL_DestroyTexture(p.texture);
-}
+SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::draw(const engine::Engine& engine) {
-    drawSky();
     const DrawList list = gatherDrawList(engine);
-    if (engine::Camera::main())
-        for (const engine::Sprite* s : list.sprites) drawSprite(*s, engine.stepFraction());
-    for (const engine::Canvas* c : list.canvases) drawCanvas(*c);
+    const float stepFraction = engine.stepFraction();
+    std::vector<CanvasContents> canvases;
+    canvases.reserve(list.canvases.size());
+    for (const engine::Canvas* c : list.canvases) canvases.push_back({c, canvasContents(*c)});
+    std::vector<const engine::Sprite*> sprites;
+    if (engine::Camera::main()) sprites = list.sprites;
+
+    const FirstShown first = firstShown(sprites, canvases, stepFraction);
+    if (first.sky) drawSky();
+    for (size_t i = first.sprite; i < sprites.size(); ++i) drawSprite(*sprites[i], stepFraction);
+    for (size_t c = first.canvas; c < canvases.size(); ++c)
+        for (size_t o = c == first.canvas ? first.object : 0; o < canvases[c].objects.size(); ++o)
+            drawElement(*canvases[c].canvas, *canvases[c].objects[o]);
+    pictures_.endFrame();
+}
+
+SceneRenderer::FirstShown SceneRenderer::firstShown(const std::vector<const engine::Sprite*>& sprites,
+                                                    const std::vector<CanvasContents>& canvases, float stepFraction) {
+    // A title card or a backdrop over the whole screen hides all that was drawn before it: the software
+    // renderer would spend most of the frame on pixels nobody sees.
+    for (size_t c = canvases.size(); c-- > 0;) {
+        const engine::Canvas& canvas = *canvases[c].canvas;
+        const auto& objects = canvases[c].objects;
+        for (size_t o = objects.size(); o-- > 0;) {
+            const engine::Image* image = objects[o]->get<engine::Image>();
+            if (!image || image->sprite.empty()) continue;
+            const engine::Vec2 scale = canvas.layoutScale(*objects[o]);
+            const float k = canvas.scale();
+            const engine::Vec2 centre = canvas.toScreen(canvas.layoutPosition(*objects[o]));
+            const Box box{centre.x, centre.y, image->size.x * std::fabs(scale.x) * k,
+                          image->size.y * std::fabs(scale.y) * k};
+            const float unitPixels = std::min(std::fabs(scale.x), std::fabs(scale.y)) * k;
+            if (hidesScreen(image->sprite, box, unitPixels, toSdl(image->color)))
+                return {false, sprites.size(), c, o};
+        }
+    }
+    for (size_t i = sprites.size(); i-- > 0;)
+        if (hidesScreen(sprites[i]->sprite, spriteBox(*sprites[i], stepFraction), 0, toSdl(sprites[i]->color)))
+            return {false, i, 0, 0};
+    return {};
+}
+
+bool SceneRenderer::hidesScreen(const std::string& id, const Box& box, float unitPixels, SDL_Color tint) {
+    if (tint.a != 255) return false;
+    const SDL_FRect r = box.rect();
+    // Where the renderer puts the copy: its position and size truncated to whole pixels.
+    if (int(r.x) > 0 || int(r.y) > 0 || int(r.x) + int(r.w) < engine::Screen::width ||
+        int(r.y) + int(r.h) < engine::Screen::height)
+        return false;
+    const Picture& p = pictures_.picture(id, box.width, box.height, unitPixels);
+    return p.texture && p.opaque;
 }
 
 void SceneRenderer::drawSky() {
-    if (const Picture& sky = picture(std::string(art::ids::kSky)); sky.texture) {
-        // Opaque and at the screen's size: a plain copy, the cheapest thing the software renderer does.
-        SDL_SetTextureBlendMode(sky.texture, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(&renderer_, sky.texture, nullptr, nullptr);
-        return;
-    }
+    const float w = float(engine::Screen::width), h = float(engine::Screen::height);
+    const std::string sky(art::ids::kSky);
+    if (drawPicture(sky, Box{w / 2, h / 2, w, h}, 0, SDL_Color{255, 255, 255, 255}, false)) return;
     // Without its picture, a vertical gradient in bands.
     constexpr int kBands = 24;
-    const float h = float(engine::Screen::height);
     for (int i = 0; i < kBands; ++i) {
         const float t = float(i) / float(kBands - 1);
-        const Box band{float(engine::Screen::width) / 2, (float(i) + 0.5f) * h / kBands, float(engine::Screen::width),
-                       h / kBands + 1};
+        const Box band{w / 2, (float(i) + 0.5f) * h / kBands, w, h / kBands + 1};
         fillBox(renderer_, band, toSdl(draw::mix(draw::palette::kSkyTop, draw::palette::kSkyBottom, t)));
     }
 }
 
-const SceneRenderer::Picture& SceneRenderer::picture(const std::string& id) {
-    static const Picture none;
-    if (id.empty()) return none;
-    if (auto it = pictures_.find(id); it != pictures_.end()) return it->second;
-    Picture made;
-    if (const draw::Image* image = art_.image(id); image && image->width() > 0) {
-        made.texture = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                         image->width(), image->height());
-        SDL_UpdateTexture(made.texture, nullptr, image->bytes().data(), image->pitch());
-        SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
-        // Pictures are drawn at their design size and shown at any: smooth edges need filtering.
-        SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
-        // The catalogue knows where a piece's corners end; the picture may be drawn at any scale of it.
-        if (const art::SpriteRecipe* recipe = art::findSprite(id); recipe && recipe->slice > 0) {
-            made.sliceUnits = float(recipe->slice);
-            made.slicePixels = int(std::lround(made.sliceUnits * float(image->width()) / float(recipe->width)));
-        }
-    }
-    return pictures_[id] = made;
+bool SceneRenderer::drawPicture(const std::string& id, const Box& box, float unitPixels, SDL_Color tint, bool flipX) {
+    const Picture& p = pictures_.picture(id, box.width, box.height, unitPixels);
+    if (!p.texture) return false;
+    const SDL_FRect r = box.rect();
+    const bool sliced = p.slicePixels > 0;
+    // The renderer places a copy by truncating its position and size to whole pixels; nine slices are
+    // placed by rounding their outer edges. A fitted texture goes exactly where the scaled copy went.
+    const SDL_Rect at = sliced ? SDL_Rect{int(std::round(r.x)), int(std::round(r.y)),
+                                          int(std::round(r.x + r.w)) - int(std::round(r.x)),
+                                          int(std::round(r.y + r.h)) - int(std::round(r.y))}
+                               : SDL_Rect{int(r.x), int(r.y), int(r.w), int(r.h)};
+    if (at.w <= 0 || at.h <= 0) return true;
+    const Uint32 packed = Uint32(tint.r) << 24 | Uint32(tint.g) << 16 | Uint32(tint.b) << 8 | tint.a;
+    const Fit fit{at.w, at.h, flipX && !sliced, sliced ? p.sliceUnits * unitPixels : 0, packed};
+    SDL_Texture* fitted = pictures_.fitted(id, p, fit);
+    SDL_Texture* source = fitted ? fitted : p.texture;
+    const SDL_Color mod = fitted ? SDL_Color{255, 255, 255, 255} : tint;
+    SDL_SetTextureColorMod(source, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(source, mod.a);
+    // An opaque picture at full opacity hides what lies under it: a plain copy, no blending.
+    const bool blend = !(p.opaque && tint.a == 255);
+    if (!blend) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    if (fitted)
+        SDL_RenderCopy(&renderer_, fitted, nullptr, &at);
+    else if (sliced)
+        copySliced(renderer_, p.texture, p.slicePixels, r, fit.corner);
+    else
+        SDL_RenderCopyExF(&renderer_, p.texture, nullptr, &r, 0, nullptr, fit.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    if (!blend) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 void SceneRenderer::drawPiece(const std::string& id, const Box& box, float unitPixels, SDL_Color tint) {
-    const Picture& p = picture(id);
-    if (!p.texture)
-        fillBox(renderer_, box, tint);
-    else if (p.slicePixels > 0)
-        copySliced(renderer_, p.texture, p.slicePixels, box, p.sliceUnits * unitPixels, tint);
-    else
-        copyTinted(renderer_, p.texture, box, tint, false);
+    if (!drawPicture(id, box, unitPixels, tint, false)) fillBox(renderer_, box, tint);
 }
 
-void SceneRenderer::drawSprite(const engine::Sprite& sprite, float stepFraction) {
+Box SceneRenderer::spriteBox(const engine::Sprite& sprite, float stepFraction) const {
     const engine::Camera& camera = *engine::Camera::main();
     const engine::GameObject& object = sprite.gameObject();
     // Steps come at 50 Hz under 60 Hz frames: drawn where they stand, bodies would stop one frame in six.
     const engine::Vec2 centre = camera.worldToScreen(engine::drawnPosition(object, stepFraction).xy());
     const float pixelsPerUnit = float(engine::Screen::height) / (2 * camera.orthographicSize);
     const engine::Vec3 scale = object.lossyScale();
-    const Box box{centre.x, centre.y, std::fabs(sprite.size.x * scale.x) * pixelsPerUnit,
-                  std::fabs(sprite.size.y * scale.y) * pixelsPerUnit};
+    return {centre.x, centre.y, std::fabs(sprite.size.x * scale.x) * pixelsPerUnit,
+            std::fabs(sprite.size.y * scale.y) * pixelsPerUnit};
+}
+
+void SceneRenderer::drawSprite(const engine::Sprite& sprite, float stepFraction) {
+    const Box box = spriteBox(sprite, stepFraction);
     const SDL_Color tint = toSdl(sprite.color);
-    if (SDL_Texture* t = picture(sprite.sprite).texture)
-        copyTinted(renderer_, t, box, tint, sprite.flipX);
-    else
-        fillBox(renderer_, box, tint);
+    if (!drawPicture(sprite.sprite, box, 0, tint, sprite.flipX)) fillBox(renderer_, box, tint);
 }
 
-void SceneRenderer::drawCanvas(const engine::Canvas& canvas) {
-    for (const engine::GameObject* o : canvasContents(canvas)) drawElement(canvas, *o);
-}
-
-void SceneRenderer::drawElement(const engine::Canvas& canvas, const engine::GameObject& object) {
-    const engine::Vec2 centre = canvas.toScreen(canvas.layoutPosition(object));
+void SceneRenderer::drawElement(const engine::Canvas& canvas, const engine::GameObject& object) {    const engine::Vec2 centre = canvas.toScreen(canvas.layoutPosition(object));
     const engine::Vec2 scale = canvas.layoutScale(object);
     const float k = canvas.scale();
     const engine::Button* button = object.get<engine::Button>();
@@ -172,9 +181,7 @@ void SceneRenderer::drawElement(const engine::Canvas& canvas, const engine::Game
         const Box box{centre.x, centre.y, button->size.x * std::fabs(scale.x) * k, button->size.y * std::fabs(scale.y) * k};
         const ButtonLook look = lookOf(*button);
         const std::string id(look.sprite);
-        if (picture(id).texture)
-            drawPiece(id, box, unitPixels, SDL_Color{255, 255, 255, 255});
-        else
+        if (!drawPicture(id, box, unitPixels, SDL_Color{255, 255, 255, 255}, false))
             panel(renderer_, box, toSdl(look.fill), toSdl(draw::palette::kInk));
     }
 

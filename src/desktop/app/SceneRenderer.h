@@ -1,12 +1,13 @@
 #pragma once
+#include "desktop/app/PictureCache.h"
 #include "desktop/app/Shapes.h"
 #include "desktop/app/SpriteArt.h"
 #include "desktop/app/TextCache.h"
 
 #include <SDL.h>
 
-#include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Canvas;
@@ -31,27 +32,37 @@ public:
     void draw(const engine::Engine& engine);
 
 private:
+    /// One canvas's contents, gathered once a frame.
+    struct CanvasContents {
+        const engine::Canvas* canvas;
+        std::vector<const engine::GameObject*> objects;
+    };
+    /// Where drawing starts: everything before it lies under an opaque picture over the whole screen.
+    struct FirstShown {
+        bool sky = true;
+        size_t sprite = 0;
+        size_t canvas = 0;
+        size_t object = 0;
+    };
+    FirstShown firstShown(const std::vector<const engine::Sprite*>& sprites,
+                          const std::vector<CanvasContents>& canvases, float stepFraction);
+
     void drawSky();
+    /// Where a world sprite is drawn, in screen pixels.
+    Box spriteBox(const engine::Sprite& sprite, float stepFraction) const;
     void drawSprite(const engine::Sprite& sprite, float stepFraction);
-    void drawCanvas(const engine::Canvas& canvas);
     void drawElement(const engine::Canvas& canvas, const engine::GameObject& object);
     /// An interface piece: the picture of id stretched over box by nine slices, or a plain box of the
     /// tint when the art has none. unitPixels is screen pixels per design unit of the piece.
     void drawPiece(const std::string& id, const Box& box, float unitPixels, SDL_Color tint);
-
-    /// A sprite's uploaded picture and the extent of its corners, in texture pixels and design units.
-    struct Picture {
-        SDL_Texture* texture = nullptr;
-        int slicePixels = 0;
-        float sliceUnits = 0;
-    };
-    /// The picture of a sprite id, uploaded once; no texture when the art has no picture for it.
-    const Picture& picture(const std::string& id);
+    /// The picture of id laid over box, tinted; flipX mirrors it. False when the art has no picture.
+    bool drawPicture(const std::string& id, const Box& box, float unitPixels, SDL_Color tint, bool flipX);
+    /// Whether the picture of id, tinted, hides everything under box and box covers the whole screen.
+    bool hidesScreen(const std::string& id, const Box& box, float unitPixels, SDL_Color tint);
 
     SDL_Renderer& renderer_;
-    SpriteArt& art_;
+    PictureCache pictures_;
     TextCache& texts_;
-    std::map<std::string, Picture> pictures_;
 };
 
 } // namespace desktop

@@ -5,10 +5,13 @@
 namespace desktop {
 namespace {
 
-// Past this many distinct texts the cache starts over: counters and timers make new ones every second.
-constexpr size_t kMaxTextures = 512;
+// Counters and timers make new texts every second, and growing panels new sizes every frame: past this
+// many bytes of textures the least recently used go. A screen's texts take well under a megabyte.
+constexpr size_t kBudgetBytes = size_t(4) << 20;
 
-Uint32 packed(SDL_Color c) { return Uint32(c.r) << 24 | Uint32(c.g) << 16 | Uint32(c.b) << 8 | c.a; }
+Uint32 packedColour(SDL_Color c) { return Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b; }
+
+size_t bytesOf(const TextTexture& t) { return size_t(t.width) * size_t(t.height) * 4; }
 
 } // namespace
 
@@ -22,34 +25,54 @@ TextCache::~TextCache() {
 }
 
 void TextCache::clear() {
-    for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture.texture);
     textures_.clear();
+    bytes_ = 0;
+}
+
+void TextCache::trim() {
+    while (bytes_ > kBudgetBytes && textures_.size() > 1) {
+        auto oldest = textures_.begin();
+        for (auto it = textures_.begin(); it != textures_.end(); ++it)
+            if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+        bytes_ -= bytesOf(oldest->second.texture);
+        SDL_DestroyTexture(oldest->second.texture.texture);
+        textures_.erase(oldest);
+    }
 }
 
 TTF_Font* TextCache::font(int pixelSize, bool bold) {
-    const auto key = std::make_pair(pixelSize, bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* opened = TTF_OpenFont((bold ? files_.bold : files_.regular).c_str(), pixelSize);
-    fonts_[key] = opened;
-    return opened;
+    auto it = fonts_.find(bold);
+    if (it == fonts_.end()) it = fonts_.emplace(bold, TTF_OpenFont((bold ? files_.bold : files_.regular).c_str(), pixelSize)).first;
+    if (it->second && TTF_SetFontSize(it->second, pixelSize) != 0) return nullptr;
+    return it->second;
 }
 
 const TextTexture& TextCache::line(const std::string& text, int pixelSize, bool bold, engine::FontStyle style,
                                    SDL_Color colour) {
     static const TextTexture none;
     if (text.empty() || pixelSize <= 0) return none;
-    const Key key{text, pixelSize, bold, style, packed(colour)};
-    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
-    if (textures_.size() >= kMaxTextures) clear();
+    const Key key{text, pixelSize, bold, style, packedColour(colour)};
+    if (auto it = textures_.find(key); it != textures_.end()) {
+        it->second.lastUsed = ++uses_;
+        SDL_SetTextureAlphaMod(it->second.texture.texture, colour.a);
+        return it->second.texture;
+    }
 
     TTF_Font* f = font(pixelSize, bold);
     if (!f) return none;
     TTF_SetFontStyle(f, style == engine::FontStyle::Strikethrough ? TTF_STYLE_STRIKETHROUGH : TTF_STYLE_NORMAL);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), colour);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
     if (!surface) return none;
     TextTexture made{SDL_CreateTextureFromSurface(&renderer_, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);
-    return textures_[key] = made;
+    if (!made.texture) return none;
+    SDL_SetTextureAlphaMod(made.texture, colour.a);
+    bytes_ += bytesOf(made);
+    Kept& kept = textures_[key];
+    kept = {made, ++uses_};
+    trim();
+    return textures_.count(key) ? kept.texture : none;
 }
 
 std::pair<std::string, bool> stripRichTags(const std::string& text) {

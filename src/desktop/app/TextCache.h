@@ -23,8 +23,10 @@ struct TextTexture {
     int height = 0;
 };
 
-/// Renders texts with SDL_ttf and keeps each result, as texts rarely change from frame to frame.
-/// Fonts are opened per pixel size on first use.
+/// Renders texts with SDL_ttf and keeps each result, as texts rarely change from frame to frame. A text
+/// fading in or out keeps its one texture (the alpha is applied as it is copied); texts growing with an
+/// opening panel make one per size, so the cache is bounded by bytes and lets go of the least recently
+/// used. One font per face, set to each size as it renders.
 class TextCache {
 public:
     TextCache(SDL_Renderer& renderer, FontFiles files = {});
@@ -32,7 +34,8 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    /// The texture of one line; an empty texture for an empty text or a missing font.
+    /// The texture of one line, with colour's alpha set on it for the copy that follows; an empty
+    /// texture for an empty text or a missing font.
     const TextTexture& line(const std::string& text, int pixelSize, bool bold, engine::FontStyle style,
                             SDL_Color colour);
     /// Drops every texture (say, when the cache has grown with texts no longer shown).
@@ -42,12 +45,20 @@ public:
 
 private:
     using Key = std::tuple<std::string, int, bool, engine::FontStyle, Uint32>;
+    struct Kept {
+        TextTexture texture;
+        long lastUsed = 0;
+    };
     TTF_Font* font(int pixelSize, bool bold);
+    /// Lets go of the least recently used textures until the rest fit the budget.
+    void trim();
 
     SDL_Renderer& renderer_;
     FontFiles files_;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
-    std::map<Key, TextTexture> textures_;
+    std::map<bool, TTF_Font*> fonts_;
+    std::map<Key, Kept> textures_;
+    long uses_ = 0;
+    size_t bytes_ = 0;
 };
 
 /// A text without its rich-text tags (<b>, </b>, <i>, <color=...>), and whether it asked for bold.

@@ -25,7 +25,9 @@ struct WindowOptions {
 
 constexpr const char* kWindowHelp =
     "  --headless         no window on screen (offscreen video, software renderer)\n"
-    "  --bench-frames N   run N frames offscreen and print their timings\n";
+    "  --bench-frames N   run N frames offscreen and print their timings; with --script, time the\n"
+    "                     script's frames in the sections its 'bench-mark NAME' lines start, then\n"
+    "                     N frames more in the last one\n";
 
 /// Takes the window's own options out of args; an error message for a malformed one.
 std::optional<std::string> takeWindowOptions(std::vector<std::string>& args, WindowOptions& options) {
@@ -73,12 +75,21 @@ void runWindow(desktop::Desktop& desktop, double maxSeconds) {
     }
 }
 
-/// Plays a script as the headless runner does, with its commands and its autopilot, every frame drawn.
-int playScript(desktop::Desktop& desktop, const std::string& script, double maxSeconds) {
+/// Plays a script as the headless runner does, with its commands and its autopilot, every frame drawn
+/// and timed into sections (untimed until the script's first bench-mark).
+int playScript(desktop::Desktop& desktop, const std::string& script, double maxSeconds,
+               desktop::FrameSections& sections) {
     bool open = true;
     sim::AppDriver driver(desktop.app());
-    sim::ScriptRunner runner(desktop.app().engine(), [&] { open = desktop.frame(1.0f / 60.0f) && open; }, std::cout);
+    sim::ScriptRunner runner(
+        desktop.app().engine(),
+        [&] { sections.time([&] { open = desktop.frame(1.0f / 60.0f) && open; }); }, std::cout);
     driver.addCommands(runner);
+    runner.addCommand("bench-mark", [&sections](const sim::Command& c) {
+        if (c.args.size() != 1) return sim::ScriptRunner::Outcome::malformed("bench-mark needs one section name");
+        sections.mark(c.args[0]);
+        return sim::ScriptRunner::Outcome::pass();
+    });
     runner.addCommand("screenshot", [&desktop](const sim::Command& c) {
         if (c.args.size() != 1) return sim::ScriptRunner::Outcome::malformed("screenshot needs one file name");
         if (const auto error = desktop.screenshot(c.args[0])) return sim::ScriptRunner::Outcome::fail(*error);
@@ -133,10 +144,17 @@ int main(int argc, char** argv) {
             return 1;
         }
         desktop.start(options.startScene, options.tutorialDone);
-        if (window.benchFrames > 0)
+        desktop::FrameSections sections;
+        if (window.benchFrames > 0 && script) {
+            status = playScript(desktop, *script, options.maxSeconds, sections);
+            if (!sections.open()) sections.mark("end");
+            for (int i = 0; i < window.benchFrames; ++i) sections.time([&] { desktop.frame(1.0f / 60.0f); });
+            sections.close();
+            desktop::printSections(sections.sections(), std::cout);
+        } else if (window.benchFrames > 0)
             desktop::printBench(desktop::runBench(desktop, window.benchFrames, programStart), std::cout);
         else if (script)
-            status = playScript(desktop, *script, options.maxSeconds);
+            status = playScript(desktop, *script, options.maxSeconds, sections);
         else
             runWindow(desktop, options.maxSeconds);
     }
