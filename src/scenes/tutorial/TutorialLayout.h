@@ -22,7 +22,7 @@ inline constexpr engine::Vec3 kFrameAt{0, 390, 0};
 inline constexpr engine::Vec2 kFrameSize{620, 80};
 inline constexpr engine::Vec3 kBoxAt{0, 70, 0};
 inline constexpr engine::Vec2 kBoxSize{1100, 330};
-inline constexpr engine::Vec3 kPlayingBoxAt{0, 330, 0};
+inline constexpr engine::Vec3 kPlayingBoxAt{0, 255, 0};
 inline constexpr engine::Vec2 kPlayingBoxSize{1100, 150};
 inline constexpr engine::Vec3 kContinueAt{0, -170, 0};
 inline constexpr engine::Vec2 kContinueSize{320, 110};
