@@ -9,7 +9,7 @@ namespace pal = draw::palette;
 
 namespace {
 
-constexpr float kW = kGuideWidth, kH = kGuideHeight;
+constexpr float kW = kGuideWidth;
 
 /// The guide facing right; the left-looking one is the same drawing mirrored about the middle.
 /// x runs through face(x) so that one description serves both.
