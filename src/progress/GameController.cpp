@@ -2,7 +2,10 @@
 
 #include "platform/Engine.h"
 #include "platform/Fields.h"
+#include "progress/SaveSystem.h"
 #include "progress/SavedFields.h"
+
+#include <filesystem>
 
 void GameController::awake() {
     if (Instance && Instance != this) {
@@ -32,4 +35,11 @@ void GameController::registerFields() {
     DUSKVALE_SAVED_FIELDS(DUSKVALE_REGISTER_SAVED)
 #undef DUSKVALE_REGISTER_SAVED
 #undef DUSKVALE_REGISTER
+    // Read only: whether the save file is there, for scripts that check when the first save happens.
+    Fields::add({"SaveSystem.fileExists", Fields::Kind::Bool,
+                 [] {
+                     std::error_code ignored;
+                     return std::optional<double>(std::filesystem::exists(SaveSystem::savePath(), ignored) ? 1 : 0);
+                 },
+                 [](double) { return false; }});
 }
