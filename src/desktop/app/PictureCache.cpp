@@ -28,6 +28,9 @@ float paintScale(float needed) {
 
 // The texture format the window's surface has, so that copies need no conversion.
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+// The same pixels without alpha, for opaque pictures: the software renderer lays one translucently with a
+// single alpha for the whole copy, several times faster than weighing each pixel by its own.
+constexpr Uint32 kOpaqueFormat = SDL_PIXELFORMAT_RGB888;
 
 bool allOpaque(const draw::Image& image) {
     const auto& bytes = image.bytes();
@@ -36,12 +39,13 @@ bool allOpaque(const draw::Image& image) {
     return true;
 }
 
-SDL_Texture* upload(SDL_Renderer& renderer, const draw::Image& image) {
+SDL_Texture* upload(SDL_Renderer& renderer, const draw::Image& image, bool opaque) {
+    const Uint32 format = opaque ? kOpaqueFormat : kFormat;
     std::vector<std::uint8_t> converted(image.bytes().size());
     SDL_ConvertPixels(image.width(), image.height(), SDL_PIXELFORMAT_RGBA32, image.bytes().data(), image.pitch(),
-                      kFormat, converted.data(), image.pitch());
+                      format, converted.data(), image.pitch());
     SDL_Texture* texture =
-        SDL_CreateTexture(&renderer, kFormat, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+        SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
     SDL_UpdateTexture(texture, nullptr, converted.data(), image.pitch());
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     // Shown at any size while its size changes: smooth edges need filtering.
@@ -95,13 +99,13 @@ const Picture& PictureCache::picture(const std::string& id, float width, float h
     const float painted = recipe ? paintScale(needed(recipe->width, recipe->height, recipe->slice > 0)) : 1.0f;
     Picture made;
     if (const std::optional<draw::Image> image = art_.paint(id, painted); image && image->width() > 0) {
-        made.texture = upload(renderer_, *image);
+        made.opaque = allOpaque(*image);
+        made.texture = upload(renderer_, *image, made.opaque);
         made.width = image->width();
         made.height = image->height();
         made.scale = recipe ? painted : 0;
         made.designWidth = recipe ? recipe->width : image->width();
         made.designHeight = recipe ? recipe->height : image->height();
-        made.opaque = allOpaque(*image);
         // The catalogue knows where a piece's corners end; the picture may be drawn at any scale of it.
         if (recipe && recipe->slice > 0) {
             made.sliceUnits = float(recipe->slice);
@@ -117,27 +121,69 @@ const Picture& PictureCache::picture(const std::string& id, float width, float h
     return pictures_[id] = made;
 }
 
-SDL_Texture* PictureCache::fitted(const std::string& id, const Picture& picture, const Fit& fit) {
+SDL_Texture* PictureCache::fitted(const std::string& id, const Picture& picture, const Fit& fit, Uint8 alpha) {
     if (!picture.texture || fit.width <= 0 || fit.height <= 0) return nullptr;
     if (fit.width == picture.width && fit.height == picture.height && !fit.flipX && fit.corner == 0 &&
-        fit.tint == 0xffffffff)
+        fit.tint == 0xffffffff && (alpha == 255 || picture.opaque))
         return picture.texture;
     Fitted& f = fitted_[{id, fit}];
     if (f.lastFrame != frame_) f.steady = f.lastFrame == frame_ - 1 ? f.steady + 1 : 1;
     f.lastFrame = frame_;
+    bool grown = false;
     if (!f.texture && f.steady >= kSteadyFrames) {
         f.texture = makeFitted(picture, fit);
         f.bytes = size_t(fit.width) * size_t(fit.height) * 4;
         fittedBytes_ += f.bytes;
-        SDL_Texture* made = f.texture;
-        trimFitted();
-        return made;
+        grown = true;
     }
-    return f.texture;
+    if (f.texture && !picture.opaque && alpha != f.alpha) {
+        grown = grown || f.full.empty();
+        weighAlpha(f, fit, alpha);
+    }
+    SDL_Texture* shown = f.texture;
+    if (grown) trimFitted();
+    return shown;
+}
+
+void PictureCache::weighAlpha(Fitted& f, const Fit& fit, Uint8 alpha) {
+    const size_t count = size_t(fit.width) * size_t(fit.height);
+    if (f.full.empty()) {
+        // Read back once from the target it was laid into, then kept where it can be written.
+        f.full.resize(count);
+        SDL_Texture* previous = SDL_GetRenderTarget(&renderer_);
+        SDL_SetRenderTarget(&renderer_, f.texture);
+        SDL_RenderReadPixels(&renderer_, nullptr, kFormat, f.full.data(), fit.width * 4);
+        SDL_SetRenderTarget(&renderer_, previous);
+        SDL_Texture* writable =
+            SDL_CreateTexture(&renderer_, kFormat, SDL_TEXTUREACCESS_STREAMING, fit.width, fit.height);
+        if (!writable) {
+            f.full.clear();
+            return;
+        }
+        SDL_SetTextureBlendMode(writable, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(writable, SDL_ScaleModeLinear);
+        SDL_DestroyTexture(f.texture);
+        f.texture = writable;
+        fittedBytes_ += count * 4;
+        f.bytes += count * 4;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(f.texture, nullptr, &pixels, &pitch) != 0) return;
+    for (int y = 0; y < fit.height; ++y) {
+        const Uint32* from = f.full.data() + size_t(y) * size_t(fit.width);
+        Uint32* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + size_t(y) * size_t(pitch));
+        // As the renderer weighs an alpha modulation in: truncated.
+        for (int x = 0; x < fit.width; ++x)
+            to[x] = (from[x] & 0x00ffffffu) | ((from[x] >> 24) * alpha / 255) << 24;
+    }
+    SDL_UnlockTexture(f.texture);
+    f.alpha = alpha;
 }
 
 SDL_Texture* PictureCache::makeFitted(const Picture& picture, const Fit& fit) {
-    SDL_Texture* made = SDL_CreateTexture(&renderer_, kFormat, SDL_TEXTUREACCESS_TARGET, fit.width, fit.height);
+    SDL_Texture* made = SDL_CreateTexture(&renderer_, picture.opaque ? kOpaqueFormat : kFormat,
+                                          SDL_TEXTUREACCESS_TARGET, fit.width, fit.height);
     if (!made) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(&renderer_);
     SDL_SetRenderTarget(&renderer_, made);

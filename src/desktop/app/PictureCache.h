@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace desktop {
 
@@ -19,7 +20,8 @@ struct Picture {
     /// The design size, in design units.
     int designWidth = 0;
     int designHeight = 0;
-    /// Every pixel opaque: drawn without blending when its tint is opaque too.
+    /// Every pixel opaque: drawn without blending when its tint is opaque too. Its textures have no alpha
+    /// channel: a translucent tint's alpha is laid on at the copy, never baked in.
     bool opaque = false;
     /// The extent of its nine-slice corners, in texture pixels and in design units (0: not sliced).
     int slicePixels = 0;
@@ -33,7 +35,8 @@ struct Fit {
     bool flipX = false;
     /// Nine-slice corners at the box's size, in screen pixels (0: stretched whole).
     float corner = 0;
-    /// The tint, baked in: a tinted or translucent copy is the software renderer's slowest.
+    /// The tint's colour, baked in: a tinted copy is the software renderer's slowest. Its alpha is left out
+    /// (0xff) so that a fade reuses one texture: see PictureCache::fitted.
     Uint32 tint = 0xffffffff;
     bool operator<(const Fit& o) const {
         return std::tie(width, height, flipX, corner, tint) < std::tie(o.width, o.height, o.flipX, o.corner, o.tint);
@@ -59,8 +62,11 @@ public:
     /// for. No texture when the art has no picture for id.
     const Picture& picture(const std::string& id, float width, float height, float unitPixels);
     /// A texture of picture id laid into fit exactly and tinted, to be copied as it is, if it has been
-    /// asked for in the frame before too; otherwise none, and the caller scales and tints the picture.
-    SDL_Texture* fitted(const std::string& id, const Picture& picture, const Fit& fit);
+    /// asked for in the frames before too; otherwise none, and the caller scales and tints the picture.
+    /// A translucent picture comes with alpha (0-255) weighed into its pixels, rewritten only when alpha
+    /// changes: a copy at an alpha of its own is the software renderer's slow path. An opaque picture's
+    /// texture has no alpha channel; the caller lays alpha on at the copy, which is fast for it.
+    SDL_Texture* fitted(const std::string& id, const Picture& picture, const Fit& fit, Uint8 alpha);
     /// Ends a frame: sized textures unused for a while are dropped.
     void endFrame();
 
@@ -71,8 +77,15 @@ private:
         long lastFrame = 0;
         /// Frames in a row it has been asked for.
         int steady = 0;
+        /// A translucent picture's pixels at full alpha, kept to weigh in a new alpha; empty until one
+        /// other than 255 is asked for.
+        std::vector<Uint32> full;
+        /// The alpha weighed into texture.
+        Uint8 alpha = 255;
     };
     SDL_Texture* makeFitted(const Picture& picture, const Fit& fit);
+    /// Rewrites f's texture with alpha weighed in, keeping its pixels at full alpha first.
+    void weighAlpha(Fitted& f, const Fit& fit, Uint8 alpha);
     void dropFitted(const std::string& id);
     /// Lets go of the sized textures drawn longest ago (none drawn this frame) until the rest fit the budget.
     void trimFitted();

@@ -124,11 +124,11 @@ bool SceneRenderer::drawPicture(const std::string& id, const Box& box, float uni
                                           int(std::round(r.y + r.h)) - int(std::round(r.y))}
                                : SDL_Rect{int(r.x), int(r.y), int(r.w), int(r.h)};
     if (at.w <= 0 || at.h <= 0) return true;
-    const Uint32 packed = Uint32(tint.r) << 24 | Uint32(tint.g) << 16 | Uint32(tint.b) << 8 | tint.a;
+    const Uint32 packed = Uint32(tint.r) << 24 | Uint32(tint.g) << 16 | Uint32(tint.b) << 8 | 0xff;
     const Fit fit{at.w, at.h, flipX && !sliced, sliced ? p.sliceUnits * unitPixels : 0, packed};
-    SDL_Texture* fitted = pictures_.fitted(id, p, fit);
+    SDL_Texture* fitted = pictures_.fitted(id, p, fit, tint.a);
     SDL_Texture* source = fitted ? fitted : p.texture;
-    const SDL_Color mod = fitted ? SDL_Color{255, 255, 255, 255} : tint;
+    const SDL_Color mod = fitted ? SDL_Color{255, 255, 255, p.opaque ? tint.a : Uint8(255)} : tint;
     SDL_SetTextureColorMod(source, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(source, mod.a);
     // An opaque picture at full opacity hides what lies under it: a plain copy, no blending.

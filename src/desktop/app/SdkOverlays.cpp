@@ -34,7 +34,7 @@ OverlayLayout overlayLayout() {
 }
 
 SdkOverlays::SdkOverlays(SDL_Renderer& renderer, TextCache& texts, engine::LocalSdks& sdks)
-    : renderer_(renderer), texts_(texts), sdks_(sdks) {}
+    : renderer_(renderer), texts_(texts), sdks_(sdks), dimming_(renderer) {}
 
 void SdkOverlays::draw() {
     if (sdks_.ads.overlay()) drawAdvertisement();
@@ -91,7 +91,7 @@ void SdkOverlays::drawAdvertisement() {
 
 void SdkOverlays::drawSignIn() {
     const float u = unit();
-    fillBox(renderer_, {screenW() / 2, screenH() / 2, screenW(), screenH()}, {0, 0, 0, 140});
+    dimming_.draw({screenW() / 2, screenH() / 2, screenW(), screenH()}, {0, 0, 0, 140});
     const Box dialog = dialogBox();
     panel(renderer_, dialog, toSdl(pal::kPanel), toSdl(pal::kPanelBorder));
     label("Sign in to game services?", dialog.centreX, dialog.centreY - 110 * u, 36, true, toSdl(pal::kText));
@@ -104,7 +104,7 @@ void SdkOverlays::drawSignIn() {
 
 void SdkOverlays::drawLeaderboard() {
     const float u = unit();
-    fillBox(renderer_, {screenW() / 2, screenH() / 2, screenW(), screenH()}, {0, 0, 0, 160});
+    dimming_.draw({screenW() / 2, screenH() / 2, screenW(), screenH()}, {0, 0, 0, 160});
     const Box board = leaderboardBox();
     panel(renderer_, board, toSdl(pal::kPanel), toSdl(pal::kPanelBorder));
     const float top = board.centreY - board.height / 2;

@@ -1,4 +1,5 @@
 #pragma once
+#include "desktop/app/ColourVeil.h"
 #include "desktop/app/Shapes.h"
 #include "desktop/app/TextCache.h"
 
@@ -46,6 +47,7 @@ private:
     SDL_Renderer& renderer_;
     TextCache& texts_;
     engine::LocalSdks& sdks_;
+    ColourVeil dimming_;
 };
 
 } // namespace desktop
