@@ -1,9 +1,11 @@
 #include "scenes/art/ArtIds.h"
 #include "scenes/art/SpriteCatalog.h"
+#include "draw/Painter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cctype>
 #include <ostream>
 #include <set>
@@ -121,6 +123,26 @@ TEST(SpriteCatalog, ScaleMultipliesTheDesignSize) {
     ASSERT_TRUE(big);
     EXPECT_EQ(big->width(), 200);
     EXPECT_EQ(big->height(), 240);
+}
+
+TEST(SpriteCatalog, BackdropsPaintedInBandsMatchOneCanvas) {
+    // At twice the design size a backdrop is far larger than one band: a seam, a shifted band or a
+    // dither out of step would differ from the picture painted whole by far more than the one level that
+    // coverage summed in another order may round to.
+    for (const art::SpriteRecipe& recipe : art::spriteRecipes()) {
+        if (recipe.cover != art::Cover::Backdrop) continue;
+        const float scale = 2.0f;
+        const draw::Image banded = art::paintSprite(recipe, scale);
+        draw::Canvas whole(banded.width(), banded.height());
+        draw::Painter painter(whole, draw::Transform{{0, 0}, scale});
+        recipe.draw(painter);
+        const draw::Image wholeImage = whole.toImage(draw::Rounding::Dithered);
+        ASSERT_EQ(wholeImage.bytes().size(), banded.bytes().size());
+        int worst = 0;
+        for (std::size_t i = 0; i < banded.bytes().size(); ++i)
+            worst = std::max(worst, std::abs(int(wholeImage.bytes()[i]) - int(banded.bytes()[i])));
+        EXPECT_LE(worst, 1) << recipe.id;
+    }
 }
 
 } // namespace

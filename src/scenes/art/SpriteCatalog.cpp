@@ -1,5 +1,6 @@
 #include "scenes/art/SpriteCatalog.h"
 
+#include "draw/Bands.h"
 #include "scenes/art/ArtIds.h"
 #include "scenes/art/CastSprites.h"
 #include "scenes/art/FarmArt.h"
@@ -221,11 +222,10 @@ const SpriteRecipe* findSprite(std::string_view id) {
 }
 
 draw::Image paintSprite(const SpriteRecipe& recipe, float scale) {
-    draw::Canvas canvas(scaled(recipe.width, scale), scaled(recipe.height, scale));
-    draw::Painter painter(canvas, draw::Transform{{0, 0}, scale});
-    recipe.draw(painter);
     // Gradients are everywhere in the art; dithering keeps them from banding, flat colours stay exact.
-    return canvas.toImage(draw::Rounding::Dithered);
+    // A screen-sized backdrop is painted in bands, so that its working canvas stays small.
+    return draw::paintInBands(scaled(recipe.width, scale), scaled(recipe.height, scale), draw::Transform{{0, 0}, scale},
+                              recipe.draw, draw::Rounding::Dithered);
 }
 
 std::optional<draw::Image> makeSprite(std::string_view id, float scale) {
