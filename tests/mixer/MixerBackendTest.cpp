@@ -55,7 +55,7 @@ struct HeldSong {
         shelf.start({"MainTheme"}, [this](const std::string&) -> std::optional<synth::Clip> {
             goOn.wait();
             return synth::Clip{synth::kSampleRate, std::vector<float>(synth::kSampleRate, 0.0f)};
-        });
+        }, 1);
     }
     void make() {
         release.set_value();

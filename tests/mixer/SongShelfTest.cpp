@@ -47,7 +47,7 @@ private:
 TEST(SongShelf, MakesEachSongOnceInOrderWithTheWantedOnesMovedUp) {
     HeldRender render;
     desktop::SongShelf shelf;
-    shelf.start({"A", "B", "Broken", "C", "A"}, [&render](const std::string& name) { return render(name); });
+    shelf.start({"A", "B", "Broken", "C", "A"}, [&render](const std::string& name) { return render(name); }, 4);
     render.waitForFirst();
     EXPECT_TRUE(shelf.holds("C"));
     EXPECT_FALSE(shelf.holds("Elsewhere"));
@@ -70,12 +70,31 @@ TEST(SongShelf, MakesEachSongOnceInOrderWithTheWantedOnesMovedUp) {
     EXPECT_EQ(shelf.bytes(), 3 * 10 * sizeof(std::int16_t));
 }
 
+TEST(SongShelf, MakesTheSongsBeyondThoseAheadOnlyWhenAskedFor) {
+    HeldRender render;
+    desktop::SongShelf shelf;
+    shelf.start({"A", "B", "C"}, [&render](const std::string& name) { return render(name); }, 1);
+    render.waitForFirst();
+    render.letGo();
+    shelf.finish();
+    EXPECT_EQ(render.made(), (std::vector<std::string>{"A"}));
+    EXPECT_TRUE(shelf.holds("C")) << "held, though not made";
+    EXPECT_EQ(shelf.ready("C"), nullptr);
+    shelf.prefer({"C"});
+    shelf.finish();
+    EXPECT_EQ(render.made(), (std::vector<std::string>{"A", "C"}));
+    ASSERT_NE(shelf.ready("C"), nullptr);
+    shelf.prefer({"C"});
+    shelf.finish();
+    EXPECT_EQ(render.made().size(), 2u) << "a song is made once";
+}
+
 // A player who quits at once must not wait for every song, nor leave the worker writing freed songs.
 TEST(SongShelf, AShelfLeftWhileTheWorkerIsBusyJoinsItSafely) {
     HeldRender render;
     {
         desktop::SongShelf shelf;
-        shelf.start({"A", "B", "C"}, [&render](const std::string& name) { return render(name); });
+        shelf.start({"A", "B", "C"}, [&render](const std::string& name) { return render(name); }, 3);
         render.waitForFirst();
         render.letGo();
     }

@@ -10,6 +10,10 @@
 namespace desktop {
 namespace {
 
+/// The loops made as the app starts: the equipped hub set's, the equipped theme's and the farm's. The
+/// others wait until a player switches to them; their first notes then come a moment late.
+constexpr std::size_t kSongsAhead = 3;
+
 /// Every music loop of the catalogue, the ones the progress makes likely first.
 std::vector<std::string> musicToMake(int scene) {
     std::vector<std::string> names = musicByLikelyNeed(GameController::Instance, scene == scenes::kRun);
@@ -40,7 +44,7 @@ void Desktop::start(int scene, bool tutorialDone) {
     app_.start(scene, tutorialDone);
     // The scene's music plays from its first frame: the worker begins as soon as the progress tells
     // what is equipped. Without sound nothing is made.
-    if (mixer_.ok()) songs_.start(musicToMake(scene), makeSong);
+    if (mixer_.ok()) songs_.start(musicToMake(scene), makeSong, kSongsAhead);
 }
 
 bool Desktop::frame(float realSeconds) {

@@ -4,24 +4,38 @@
 
 namespace desktop {
 
-void SongShelf::start(const std::vector<std::string>& names, Render render) {
+void SongShelf::start(const std::vector<std::string>& names, Render render, std::size_t ahead) {
     if (worker_.joinable() || names.empty()) return;
     for (const std::string& name : names) {
-        if (songs_.try_emplace(name).second) queue_.push_back(name);
+        const auto [song, added] = songs_.try_emplace(name);
+        if (added && queue_.size() < ahead) {
+            song->second.asked = true;
+            queue_.push_back(name);
+        }
     }
     render_ = std::move(render);
     worker_ = std::jthread([this](const std::stop_token& stop) { work(stop); });
 }
 
 void SongShelf::prefer(const std::vector<std::string>& names) {
-    const std::scoped_lock hold(queueLock_);
-    // Each goes to the front in turn, so the last to go there, the first named, ends up first.
-    for (auto name = names.rbegin(); name != names.rend(); ++name) {
-        const auto it = std::find(queue_.begin(), queue_.end(), *name);
-        if (it == queue_.end()) continue;
-        queue_.erase(it);
-        queue_.push_front(*name);
+    {
+        const std::scoped_lock hold(queueLock_);
+        // Each goes to the front in turn, so the last to go there, the first named, ends up first.
+        for (auto name = names.rbegin(); name != names.rend(); ++name) {
+            const auto song = songs_.find(*name);
+            if (song == songs_.end()) continue;
+            if (!song->second.asked) {
+                song->second.asked = true;
+                queue_.push_front(*name);
+                continue;
+            }
+            const auto it = std::find(queue_.begin(), queue_.end(), *name);
+            if (it == queue_.end()) continue;
+            queue_.erase(it);
+            queue_.push_front(*name);
+        }
     }
+    queued_.notify_all();
 }
 
 const std::vector<std::int16_t>* SongShelf::ready(const std::string& name) const {
@@ -39,17 +53,21 @@ std::size_t SongShelf::bytes() const {
 }
 
 void SongShelf::finish() {
-    if (worker_.joinable()) worker_.join();
+    std::unique_lock hold(queueLock_);
+    queued_.wait(hold, [this] { return queue_.empty() && !busy_; });
 }
 
 void SongShelf::work(const std::stop_token& stop) {
-    while (!stop.stop_requested()) {
+    while (true) {
         std::string name;
         {
-            const std::scoped_lock hold(queueLock_);
-            if (queue_.empty()) return;
+            std::unique_lock hold(queueLock_);
+            busy_ = false;
+            queued_.notify_all();
+            if (!queued_.wait(hold, stop, [this] { return !queue_.empty(); }) || stop.stop_requested()) return;
             name = std::move(queue_.front());
             queue_.pop_front();
+            busy_ = true;
         }
         Song& song = songs_.find(name)->second;
         // The float samples live only as long as the conversion: the shelf keeps half their size.
