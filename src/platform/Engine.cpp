@@ -57,6 +57,8 @@ void Engine::unloadScene() {
 GameObject& Engine::create(std::string name, GameObject* parent) {
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
     GameObject& object = *objects_.back();
+    object.serial_ = nextSerial_++;
+    taggedWith(object.tagId_).push_back(&object);
     if (parent) object.setParent(parent, false);
     if (batchDepth_ == 0) object.live_ = true;
     return object;
@@ -139,23 +141,43 @@ int Engine::countWithTag(std::string_view tag) const {
     return count;
 }
 
+std::vector<GameObject*>& Engine::taggedWith(const Tag& tag) {
+    if (tag.id() >= tagged_.size()) tagged_.resize(tag.id() + 1);
+    return tagged_[tag.id()];
+}
+
+const std::vector<GameObject*>* Engine::taggedWith(const Tag& tag) const {
+    return tag.id() < tagged_.size() ? &tagged_[tag.id()] : nullptr;
+}
+
+void Engine::retag(GameObject& object, const Tag& before) {
+    std::erase(taggedWith(before), &object);
+    std::vector<GameObject*>& list = taggedWith(object.tagId_);
+    const auto at = std::lower_bound(list.begin(), list.end(), object.serial_,
+                                     [](const GameObject* o, uint64_t serial) { return o->serial_ < serial; });
+    list.insert(at, &object);
+}
+
 GameObject* Engine::findWithTag(const Tag& tag) const {
-    for (const auto& o : objects_)
-        if (o->activeInHierarchy_ && !o->destroyed_ && o->tagId_ == tag) return o.get();
+    if (const auto* list = taggedWith(tag))
+        for (GameObject* o : *list)
+            if (o->activeInHierarchy_ && !o->destroyed_) return o;
     return nullptr;
 }
 
 std::vector<GameObject*> Engine::findAllWithTag(const Tag& tag) const {
     std::vector<GameObject*> found;
-    for (const auto& o : objects_)
-        if (o->activeInHierarchy_ && !o->destroyed_ && o->tagId_ == tag) found.push_back(o.get());
+    if (const auto* list = taggedWith(tag))
+        for (GameObject* o : *list)
+            if (o->activeInHierarchy_ && !o->destroyed_) found.push_back(o);
     return found;
 }
 
 int Engine::countWithTag(const Tag& tag) const {
     int count = 0;
-    for (const auto& o : objects_)
-        if (o->activeInHierarchy_ && !o->destroyed_ && o->tagId_ == tag) ++count;
+    if (const auto* list = taggedWith(tag))
+        for (const GameObject* o : *list)
+            if (o->activeInHierarchy_ && !o->destroyed_) ++count;
     return count;
 }
 
@@ -328,9 +350,15 @@ void Engine::destroyPending() {
     std::erase_if(heldButtons_, [](const auto& held) { return held.second->gameObject().destroyed(); });
     std::erase_if(components_, [](const Component* c) { return c->object_->destroyed_; });
     std::erase_if(pendingStarts_, [](const Component* c) { return c && c->object_->destroyed_; });
+    std::vector<uint32_t> tagsLosing;
     for (GameObject* o : dying) {
         if (o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o);
+        tagsLosing.push_back(o->tagId_.id());
     }
+    // One pass over each tag's list that loses objects, however many it loses.
+    std::sort(tagsLosing.begin(), tagsLosing.end());
+    tagsLosing.erase(std::unique(tagsLosing.begin(), tagsLosing.end()), tagsLosing.end());
+    for (const uint32_t tag : tagsLosing) std::erase_if(tagged_[tag], [](const GameObject* o) { return o->destroyed_; });
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
 }
 

@@ -108,6 +108,10 @@ private:
     friend class Component;
 
     void registerComponent(Component& component);
+    /// Moves an object from its old tag's list in the tag index to its new tag's.
+    void retag(GameObject& object, const Tag& before);
+    std::vector<GameObject*>& taggedWith(const Tag& tag);
+    const std::vector<GameObject*>* taggedWith(const Tag& tag) const;
     void activate(Component& component);
     void deactivate(Component& component);
     void materialize(size_t firstNewObject);
@@ -125,6 +129,10 @@ private:
     int sceneIndex_ = -1;
     int requestedScene_ = -1;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    /// Every object by its tag's id, each list in creation order (as objects_ is), destroyed ones
+    /// until the frame ends: the per-frame searches by tag look at their own tag's objects only.
+    std::vector<std::vector<GameObject*>> tagged_;
+    uint64_t nextSerial_ = 0;
     std::vector<Component*> components_;
     std::vector<Component*> pendingStarts_;
     std::vector<GameObject*> pendingDestroy_;

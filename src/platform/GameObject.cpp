@@ -21,8 +21,10 @@ GameObject::GameObject(Engine& engine, std::string name)
     : engine_(&engine), name_(std::move(name)), tagId_(untagged()) {}
 
 void GameObject::setTag(std::string tag) {
+    const Tag before = tagId_;
     tag_ = std::move(tag);
     tagId_ = Tag(tag_);
+    if (!(tagId_ == before)) engine_->retag(*this, before);
 }
 
 GameObject::~GameObject() = default;

@@ -3,6 +3,7 @@
 #include "platform/Tag.h"
 #include "platform/Vec.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -127,6 +128,7 @@ private:
     bool survivesLoads_ = false;
     bool destroyed_ = false;
     long long destroyedInStep_ = -1;
+    uint64_t serial_ = 0;  ///< creation order: the engine's tag index keeps each tag's objects by it
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

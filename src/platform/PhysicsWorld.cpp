@@ -79,6 +79,23 @@ uint64_t pairKey(int a, int b) {
     return (uint64_t(hi) << 32) | lo;
 }
 
+/// How many steps of its last motion a proxy's bounds reach ahead of it, and the slack all round.
+/// A proxy is moved in the broad phase only when its shape leaves its bounds: for the run's drifters
+/// every eight steps or so instead of every other step, each move a tree query and a re-insertion.
+/// Longer reaches make more pairs to test on every step than they save.
+constexpr float kStepsAhead = 8;
+constexpr float kSlack = 0.1f;
+
+b2AABB reachAhead(const b2AABB& tight, b2Vec2 displacement) {
+    b2AABB out;
+    out.lowerBound = tight.lowerBound - b2Vec2(kSlack, kSlack);
+    out.upperBound = tight.upperBound + b2Vec2(kSlack, kSlack);
+    const b2Vec2 reach = kStepsAhead * displacement;
+    (reach.x < 0 ? out.lowerBound.x : out.upperBound.x) += reach.x;
+    (reach.y < 0 ? out.lowerBound.y : out.upperBound.y) += reach.y;
+    return out;
+}
+
 bool shapesOverlap(const Proxy& a, const Proxy& b) {
     b2Manifold manifold;
     if (a.isCircle() && b.isCircle()) b2CollideCircles(&manifold, &a.circle, a.xf, &b.circle, b.xf);
@@ -173,9 +190,9 @@ struct PhysicsWorld::Impl {
         else p.box.ComputeAABB(&bounds, p.xf, 0);
         const int slot = int(&p - proxies.data());
         if (p.proxyId == b2BroadPhase::e_nullProxy)
-            p.proxyId = broadPhase.CreateProxy(bounds, reinterpret_cast<void*>(intptr_t(slot)));
-        else
-            broadPhase.MoveProxy(p.proxyId, bounds, displacement);
+            p.proxyId = broadPhase.CreateProxy(reachAhead(bounds, displacement), reinterpret_cast<void*>(intptr_t(slot)));
+        else if (!broadPhase.GetFatAABB(p.proxyId).Contains(bounds))
+            broadPhase.MoveProxy(p.proxyId, reachAhead(bounds, displacement), b2Vec2_zero);
     }
 
     /// Takes a proxy out of the broad phase; its touching pairs end.

@@ -6,6 +6,7 @@
 #include "platform/Time.h"
 #include "support/TestReset.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -257,6 +258,51 @@ TEST_F(Physics, ScaleAndMovingChildrenReshapeColliders) {
     ball.localScale = {6, 6, 1};  // radius 3 reaches the wall's edge at x = 2.5
     frames(3);
     EXPECT_EQ(j, (Journal{"ball:enter zone"}));
+}
+
+// The broad phase keeps each collider's bounds stretched along its last motion and moves them only
+// when the shape leaves them. A turn, a stop, a jump made by code or a moved static collider must
+// still begin and end contacts in the step the shapes start and stop overlapping.
+TEST_F(Physics, ContactsFollowTheShapesWhenMotionTurnsStopsOrJumps) {
+    GameObject& ball = mover("ball", {0, 0, 0}, {50, 0});  // one unit a step
+    ball.add<Probe>(j, "ball", Probe::ContactsOnly);
+    GameObject& post = e.create("post");
+    post.localPosition = {-2.3f, 0, 0};
+    post.add<Collider>(0.5f);
+    Body& body = *ball.get<Body>();
+    auto reported = [&] {
+        int open = 0;
+        for (const std::string& line : j) open += line.starts_with("ball:enter") ? 1 : -1;
+        return open;
+    };
+    auto overlapping = [&] {
+        const Vec3 d = ball.position() - post.position();
+        return std::hypot(d.x, d.y) < 1 ? 1 : 0;
+    };
+    auto play = [&](int n, const char* what) {
+        for (int i = 0; i < n; ++i) {
+            const long long steps = Time::stepCount;
+            frames(1);
+            // A frame without a step has not looked at a move made by code yet.
+            if (Time::stepCount == steps) continue;
+            ASSERT_EQ(reported(), overlapping()) << what << ", frame " << i << ", ball at " << ball.position().x;
+        }
+    };
+    play(12, "racing away");
+    body.velocity = {-50, 0};
+    play(30, "turned back past the post");
+    body.velocity = {0, 0};
+    play(6, "stopped");
+    ball.localPosition = {-2.1f, 0, 0};
+    play(3, "put onto the post by code");
+    ball.localPosition = {30, 0, 0};
+    play(3, "put far away by code");
+    post.localPosition = {30.4f, 0, 0};
+    play(3, "the post put onto it");
+    body.velocity = {0, 25};
+    play(12, "climbing off it");
+    EXPECT_EQ(j, (Journal{"ball:enter post", "ball:exit post", "ball:enter post", "ball:exit post", "ball:enter post",
+                          "ball:exit post"}));
 }
 
 } // namespace

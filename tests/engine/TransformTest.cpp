@@ -98,6 +98,47 @@ TEST(Transform, TagsChangedAtRunTimeAreFoundByTheirIds) {
     EXPECT_EQ(e.findWithTag(player), nullptr);
 }
 
+// Searches by a tag's id go through an index kept as tags change and objects come and go; they
+// must answer as a search of every object by the tag's name does.
+TEST(Transform, SearchesByTagIdStayInStepWithRetaggingDestructionAndActivity) {
+    Engine e;
+    const Tag soul{"Soul"};
+    auto agree = [&](const char* when) {
+        EXPECT_EQ(e.findWithTag(soul), e.findWithTag("Soul")) << when;
+        EXPECT_EQ(e.findAllWithTag(soul), e.findAllWithTag("Soul")) << when;
+        EXPECT_EQ(e.countWithTag(soul), e.countWithTag("Soul")) << when;
+    };
+    GameObject& a = e.create("a");
+    GameObject& parent = e.create("parent");
+    GameObject& b = e.create("b", &parent);
+    GameObject& c = e.create("c");
+    c.setTag("Soul");
+    b.setTag("Soul");
+    a.setTag("Soul");
+    agree("tagged out of creation order");
+    EXPECT_EQ(e.findAllWithTag(soul), (std::vector<GameObject*>{&a, &b, &c}));
+    a.setTag("Untagged");
+    a.setTag("Soul");
+    agree("tagged away and back");
+    EXPECT_EQ(e.findWithTag(soul), &a);
+    parent.setActive(false);
+    agree("a parent deactivated");
+    EXPECT_EQ(e.findAllWithTag(soul), (std::vector<GameObject*>{&a, &c}));
+    parent.setActive(true);
+    e.destroy(a);
+    agree("destroyed, until the frame ends");
+    EXPECT_EQ(e.findWithTag(soul), &b);
+    e.destroy(parent);
+    e.frame(1.0f / 60);
+    agree("destroyed with its parent");
+    EXPECT_EQ(e.findAllWithTag(soul), std::vector<GameObject*>{&c});
+    GameObject& d = e.create("d");
+    d.setTag("Soul");
+    c.setTag("Player");
+    agree("a new object after the old ones are gone");
+    EXPECT_EQ(e.findAllWithTag(soul), std::vector<GameObject*>{&d});
+}
+
 TEST(Transform, ComponentsAddedLaterAreFoundByType) {
     Engine e;
     GameObject& o = e.create("o");

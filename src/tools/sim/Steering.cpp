@@ -98,20 +98,37 @@ float closestGap(const Crossing& c, float lane, float from) {
     return gap;
 }
 
-float laneScore(const SteeringView& v, const std::vector<Crossing>& crossings, float lane) {
-    float score = -kMoveCost * std::fabs(lane - v.currentTargetY);
-    float hazardCost = 0;
-    for (const Crossing& c : crossings) {
-        const float gap = closestGap(c, lane, v.reaperY);
+/// Every lane's score, built up one crossing at a time so that the gap of one object to all lanes is
+/// worked out in one straight loop. Each lane still adds its terms in the crossings' order, so the
+/// scores come out as if each lane were summed on its own.
+struct LaneScores {
+    std::vector<float> lane, score, hazardCost, gap;
+
+    LaneScores(const SteeringView& v, int lanes)
+        : lane(size_t(lanes)), score(size_t(lanes)), hazardCost(size_t(lanes)), gap(size_t(lanes)) {
+        for (size_t i = 0; i < lane.size(); ++i) {
+            lane[i] = std::min(v.maxY, v.minY + float(i) * kLaneStep);
+            score[i] = -kMoveCost * std::fabs(lane[i] - v.currentTargetY);
+        }
+    }
+
+    void add(const Crossing& c, float from) {
+        const Drifter& d = *c.drifter;
+        const size_t n = lane.size();
+        for (size_t i = 0; i < n; ++i) gap[i] = closestGap(c, lane[i], from);
         if (c.hazard) {
-            if (gap < kSafetyMargin) hazardCost += hazardWeight(c.drifter->kind) * (1 + kSafetyMargin - gap) / (1 + c.enter);
-            continue;
+            const float weight = hazardWeight(d.kind);
+            for (size_t i = 0; i < n; ++i)
+                if (gap[i] < kSafetyMargin) hazardCost[i] += weight * (1 + kSafetyMargin - gap[i]) / (1 + c.enter);
+            return;
         }
         // Inside reach, a little more the more centred, so that the reaper does not just graze it.
-        score += gap < 0 ? c.value * (1 + 0.2f * std::min(1.0f, -gap)) : 0.3f * c.value * std::exp(-gap);
+        for (size_t i = 0; i < n; ++i)
+            score[i] += gap[i] < 0 ? c.value * (1 + 0.2f * std::min(1.0f, -gap[i])) : 0.3f * c.value * std::exp(-gap[i]);
     }
-    return score - hazardCost;
-}
+
+    float total(size_t i) const { return score[i] - hazardCost[i]; }
+};
 
 } // namespace
 
@@ -120,13 +137,12 @@ SteeringPlan planSteering(const SteeringView& view, const std::vector<Drifter>& 
     SteeringPlan plan;
     plan.targetY = std::clamp(view.currentTargetY, view.minY, view.maxY);
     float best = -1e30f;
-    const int lanes = std::max(1, int((view.maxY - view.minY) / kLaneStep) + 1);
-    for (int i = 0; i < lanes; ++i) {
-        const float lane = std::min(view.maxY, view.minY + float(i) * kLaneStep);
-        const float score = laneScore(view, ahead, lane);
-        if (score > best) {
+    LaneScores lanes(view, std::max(1, int((view.maxY - view.minY) / kLaneStep) + 1));
+    for (const Crossing& c : ahead) lanes.add(c, view.reaperY);
+    for (size_t i = 0; i < lanes.lane.size(); ++i) {
+        if (const float score = lanes.total(i); score > best) {
             best = score;
-            plan.targetY = lane;
+            plan.targetY = lanes.lane[i];
         }
     }
     for (const Crossing& c : ahead) {
