@@ -132,8 +132,7 @@ Laid PictureCache::fitted(const std::string& id, const Picture& picture, const F
     if (f.lastFrame != frame_) f.steady = f.lastFrame == frame_ - 1 ? f.steady + 1 : 1;
     f.lastFrame = frame_;
     bool grown = false;
-    if (!f.texture && !f.split && f.steady >= kSteadyFrames &&
-        makeRoom(size_t(fit.width) * size_t(fit.height) * 4)) {
+    if (!f.texture && !f.split && f.steady >= kSteadyFrames) {
         f.texture = makeFitted(picture, fit);
         f.bytes = size_t(fit.width) * size_t(fit.height) * 4;
         fittedBytes_ += f.bytes;
@@ -249,26 +248,16 @@ void PictureCache::dropFitted(const std::string& id) {
     }
 }
 
-bool PictureCache::dropOldest() {
-    auto oldest = fitted_.end();
-    for (auto it = fitted_.begin(); it != fitted_.end(); ++it)
-        if ((it->second.texture || it->second.split) && it->second.lastFrame < frame_ - 1 &&
-            (oldest == fitted_.end() || it->second.lastFrame < oldest->second.lastFrame))
-            oldest = it;
-    if (oldest == fitted_.end()) return false;
-    release(oldest->second);
-    fitted_.erase(oldest);
-    return true;
-}
-
-bool PictureCache::makeRoom(size_t bytes) {
-    while (fittedBytes_ + bytes > kFittedBudget)
-        if (!dropOldest()) return false;
-    return true;
-}
-
 void PictureCache::trimFitted() {
-    while (fittedBytes_ > kFittedBudget && dropOldest()) {
+    while (fittedBytes_ > kFittedBudget) {
+        auto oldest = fitted_.end();
+        for (auto it = fitted_.begin(); it != fitted_.end(); ++it)
+            if ((it->second.texture || it->second.split) && it->second.lastFrame < frame_ &&
+                (oldest == fitted_.end() || it->second.lastFrame < oldest->second.lastFrame))
+                oldest = it;
+        if (oldest == fitted_.end()) return;
+        release(oldest->second);
+        fitted_.erase(oldest);
     }
 }
 

@@ -105,13 +105,7 @@ private:
     /// Rewrites f's texture with alpha weighed in, keeping its pixels at full alpha first.
     void weighAlpha(Fitted& f, const Fit& fit, Uint8 alpha);
     void dropFitted(const std::string& id);
-    /// Lets go of the sized texture drawn longest ago, if one was not drawn in the last two frames: a view
-    /// that needs more than the budget keeps what it has, and scales the rest, rather than making and
-    /// dropping textures every frame.
-    bool dropOldest();
-    /// Drops old sized textures until bytes more fit the budget; false when they cannot.
-    bool makeRoom(size_t bytes);
-    /// Lets go of old sized textures until the rest fit the budget, as far as dropOldest can.
+    /// Lets go of the sized textures drawn longest ago (none drawn this frame) until the rest fit the budget.
     void trimFitted();
 
     SDL_Renderer& renderer_;
