@@ -20,6 +20,8 @@ constexpr long kFittedFrames = 120;
 constexpr int kSteadyFrames = 3;
 // All sized textures together: a screen's worth of sprites, with room for the view just closed.
 constexpr size_t kFittedBudget = size_t(6) << 20;
+// A panel's middle worth cutting out: below this the extra copies cost more than the blending saved.
+constexpr int kSplitPixels = 128 * 128;
 
 float paintScale(float needed) {
     const float steps = std::ceil(std::log2(std::max(needed, 1.0f / 64)) * kStepsPerOctave - 1e-3f);
@@ -77,7 +79,7 @@ void copySliced(SDL_Renderer& renderer, SDL_Texture* texture, int sourceCorner, 
 PictureCache::PictureCache(SDL_Renderer& renderer, SpriteArt& art) : renderer_(renderer), art_(art) {}
 
 PictureCache::~PictureCache() {
-    for (auto& [key, f] : fitted_) SDL_DestroyTexture(f.texture);
+    for (auto& [key, f] : fitted_) release(f);
     for (auto& [id, p] : pictures_) SDL_DestroyTexture(p.texture);
 }
 
@@ -92,7 +94,7 @@ const Picture& PictureCache::picture(const std::string& id, float width, float h
     if (it != pictures_.end()) {
         const Picture& p = it->second;
         if (!p.texture || p.scale == 0 || p.scale >= kLargestScale ||
-            p.scale >= needed(p.designWidth, p.designHeight, p.slicePixels > 0) * 0.999f)
+            p.scale >= needed(p.designWidth, p.designHeight, p.sliceUnits > 0) * 0.999f)
             return p;
     }
     const art::SpriteRecipe* recipe = art::findSprite(id);
@@ -121,28 +123,60 @@ const Picture& PictureCache::picture(const std::string& id, float width, float h
     return pictures_[id] = made;
 }
 
-SDL_Texture* PictureCache::fitted(const std::string& id, const Picture& picture, const Fit& fit, Uint8 alpha) {
-    if (!picture.texture || fit.width <= 0 || fit.height <= 0) return nullptr;
+Laid PictureCache::fitted(const std::string& id, const Picture& picture, const Fit& fit, Uint8 alpha) {
+    if (!picture.texture || fit.width <= 0 || fit.height <= 0) return {};
     if (fit.width == picture.width && fit.height == picture.height && !fit.flipX && fit.corner == 0 &&
         fit.tint == 0xffffffff && (alpha == 255 || picture.opaque))
-        return picture.texture;
+        return {picture.texture};
     Fitted& f = fitted_[{id, fit}];
     if (f.lastFrame != frame_) f.steady = f.lastFrame == frame_ - 1 ? f.steady + 1 : 1;
     f.lastFrame = frame_;
     bool grown = false;
-    if (!f.texture && f.steady >= kSteadyFrames) {
+    if (!f.texture && !f.split && f.steady >= kSteadyFrames) {
         f.texture = makeFitted(picture, fit);
         f.bytes = size_t(fit.width) * size_t(fit.height) * 4;
         fittedBytes_ += f.bytes;
         grown = true;
+        if (fit.corner > 0 && !picture.opaque) trySplit(f, fit);
     }
-    if (f.texture && !picture.opaque && alpha != f.alpha) {
+    if (f.split) {
+        if (alpha != f.split->alpha) weighRim(*f.split, alpha);
+    } else if (f.texture && !picture.opaque && alpha != f.alpha) {
         grown = grown || f.full.empty();
         weighAlpha(f, fit, alpha);
     }
-    SDL_Texture* shown = f.texture;
+    const Laid shown = f.split ? Laid{nullptr, &*f.split} : Laid{f.texture};
     if (grown) trimFitted();
     return shown;
+}
+
+void PictureCache::trySplit(Fitted& f, const Fit& fit) {
+    // Where copySliced put the slices' edges in the laid texture.
+    const float d = std::min({fit.corner, float(fit.width) / 2, float(fit.height) / 2});
+    const int left = int(std::round(d)), right = fit.width - int(std::round(float(fit.width) - d));
+    const int top = int(std::round(d)), bottom = fit.height - int(std::round(float(fit.height) - d));
+    if ((fit.width - left - right) * (fit.height - top - bottom) < kSplitPixels) return;
+    std::vector<Uint32> pixels(size_t(fit.width) * size_t(fit.height));
+    SDL_Texture* previous = SDL_GetRenderTarget(&renderer_);
+    SDL_SetRenderTarget(&renderer_, f.texture);
+    SDL_RenderReadPixels(&renderer_, nullptr, kFormat, pixels.data(), fit.width * 4);
+    SDL_SetRenderTarget(&renderer_, previous);
+    f.split = splitPanel(renderer_, pixels, fit.width, fit.height, left, right, top, bottom);
+    if (!f.split) return;
+    fittedBytes_ -= f.bytes;
+    SDL_DestroyTexture(f.texture);
+    f.texture = nullptr;
+    f.bytes = f.split->bytes();
+    fittedBytes_ += f.bytes;
+}
+
+void PictureCache::release(Fitted& f) {
+    fittedBytes_ -= f.bytes;
+    f.bytes = 0;
+    if (f.texture) SDL_DestroyTexture(f.texture);
+    f.texture = nullptr;
+    if (f.split) destroySplit(*f.split);
+    f.split.reset();
 }
 
 void PictureCache::weighAlpha(Fitted& f, const Fit& fit, Uint8 alpha) {
@@ -209,8 +243,7 @@ SDL_Texture* PictureCache::makeFitted(const Picture& picture, const Fit& fit) {
 
 void PictureCache::dropFitted(const std::string& id) {
     for (auto it = fitted_.lower_bound({id, Fit{-1, -1, false, -1, 0}}); it != fitted_.end() && it->first.first == id;) {
-        fittedBytes_ -= it->second.bytes;
-        SDL_DestroyTexture(it->second.texture);
+        release(it->second);
         it = fitted_.erase(it);
     }
 }
@@ -219,12 +252,11 @@ void PictureCache::trimFitted() {
     while (fittedBytes_ > kFittedBudget) {
         auto oldest = fitted_.end();
         for (auto it = fitted_.begin(); it != fitted_.end(); ++it)
-            if (it->second.texture && it->second.lastFrame < frame_ &&
+            if ((it->second.texture || it->second.split) && it->second.lastFrame < frame_ &&
                 (oldest == fitted_.end() || it->second.lastFrame < oldest->second.lastFrame))
                 oldest = it;
         if (oldest == fitted_.end()) return;
-        fittedBytes_ -= oldest->second.bytes;
-        SDL_DestroyTexture(oldest->second.texture);
+        release(oldest->second);
         fitted_.erase(oldest);
     }
 }
@@ -234,8 +266,7 @@ void PictureCache::endFrame() {
     if (frame_ % 30 != 0) return;
     for (auto it = fitted_.begin(); it != fitted_.end();) {
         if (frame_ - it->second.lastFrame > kFittedFrames) {
-            fittedBytes_ -= it->second.bytes;
-            SDL_DestroyTexture(it->second.texture);
+            release(it->second);
             it = fitted_.erase(it);
         } else {
             ++it;

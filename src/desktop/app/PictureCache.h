@@ -1,9 +1,11 @@
 #pragma once
+#include "desktop/app/PanelSplit.h"
 #include "desktop/app/SpriteArt.h"
 
 #include <SDL.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -43,6 +45,14 @@ struct Fit {
     }
 };
 
+/// A sized texture as the caller copies it: whole, or as a panel cut for fast copies.
+struct Laid {
+    SDL_Texture* texture = nullptr;
+    /// Set instead of texture for a large translucent panel: copy it with copySplit.
+    const PanelSplit* split = nullptr;
+    explicit operator bool() const { return texture || split; }
+};
+
 /// The software renderer's time goes into scaling and blending: each sprite is painted at about the size
 /// it is shown (never smaller, so it only ever filters down), and a sprite shown at the same size two
 /// frames running gets a texture of exactly that size, copied without scaling from then on. A size that
@@ -65,8 +75,10 @@ public:
     /// asked for in the frames before too; otherwise none, and the caller scales and tints the picture.
     /// A translucent picture comes with alpha (0-255) weighed into its pixels, rewritten only when alpha
     /// changes: a copy at an alpha of its own is the software renderer's slow path. An opaque picture's
-    /// texture has no alpha channel; the caller lays alpha on at the copy, which is fast for it.
-    SDL_Texture* fitted(const std::string& id, const Picture& picture, const Fit& fit, Uint8 alpha);
+    /// texture has no alpha channel; the caller lays alpha on at the copy, which is fast for it. A large
+    /// translucent nine-slice panel whose middle is of one alpha comes cut (see PanelSplit), its alpha
+    /// weighed in.
+    Laid fitted(const std::string& id, const Picture& picture, const Fit& fit, Uint8 alpha);
     /// Ends a frame: sized textures unused for a while are dropped.
     void endFrame();
 
@@ -82,8 +94,14 @@ private:
         std::vector<Uint32> full;
         /// The alpha weighed into texture.
         Uint8 alpha = 255;
+        /// The cut panel, instead of texture.
+        std::optional<PanelSplit> split;
     };
     SDL_Texture* makeFitted(const Picture& picture, const Fit& fit);
+    /// Cuts f's freshly laid texture into a PanelSplit when it is a large panel with a middle of one alpha.
+    void trySplit(Fitted& f, const Fit& fit);
+    /// Lets go of f's textures and their bytes.
+    void release(Fitted& f);
     /// Rewrites f's texture with alpha weighed in, keeping its pixels at full alpha first.
     void weighAlpha(Fitted& f, const Fit& fit, Uint8 alpha);
     void dropFitted(const std::string& id);

@@ -126,7 +126,12 @@ bool SceneRenderer::drawPicture(const std::string& id, const Box& box, float uni
     if (at.w <= 0 || at.h <= 0) return true;
     const Uint32 packed = Uint32(tint.r) << 24 | Uint32(tint.g) << 16 | Uint32(tint.b) << 8 | 0xff;
     const Fit fit{at.w, at.h, flipX && !sliced, sliced ? p.sliceUnits * unitPixels : 0, packed};
-    SDL_Texture* fitted = pictures_.fitted(id, p, fit, tint.a);
+    const Laid laid = pictures_.fitted(id, p, fit, tint.a);
+    if (laid.split) {
+        copySplit(renderer_, *laid.split, at);
+        return true;
+    }
+    SDL_Texture* fitted = laid.texture;
     SDL_Texture* source = fitted ? fitted : p.texture;
     const SDL_Color mod = fitted ? SDL_Color{255, 255, 255, p.opaque ? tint.a : Uint8(255)} : tint;
     SDL_SetTextureColorMod(source, mod.r, mod.g, mod.b);
