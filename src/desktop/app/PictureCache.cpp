@@ -18,8 +18,9 @@ constexpr long kFittedFrames = 120;
 // A size held this many frames running gets its own texture: a panel easing into place holds each size
 // for a frame or two on the way.
 constexpr int kSteadyFrames = 3;
-// All sized textures together: a screen's worth of sprites, with room for the view just closed.
-constexpr size_t kFittedBudget = size_t(6) << 20;
+// All sized textures together: a screen's worth of sprites, with room for the view just closed; the theme
+// selection, the largest view, needs about 8 MB of them, and below that it remakes some every frame.
+constexpr size_t kFittedBudget = size_t(9) << 20;
 // A panel's middle worth cutting out: below this the extra copies cost more than the blending saved.
 constexpr int kSplitPixels = 128 * 128;
 
