@@ -374,7 +374,9 @@ void placeTutorial(tutorialscene::Places& places) {
     const auto overGrave = [](std::size_t g) { return engine::Vec3{kGraveX[g] * kCanvasPerWorld, kGraveButtonY, 0}; };
     const engine::Vec3 seedSpace{kSeedSpaceScale, kSeedSpaceScale, 1};
     const engine::Vec3 seedMenu = kSeedSpaceAt + HubController::SeedMenuAt[0].scaled(seedSpace);
-    places.farmDoor = kDoorAt;
+    // The door stands at the foot of the screen: the hand, which hangs below its fingertip, points at its
+    // upper half so that it stays on screen.
+    places.farmDoor = kDoorAt + engine::Vec3{0, 70, 0};
     places.grave1 = overGrave(0);
     places.swindlerSeed = seedMenu + engine::Vec3{kSeedX[0], kSeedY, 0}.scaled(seedSpace);
     places.farmBack = kWayBackAt;

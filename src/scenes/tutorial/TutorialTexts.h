@@ -5,7 +5,7 @@ namespace tutorialtexts {
 
 // The hub guide: the greeting, the return from the first run, the closing words.
 inline constexpr const char* HubGreeting = "Evening, reaper!\nTap Reap to begin.";
-inline constexpr const char* HubReturn = "Welcome home! Special souls grow\non the farm. Tap Farm, down on the right.";
+inline constexpr const char* HubReturn = "Welcome home! Special souls grow\non the farm: tap Farm to go there.";
 inline constexpr const char* HubClosing = "That's the whole trade, reaper.\nTap Done, and the night is yours!";
 inline constexpr const char* HubDone = "Done";
 
