@@ -16,19 +16,6 @@
 
 namespace {
 
-struct QuietAds final : engine::Advertising {
-    void setKey(std::string_view) override {}
-    void initialise() override {}
-    void setUserConsent(std::string_view) override {}
-    void setListenerObject(std::string_view) override {}
-    bool isInterstitialPreloaded() const override { return false; }
-    void preloadInterstitial() override {}
-    void showInterstitial() override {}
-    bool isRewardedReady() const override { return false; }
-    void loadRewarded() override {}
-    void showRewarded() override {}
-};
-
 /// Game services that keep every request the hub makes.
 struct RecordingServices final : engine::GameServices {
     bool signedIn = false;
@@ -61,13 +48,14 @@ struct QuietSocial final : engine::Social {
 class HubServicesTest : public EngineTest {
 protected:
     engine::Engine e;
-    QuietAds ads;
     RecordingServices services;
     QuietSocial social;
     GameController* game = &e.create("GameController").add<GameController>();
 
     HubServicesTest() {
-        engine::Sdk::install(ads, services, social);
+        // The advertising SDK stays the do-nothing one the platform hands out after a reset.
+        engine::Sdk::reset();
+        engine::Sdk::install(engine::Sdk::ads(), services, social);
         // Leaving the hub for an empty scene ends it; the progress state stays.
         e.addScene(0, [](engine::Engine&) {});
     }
