@@ -120,6 +120,41 @@ TEST_F(RendererTest, CanvasImagesLieOverTheWorldAndHeldButtonsDarken) {
     EXPECT_LT(held.g, 230);
 }
 
+TEST_F(RendererTest, PicturesBeingPaintedShowOnceTheyArePainted) {
+    desktop::PaintWorker painter(art_);
+    desktop::SceneRenderer scene(*renderer_, art_, texts_, &painter);
+    engine::Sprite& s = sprite({0, 0, 0}, {1, 0, 0, 1});
+    s.sprite = "white";
+    const auto centre = [&] {
+        const std::optional<draw::Image> shot = desktop::readScreen(*renderer_);
+        const std::uint8_t* p = shot->at(640, 360);
+        return SDL_Color{p[0], p[1], p[2], p[3]};
+    };
+    scene.draw(engine_);
+    // Not yet painted: the sky shows through rather than a flat panel of the tint.
+    EXPECT_LT(centre().r, 120);
+    EXPECT_TRUE(scene.settle());
+    scene.draw(engine_);
+    expectColour(centre(), 255, 0, 0);
+    scene.settle();
+}
+
+TEST_F(RendererTest, TextsChangingSizeAreScaledUntilTheSizeHolds) {
+    const SDL_Color white{255, 255, 255, 255};
+    const desktop::TextTexture small = texts_.line("Reap", 20, false, engine::FontStyle::Normal, white);
+    ASSERT_TRUE(small.texture);
+    texts_.endFrame();
+    const desktop::TextTexture growing = texts_.line("Reap", 40, false, engine::FontStyle::Normal, white);
+    EXPECT_EQ(growing.texture, small.texture);
+    EXPECT_NEAR(growing.width, small.width * 2, 1);
+    texts_.endFrame();
+    const desktop::TextTexture held = texts_.line("Reap", 40, false, engine::FontStyle::Normal, white);
+    EXPECT_NE(held.texture, small.texture);
+    EXPECT_NEAR(held.width, small.width * 2, small.width / 5);
+    // A text never rendered before has nothing to stand in for it.
+    EXPECT_NE(texts_.line("Sow", 40, false, engine::FontStyle::Normal, white).texture, nullptr);
+}
+
 TEST_F(RendererTest, ScreenshotIsAPngOfTheScreen) {
     sprite({0, 0, 0}, {1, 1, 0, 1});
     scene_.draw(engine_);

@@ -3,6 +3,7 @@
 #include "desktop/app/CatalogArt.h"
 #include "desktop/app/Display.h"
 #include "desktop/app/EventPump.h"
+#include "desktop/app/PaintWorker.h"
 #include "desktop/app/SceneRenderer.h"
 #include "desktop/app/SdkOverlays.h"
 #include "desktop/app/TextCache.h"
@@ -53,6 +54,8 @@ private:
     MixerBackend mixer_{clips_, &songs_};
     app::App app_;
     CatalogArt art_;
+    /// Paints the pictures off the frame: a view's first showing would otherwise stall it.
+    PaintWorker painter_{art_};
     std::optional<TextCache> texts_;
     std::optional<SceneRenderer> scene_;
     std::optional<SdkOverlays> overlays_;

@@ -1,13 +1,11 @@
 #include "desktop/app/PanelSplit.h"
 
+#include "desktop/app/TextureFormats.h"
+
 #include <algorithm>
 
 namespace desktop {
 namespace {
-
-constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
-// The same layout with its alpha byte ignored.
-constexpr Uint32 kOpaqueFormat = SDL_PIXELFORMAT_RGB888;
 
 // Wide enough that a panel's middle takes few copies, narrow enough to keep little.
 constexpr int kTileWidth = 128;
@@ -77,9 +75,9 @@ std::optional<PanelSplit> splitPanel(SDL_Renderer& renderer, const std::vector<U
     for (int y = top; y < top + middleHeight; ++y)
         middle.insert(middle.end(), row(y) + left, row(y) + left + split.middleTile);
 
-    split.bands = makeTexture(renderer, kFormat, width, top + bottom);
-    split.sides = makeTexture(renderer, kFormat, left + right, middleHeight);
-    split.middle = makeTexture(renderer, kOpaqueFormat, split.middleTile, middleHeight);
+    split.bands = makeTexture(renderer, kTextureFormat, width, top + bottom);
+    split.sides = makeTexture(renderer, kTextureFormat, left + right, middleHeight);
+    split.middle = makeTexture(renderer, kOpaqueTextureFormat, split.middleTile, middleHeight);
     if (!split.middle || (!split.bands && top + bottom > 0) || (!split.sides && left + right > 0)) {
         destroySplit(split);
         return std::nullopt;

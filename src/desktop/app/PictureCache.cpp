@@ -29,27 +29,23 @@ float paintScale(float needed) {
     return std::min(std::exp2(steps / kStepsPerOctave), kLargestScale);
 }
 
-// The texture format the window's surface has, so that copies need no conversion.
-constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
-// The same pixels without alpha, for opaque pictures: the software renderer lays one translucently with a
-// single alpha for the whole copy, several times faster than weighing each pixel by its own.
-constexpr Uint32 kOpaqueFormat = SDL_PIXELFORMAT_RGB888;
+// A painted picture not drawn for this many frames goes: a view closed for a while is painted again
+// when it opens, on the painter's thread.
+constexpr long kPictureFrames = 240;
+// Pictures not drawn this frame or the last are kept within this many bytes, those drawn longest ago
+// going first: a scene left behind, or a view closed, gives its memory to the next at once.
+constexpr size_t kRestingBudget = size_t(6) << 20;
+// A frame uploads no more than this many bytes of what the painter finished (and always one painting):
+// a view's first showing brings a dozen large pictures at once.
+constexpr size_t kUploadBytes = size_t(4) << 20;
 
-bool allOpaque(const draw::Image& image) {
-    const auto& bytes = image.bytes();
-    for (size_t i = 3; i < bytes.size(); i += 4)
-        if (bytes[i] != 255) return false;
-    return true;
-}
+size_t bytesOf(const Picture& p) { return size_t(p.width) * size_t(p.height) * 4; }
 
-SDL_Texture* upload(SDL_Renderer& renderer, const draw::Image& image, bool opaque) {
-    const Uint32 format = opaque ? kOpaqueFormat : kFormat;
-    std::vector<std::uint8_t> converted(image.bytes().size());
-    SDL_ConvertPixels(image.width(), image.height(), SDL_PIXELFORMAT_RGBA32, image.bytes().data(), image.pitch(),
-                      format, converted.data(), image.pitch());
-    SDL_Texture* texture =
-        SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
-    SDL_UpdateTexture(texture, nullptr, converted.data(), image.pitch());
+SDL_Texture* upload(SDL_Renderer& renderer, const Painting& painted) {
+    const Uint32 format = painted.opaque ? kOpaqueTextureFormat : kTextureFormat;
+    SDL_Texture* texture = SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STATIC, painted.width, painted.height);
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, painted.pixels.data(), painted.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     // Shown at any size while its size changes: smooth edges need filtering.
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -61,27 +57,18 @@ SDL_Texture* upload(SDL_Renderer& renderer, const draw::Image& image, bool opaqu
 void copySliced(SDL_Renderer& renderer, SDL_Texture* texture, int sourceCorner, const SDL_FRect& r, float destCorner) {
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    const int sx = std::min(sourceCorner, (w - 1) / 2), sy = std::min(sourceCorner, (h - 1) / 2);
-    const float d = std::min({destCorner, r.w / 2, r.h / 2});
-    const int sourceX[4] = {0, sx, w - sx, w}, sourceY[4] = {0, sy, h - sy, h};
-    // Whole pixels on every edge: the renderer rounds each slice's position and size apart, which would
-    // leave gaps or overlaps between neighbours.
-    const float destX[4] = {std::round(r.x), std::round(r.x + d), std::round(r.x + r.w - d), std::round(r.x + r.w)};
-    const float destY[4] = {std::round(r.y), std::round(r.y + d), std::round(r.y + r.h - d), std::round(r.y + r.h)};
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col) {
-            const SDL_Rect from{sourceX[col], sourceY[row], sourceX[col + 1] - sourceX[col],
-                                sourceY[row + 1] - sourceY[row]};
-            const SDL_FRect to{destX[col], destY[row], destX[col + 1] - destX[col], destY[row + 1] - destY[row]};
-            if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0) SDL_RenderCopyF(&renderer, texture, &from, &to);
-        }
+    for (const Slice& s : nineSlices(w, h, sourceCorner, r, destCorner)) {
+        const SDL_FRect to{float(s.to.x), float(s.to.y), float(s.to.w), float(s.to.h)};
+        if (s.from.w > 0 && s.from.h > 0 && s.to.w > 0 && s.to.h > 0) SDL_RenderCopyF(&renderer, texture, &s.from, &to);
+    }
 }
 
-PictureCache::PictureCache(SDL_Renderer& renderer, SpriteArt& art) : renderer_(renderer), art_(art) {}
+PictureCache::PictureCache(SDL_Renderer& renderer, SpriteArt& art, PaintWorker* painter)
+    : renderer_(renderer), art_(art), painter_(painter) {}
 
 PictureCache::~PictureCache() {
     for (auto& [key, f] : fitted_) release(f);
-    for (auto& [id, p] : pictures_) SDL_DestroyTexture(p.texture);
+    for (auto& [id, kept] : pictures_) SDL_DestroyTexture(kept.picture.texture);
 }
 
 const Picture& PictureCache::picture(const std::string& id, float width, float height, float unitPixels) {
@@ -93,52 +80,146 @@ const Picture& PictureCache::picture(const std::string& id, float width, float h
     };
     auto it = pictures_.find(id);
     if (it != pictures_.end()) {
-        const Picture& p = it->second;
-        if (!p.texture || p.scale == 0 || p.scale >= kLargestScale ||
-            p.scale >= needed(p.designWidth, p.designHeight, p.sliceUnits > 0) * 0.999f)
-            return p;
+        Kept& kept = it->second;
+        if (kept.lastFrame < frame_ - 1) kept.shownFrom = frame_;
+        kept.lastFrame = frame_;
+        const Picture& p = kept.picture;
+        const bool large = p.scale == 0 || p.scale >= kLargestScale ||
+                           p.scale >= needed(p.designWidth, p.designHeight, p.sliceUnits > 0) * 0.999f;
+        if (large || (!p.texture && !p.pending)) return p;
     }
     const art::SpriteRecipe* recipe = art::findSprite(id);
     const float painted = recipe ? paintScale(needed(recipe->width, recipe->height, recipe->slice > 0)) : 1.0f;
+    if (!painter_) {
+        install(paintPicture(art_, id, painted));
+        return pictures_.find(id)->second.picture;
+    }
+    painter_->order(id, painted);
+    if (it == pictures_.end())
+        it = pictures_.emplace(id, Kept{pendingPicture(id, painted), frame_, frame_}).first;
+    else if (it->second.picture.pending)
+        it->second.picture.scale = painted;
+    it->second.awaiting = true;
+    it->second.orderedFrame = frame_;
+    return it->second.picture;
+}
+
+Picture PictureCache::pendingPicture(const std::string& id, float scale) {
+    Picture p;
+    p.pending = true;
+    if (const art::SpriteRecipe* recipe = art::findSprite(id)) {
+        p.scale = scale;
+        p.designWidth = recipe->width;
+        p.designHeight = recipe->height;
+        p.sliceUnits = float(recipe->slice);
+    }
+    return p;
+}
+
+void PictureCache::install(const Painting& painted) {
+    if (!painted.picture) return;
+    const auto it = pictures_.find(painted.id);
+    if (it != pictures_.end() && it->second.picture.texture && it->second.picture.scale >= painted.scale) return;
+    const art::SpriteRecipe* recipe = art::findSprite(painted.id);
     Picture made;
-    if (const std::optional<draw::Image> image = art_.paint(id, painted); image && image->width() > 0) {
-        made.opaque = allOpaque(*image);
-        made.texture = upload(renderer_, *image, made.opaque);
-        made.width = image->width();
-        made.height = image->height();
-        made.scale = recipe ? painted : 0;
-        made.designWidth = recipe ? recipe->width : image->width();
-        made.designHeight = recipe ? recipe->height : image->height();
+    if (!painted.pixels.empty()) {
+        made.opaque = painted.opaque;
+        made.texture = upload(renderer_, painted);
+        made.width = painted.width;
+        made.height = painted.height;
+        made.scale = recipe ? painted.scale : 0;
+        made.designWidth = recipe ? recipe->width : painted.width;
+        made.designHeight = recipe ? recipe->height : painted.height;
         // The catalogue knows where a piece's corners end; the picture may be drawn at any scale of it.
         if (recipe && recipe->slice > 0) {
             made.sliceUnits = float(recipe->slice);
-            made.slicePixels = int(std::lround(made.sliceUnits * float(image->width()) / float(recipe->width)));
+            made.slicePixels = slicePixels(painted.id, painted.width);
         }
     }
-    if (it != pictures_.end()) {
-        // Fitted textures were copied from the smaller picture: made again from the new one.
-        dropFitted(id);
-        SDL_DestroyTexture(it->second.texture);
-        return it->second = made;
+    if (it == pictures_.end()) {
+        pictures_.emplace(painted.id, Kept{made, frame_, frame_});
+        return;
     }
-    return pictures_[id] = made;
+    // Fitted textures were copied from the smaller picture: made again from the new one, but for those
+    // the painter is laying from it.
+    dropFitted(painted.id, true);
+    SDL_DestroyTexture(it->second.picture.texture);
+    it->second.picture = made;
+    it->second.awaiting = false;
+}
+
+void PictureCache::installFits(Painting& painted) {
+    const auto picture = pictures_.find(painted.id);
+    if (picture == pictures_.end() || !picture->second.picture.texture) return;
+    const bool opaque = picture->second.picture.opaque;
+    for (LaidFit& laidFit : painted.fits) {
+        const auto it = fitted_.find({painted.id, laidFit.fit});
+        // Dropped meanwhile, or laid from a picture since replaced: not wanted any more.
+        if (it == fitted_.end() || !it->second.ordered || it->second.texture || it->second.split) continue;
+        Fitted& f = it->second;
+        // The piece has moved on to another size since.
+        if (f.lastFrame < frame_ - 1) {
+            fitted_.erase(it);
+            continue;
+        }
+        const Fit& fit = laidFit.fit;
+        f.ordered = false;
+        // A render target, so that a fade or a cut can read its pixels back.
+        f.texture = SDL_CreateTexture(&renderer_, opaque ? kOpaqueTextureFormat : kTextureFormat,
+                                      SDL_TEXTUREACCESS_TARGET, fit.width, fit.height);
+        if (!f.texture) continue;
+        SDL_UpdateTexture(f.texture, nullptr, laidFit.pixels.data(), fit.width * 4);
+        SDL_SetTextureBlendMode(f.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(f.texture, SDL_ScaleModeLinear);
+        laid(f, fit, opaque, std::move(laidFit.pixels));
+    }
+    trimFitted();
+}
+
+void PictureCache::beginFrame() {
+    if (!painter_) return;
+    for (Painting& painted : painter_->collect()) uploads_.push_back(std::move(painted));
+    for (size_t bytes = 0; !uploads_.empty() && bytes < kUploadBytes; uploads_.pop_front()) {
+        Painting& painted = uploads_.front();
+        bytes += painted.pixels.size();
+        for (const LaidFit& fit : painted.fits) bytes += fit.pixels.size() * 4;
+        install(painted);
+        installFits(painted);
+    }
+}
+
+bool PictureCache::settle() {
+    if (!painter_ || (!painter_->busy() && uploads_.empty())) return false;
+    painter_->finish();
+    while (painter_->busy() || !uploads_.empty()) beginFrame();
+    return true;
 }
 
 Laid PictureCache::fitted(const std::string& id, const Picture& picture, const Fit& fit, Uint8 alpha) {
-    if (!picture.texture || fit.width <= 0 || fit.height <= 0) return {};
-    if (fit.width == picture.width && fit.height == picture.height && !fit.flipX && fit.corner == 0 &&
-        fit.tint == 0xffffffff && (alpha == 255 || picture.opaque))
+    if ((!picture.texture && !picture.pending) || fit.width <= 0 || fit.height <= 0) return {};
+    if (picture.texture && fit.width == picture.width && fit.height == picture.height && !fit.flipX &&
+        fit.corner == 0 && fit.tint == 0xffffffff && (alpha == 255 || picture.opaque))
         return {picture.texture};
     Fitted& f = fitted_[{id, fit}];
     if (f.lastFrame != frame_) f.steady = f.lastFrame == frame_ - 1 ? f.steady + 1 : 1;
     f.lastFrame = frame_;
     bool grown = false;
-    if (!f.texture && !f.split && f.steady >= kSteadyFrames) {
-        f.texture = makeFitted(picture, fit);
-        f.bytes = size_t(fit.width) * size_t(fit.height) * 4;
-        fittedBytes_ += f.bytes;
-        grown = true;
-        if (fit.corner > 0 && !picture.opaque) trySplit(f, fit);
+    if (!f.texture && !f.split && !f.ordered) {
+        if (painter_) {
+            // A picture as a view opens is most likely shown still: the fits of its first frame are ordered
+            // at once, with the picture when it is being painted, and the view shows whole rather than
+            // scaled. Later sizes must hold first: a piece still moving would order one a frame.
+            const Kept& kept = pictures_.find(id)->second;
+            const bool opening = kept.shownFrom == frame_ || (kept.awaiting && kept.orderedFrame == frame_);
+            if (opening || f.steady >= kSteadyFrames) {
+                painter_->orderFit(id, picture.scale, fit);
+                f.ordered = true;
+            }
+        } else if (f.steady >= kSteadyFrames) {
+            f.texture = makeFitted(picture, fit);
+            laid(f, fit, picture.opaque, {});
+            grown = true;
+        }
     }
     if (f.split) {
         if (alpha != f.split->alpha) weighRim(*f.split, alpha);
@@ -151,17 +232,26 @@ Laid PictureCache::fitted(const std::string& id, const Picture& picture, const F
     return shown;
 }
 
-void PictureCache::trySplit(Fitted& f, const Fit& fit) {
+void PictureCache::laid(Fitted& f, const Fit& fit, bool opaque, std::vector<Uint32> pixels) {
+    if (!f.texture) return;
+    f.bytes = size_t(fit.width) * size_t(fit.height) * 4;
+    fittedBytes_ += f.bytes;
+    if (fit.corner > 0 && !opaque) trySplit(f, fit, std::move(pixels));
+}
+
+void PictureCache::trySplit(Fitted& f, const Fit& fit, std::vector<Uint32> pixels) {
     // Where copySliced put the slices' edges in the laid texture.
     const float d = std::min({fit.corner, float(fit.width) / 2, float(fit.height) / 2});
     const int left = int(std::round(d)), right = fit.width - int(std::round(float(fit.width) - d));
     const int top = int(std::round(d)), bottom = fit.height - int(std::round(float(fit.height) - d));
     if ((fit.width - left - right) * (fit.height - top - bottom) < kSplitPixels) return;
-    std::vector<Uint32> pixels(size_t(fit.width) * size_t(fit.height));
-    SDL_Texture* previous = SDL_GetRenderTarget(&renderer_);
-    SDL_SetRenderTarget(&renderer_, f.texture);
-    SDL_RenderReadPixels(&renderer_, nullptr, kFormat, pixels.data(), fit.width * 4);
-    SDL_SetRenderTarget(&renderer_, previous);
+    if (pixels.empty()) {
+        pixels.resize(size_t(fit.width) * size_t(fit.height));
+        SDL_Texture* previous = SDL_GetRenderTarget(&renderer_);
+        SDL_SetRenderTarget(&renderer_, f.texture);
+        SDL_RenderReadPixels(&renderer_, nullptr, kTextureFormat, pixels.data(), fit.width * 4);
+        SDL_SetRenderTarget(&renderer_, previous);
+    }
     f.split = splitPanel(renderer_, pixels, fit.width, fit.height, left, right, top, bottom);
     if (!f.split) return;
     fittedBytes_ -= f.bytes;
@@ -187,10 +277,10 @@ void PictureCache::weighAlpha(Fitted& f, const Fit& fit, Uint8 alpha) {
         f.full.resize(count);
         SDL_Texture* previous = SDL_GetRenderTarget(&renderer_);
         SDL_SetRenderTarget(&renderer_, f.texture);
-        SDL_RenderReadPixels(&renderer_, nullptr, kFormat, f.full.data(), fit.width * 4);
+        SDL_RenderReadPixels(&renderer_, nullptr, kTextureFormat, f.full.data(), fit.width * 4);
         SDL_SetRenderTarget(&renderer_, previous);
         SDL_Texture* writable =
-            SDL_CreateTexture(&renderer_, kFormat, SDL_TEXTUREACCESS_STREAMING, fit.width, fit.height);
+            SDL_CreateTexture(&renderer_, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, fit.width, fit.height);
         if (!writable) {
             f.full.clear();
             return;
@@ -217,7 +307,7 @@ void PictureCache::weighAlpha(Fitted& f, const Fit& fit, Uint8 alpha) {
 }
 
 SDL_Texture* PictureCache::makeFitted(const Picture& picture, const Fit& fit) {
-    SDL_Texture* made = SDL_CreateTexture(&renderer_, picture.opaque ? kOpaqueFormat : kFormat,
+    SDL_Texture* made = SDL_CreateTexture(&renderer_, picture.opaque ? kOpaqueTextureFormat : kTextureFormat,
                                           SDL_TEXTUREACCESS_TARGET, fit.width, fit.height);
     if (!made) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(&renderer_);
@@ -242,8 +332,12 @@ SDL_Texture* PictureCache::makeFitted(const Picture& picture, const Fit& fit) {
     return made;
 }
 
-void PictureCache::dropFitted(const std::string& id) {
+void PictureCache::dropFitted(const std::string& id, bool keepOrdered) {
     for (auto it = fitted_.lower_bound({id, Fit{-1, -1, false, -1, 0}}); it != fitted_.end() && it->first.first == id;) {
+        if (keepOrdered && it->second.ordered) {
+            ++it;
+            continue;
+        }
         release(it->second);
         it = fitted_.erase(it);
     }
@@ -264,6 +358,7 @@ void PictureCache::trimFitted() {
 
 void PictureCache::endFrame() {
     ++frame_;
+    dropUnusedPictures();
     if (frame_ % 30 != 0) return;
     for (auto it = fitted_.begin(); it != fitted_.end();) {
         if (frame_ - it->second.lastFrame > kFittedFrames) {
@@ -272,6 +367,44 @@ void PictureCache::endFrame() {
         } else {
             ++it;
         }
+    }
+}
+
+void PictureCache::dropUnusedPictures() {
+    // Only with a painter: without one, painting again would cost the frame that shows the view.
+    if (!painter_) return;
+    const auto drop = [this](auto it) {
+        dropFitted(it->first);
+        SDL_DestroyTexture(it->second.picture.texture);
+        return pictures_.erase(it);
+    };
+    size_t resting = 0;
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        Kept& kept = it->second;
+        const long unused = frame_ - kept.lastFrame;
+        // An order for what nothing shows any more would keep the painter from what the frame needs.
+        if (kept.awaiting && unused > kFittedFrames / 4) {
+            painter_->cancel(it->first);
+            kept.awaiting = false;
+            // The sized copies ordered with it went too: ordered again when it shows.
+            dropFitted(it->first);
+        }
+        // What the art has no picture for costs nothing to remember.
+        if ((kept.picture.texture && unused > kPictureFrames) || (kept.picture.pending && !kept.awaiting)) {
+            it = drop(it);
+            continue;
+        }
+        if (kept.picture.texture && unused > 1) resting += bytesOf(kept.picture);
+        ++it;
+    }
+    while (resting > kRestingBudget) {
+        auto oldest = pictures_.end();
+        for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
+            if (it->second.picture.texture && frame_ - it->second.lastFrame > 1 &&
+                (oldest == pictures_.end() || it->second.lastFrame < oldest->second.lastFrame))
+                oldest = it;
+        resting -= bytesOf(oldest->second.picture);
+        drop(oldest);
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
+#include "desktop/app/PaintWorker.h"
 #include "desktop/app/PanelSplit.h"
 #include "desktop/app/SpriteArt.h"
 
 #include <SDL.h>
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,21 +30,8 @@ struct Picture {
     /// The extent of its nine-slice corners, in texture pixels and in design units (0: not sliced).
     int slicePixels = 0;
     float sliceUnits = 0;
-};
-
-/// How a picture is laid into a box of whole screen pixels.
-struct Fit {
-    int width = 0;
-    int height = 0;
-    bool flipX = false;
-    /// Nine-slice corners at the box's size, in screen pixels (0: stretched whole).
-    float corner = 0;
-    /// The tint's colour, baked in: a tinted copy is the software renderer's slowest. Its alpha is left out
-    /// (0xff) so that a fade reuses one texture: see PictureCache::fitted.
-    Uint32 tint = 0xffffffff;
-    bool operator<(const Fit& o) const {
-        return std::tie(width, height, flipX, corner, tint) < std::tie(o.width, o.height, o.flipX, o.corner, o.tint);
-    }
+    /// On the painter's easel, with nothing to show yet: drawn as nothing rather than as a plain panel.
+    bool pending = false;
 };
 
 /// A sized texture as the caller copies it: whole, or as a panel cut for fast copies.
@@ -58,18 +47,21 @@ struct Laid {
 /// frames running gets a texture of exactly that size, copied without scaling from then on. A size that
 /// changes every frame (an opening panel, a pulsing glow) is scaled from the painted picture instead, as
 /// making a texture for each would cost more than it saves. Sized textures not drawn for a while are
-/// dropped, and all of them together are kept within a budget of bytes.
+/// dropped, and all of them together are kept within a budget of bytes. Painted pictures not drawn for a
+/// while go too; with a painter, a view shown again gets them back a frame or two after it opens.
 class PictureCache {
 public:
-    /// Paints with art and uploads to renderer.
-    PictureCache(SDL_Renderer& renderer, SpriteArt& art);
+    /// Paints with art and uploads to renderer: on painter's thread when given one, so that no frame
+    /// waits for a paint, else in the frame that asks.
+    PictureCache(SDL_Renderer& renderer, SpriteArt& art, PaintWorker* painter = nullptr);
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
     /// The picture of id painted large enough to be shown over width x height screen pixels (a sliced
     /// piece: with corners at unitPixels per design unit); repainted larger when a larger size is asked
-    /// for. No texture when the art has no picture for id.
+    /// for. No texture when the art has no picture for id. With a painter, a picture not yet painted is
+    /// pending, and one too small for the size asked stands in until the larger one is painted.
     const Picture& picture(const std::string& id, float width, float height, float unitPixels);
     /// A texture of picture id laid into fit exactly and tinted, to be copied as it is, if it has been
     /// asked for in the frames before too; otherwise none, and the caller scales and tints the picture.
@@ -79,10 +71,24 @@ public:
     /// translucent nine-slice panel whose middle is of one alpha comes cut (see PanelSplit), its alpha
     /// weighed in.
     Laid fitted(const std::string& id, const Picture& picture, const Fit& fit, Uint8 alpha);
-    /// Ends a frame: sized textures unused for a while are dropped.
+    /// Begins a frame: takes up what the painter has finished, as much as one frame may upload.
+    void beginFrame();
+    /// Ends a frame: sized textures and pictures unused for a while are dropped.
     void endFrame();
+    /// Waits for the painter's orders and takes them up; false when nothing was waiting.
+    bool settle();
 
 private:
+    struct Kept {
+        Picture picture;
+        long lastFrame = 0;
+        /// The frame it was last shown from after a frame or more unshown.
+        long shownFrom = 0;
+        /// A picture, or a larger one, is on order.
+        bool awaiting = false;
+        /// The frame it was last ordered in.
+        long orderedFrame = 0;
+    };
     struct Fitted {
         SDL_Texture* texture = nullptr;
         size_t bytes = 0;
@@ -96,22 +102,39 @@ private:
         Uint8 alpha = 255;
         /// The cut panel, instead of texture.
         std::optional<PanelSplit> split;
+        /// Ordered from the painter and not yet taken up.
+        bool ordered = false;
     };
+    /// Uploads painted as the picture of its id, unless a larger one is there already.
+    void install(const Painting& painted);
+    /// Uploads the sized copies that came with painted, for the fits still waiting for them.
+    void installFits(Painting& painted);
+    /// The stand-in for id while its picture is painted: what the catalogue tells of its size and slices.
+    static Picture pendingPicture(const std::string& id, float scale);
+    /// Lets go of the pictures not drawn for a while, with their sized textures.
+    void dropUnusedPictures();
     SDL_Texture* makeFitted(const Picture& picture, const Fit& fit);
-    /// Cuts f's freshly laid texture into a PanelSplit when it is a large panel with a middle of one alpha.
-    void trySplit(Fitted& f, const Fit& fit);
+    /// Cuts f's freshly laid texture, whose pixels are given, into a PanelSplit when it is a large panel with
+    /// a middle of one alpha; empty pixels are read back from the texture.
+    void trySplit(Fitted& f, const Fit& fit, std::vector<Uint32> pixels);
+    /// Counts in the bytes of f's freshly laid texture, and cuts it when it is a large translucent panel.
+    void laid(Fitted& f, const Fit& fit, bool opaque, std::vector<Uint32> pixels);
     /// Lets go of f's textures and their bytes.
     void release(Fitted& f);
     /// Rewrites f's texture with alpha weighed in, keeping its pixels at full alpha first.
     void weighAlpha(Fitted& f, const Fit& fit, Uint8 alpha);
-    void dropFitted(const std::string& id);
+    /// Lets go of id's sized textures; keepOrdered spares those waiting for a copy from the painter.
+    void dropFitted(const std::string& id, bool keepOrdered = false);
     /// Lets go of the sized textures drawn longest ago (none drawn this frame) until the rest fit the budget.
     void trimFitted();
 
     SDL_Renderer& renderer_;
     SpriteArt& art_;
-    std::map<std::string, Picture, std::less<>> pictures_;
+    PaintWorker* painter_;
+    std::map<std::string, Kept, std::less<>> pictures_;
     std::map<std::pair<std::string, Fit>, Fitted> fitted_;
+    /// Paintings collected and not yet uploaded: a frame uploads only so many bytes.
+    std::deque<Painting> uploads_;
     long frame_ = 1;
     size_t fittedBytes_ = 0;
 };

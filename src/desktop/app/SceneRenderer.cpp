@@ -39,12 +39,15 @@ SDL_Color pressed(SDL_Color c) { return {Uint8(c.r * 3 / 4), Uint8(c.g * 3 / 4),
 
 } // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer& renderer, SpriteArt& art, TextCache& texts)
-    : renderer_(renderer), pictures_(renderer, art), texts_(texts) {}
+SceneRenderer::SceneRenderer(SDL_Renderer& renderer, SpriteArt& art, TextCache& texts, PaintWorker* painter)
+    : renderer_(renderer), pictures_(renderer, art, painter), texts_(texts) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
+bool SceneRenderer::settle() { return pictures_.settle(); }
+
 void SceneRenderer::draw(const engine::Engine& engine) {
+    pictures_.beginFrame();
     const DrawList list = gatherDrawList(engine);
     const float stepFraction = engine.stepFraction();
     std::vector<CanvasContents> canvases;
@@ -102,7 +105,10 @@ bool SceneRenderer::hidesScreen(const std::string& id, const Box& box, float uni
 void SceneRenderer::drawSky() {
     const float w = float(engine::Screen::width), h = float(engine::Screen::height);
     const std::string sky(art::ids::kSky);
-    if (drawPicture(sky, Box{w / 2, h / 2, w, h}, 0, SDL_Color{255, 255, 255, 255}, false)) return;
+    const Box screen{w / 2, h / 2, w, h};
+    // Until its picture is painted, the gradient stands in for it.
+    if (pictures_.picture(sky, w, h, 0).texture && drawPicture(sky, screen, 0, SDL_Color{255, 255, 255, 255}, false))
+        return;
     // Without its picture, a vertical gradient in bands.
     constexpr int kBands = 24;
     for (int i = 0; i < kBands; ++i) {
@@ -113,10 +119,12 @@ void SceneRenderer::drawSky() {
 }
 
 bool SceneRenderer::drawPicture(const std::string& id, const Box& box, float unitPixels, SDL_Color tint, bool flipX) {
+    // Wholly transparent, such as a button that covers the screen to take its taps: nothing to paint or lay.
+    if (tint.a == 0) return true;
     const Picture& p = pictures_.picture(id, box.width, box.height, unitPixels);
-    if (!p.texture) return false;
+    if (!p.texture && !p.pending) return false;
     const SDL_FRect r = box.rect();
-    const bool sliced = p.slicePixels > 0;
+    const bool sliced = p.sliceUnits > 0;
     // The renderer places a copy by truncating its position and size to whole pixels; nine slices are
     // placed by rounding their outer edges. A fitted texture goes exactly where the scaled copy went.
     const SDL_Rect at = sliced ? SDL_Rect{int(std::round(r.x)), int(std::round(r.y)),
@@ -127,6 +135,8 @@ bool SceneRenderer::drawPicture(const std::string& id, const Box& box, float uni
     const Uint32 packed = Uint32(tint.r) << 24 | Uint32(tint.g) << 16 | Uint32(tint.b) << 8 | 0xff;
     const Fit fit{at.w, at.h, flipX && !sliced, sliced ? p.sliceUnits * unitPixels : 0, packed};
     const Laid laid = pictures_.fitted(id, p, fit, tint.a);
+    // A picture on the painter's easel shows a moment later; a plain panel in its place would flash.
+    if (!laid && !p.texture) return true;
     if (laid.split) {
         copySplit(renderer_, *laid.split, at);
         return true;

@@ -22,14 +22,17 @@ namespace desktop {
 /// through the main camera, then every canvas's images, buttons and texts.
 class SceneRenderer {
 public:
-    /// Draws with renderer, pictures from art and texts from texts.
-    SceneRenderer(SDL_Renderer& renderer, SpriteArt& art, TextCache& texts);
+    /// Draws with renderer, pictures from art (painted on painter's thread if given) and texts from texts.
+    SceneRenderer(SDL_Renderer& renderer, SpriteArt& art, TextCache& texts, PaintWorker* painter = nullptr);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    /// Clears to the sky and draws the whole scene.
+    /// Clears to the sky and draws the whole scene, with the pictures painted so far.
     void draw(const engine::Engine& engine);
+    /// Waits for the pictures the last draw ordered and takes them up; false when none were waiting.
+    /// For screenshots, never for a frame.
+    bool settle();
 
 private:
     /// One canvas's contents, gathered once a frame.

@@ -1,5 +1,7 @@
 #include "desktop/app/TextCache.h"
 
+#include <climits>
+#include <cstdlib>
 #include <utility>
 
 namespace desktop {
@@ -48,8 +50,8 @@ TTF_Font* TextCache::font(int pixelSize, bool bold) {
     return it->second;
 }
 
-const TextTexture& TextCache::line(const std::string& text, int pixelSize, bool bold, engine::FontStyle style,
-                                   SDL_Color colour) {
+TextTexture TextCache::line(const std::string& text, int pixelSize, bool bold, engine::FontStyle style,
+                            SDL_Color colour) {
     static const TextTexture none;
     if (text.empty() || pixelSize <= 0) return none;
     const Key key{text, pixelSize, bold, style, packedColour(colour)};
@@ -58,6 +60,17 @@ const TextTexture& TextCache::line(const std::string& text, int pixelSize, bool 
         SDL_SetTextureAlphaMod(it->second.texture.texture, colour.a);
         return it->second.texture;
     }
+    Asked& asked = asked_[key];
+    if (asked.frame != frame_) asked.frames = asked.frame == frame_ - 1 ? asked.frames + 1 : 1;
+    asked.frame = frame_;
+    if (asked.frames < 2) {
+        const TextTexture scaled = standIn(key, pixelSize);
+        if (scaled.texture) {
+            SDL_SetTextureAlphaMod(scaled.texture, colour.a);
+            return scaled;
+        }
+    }
+    asked_.erase(key);
 
     TTF_Font* f = font(pixelSize, bold);
     if (!f) return none;
@@ -73,6 +86,31 @@ const TextTexture& TextCache::line(const std::string& text, int pixelSize, bool 
     kept = {made, ++uses_};
     trim();
     return textures_.count(key) ? kept.texture : none;
+}
+
+TextTexture TextCache::standIn(const Key& key, int pixelSize) {
+    const auto& [text, size, bold, style, colour] = key;
+    const Kept* nearest = nullptr;
+    int nearestSize = 0;
+    for (auto it = textures_.lower_bound(Key{text, INT_MIN, false, engine::FontStyle{}, 0});
+         it != textures_.end() && std::get<0>(it->first) == text; ++it) {
+        const auto& [otherText, otherSize, otherBold, otherStyle, otherColour] = it->first;
+        if (otherBold != bold || otherStyle != style || otherColour != colour) continue;
+        if (!nearest || std::abs(otherSize - size) < std::abs(nearestSize - size)) {
+            nearest = &it->second;
+            nearestSize = otherSize;
+        }
+    }
+    if (!nearest) return {};
+    const float k = float(pixelSize) / float(nearestSize);
+    return {nearest->texture.texture, int(float(nearest->texture.width) * k + 0.5f),
+            int(float(nearest->texture.height) * k + 0.5f)};
+}
+
+void TextCache::endFrame() {
+    ++frame_;
+    if (frame_ % 60 != 0) return;
+    std::erase_if(asked_, [&](const auto& entry) { return entry.second.frame < frame_ - 2; });
 }
 
 std::pair<std::string, bool> stripRichTags(const std::string& text) {

@@ -25,8 +25,9 @@ struct TextTexture {
 
 /// Renders texts with SDL_ttf and keeps each result, as texts rarely change from frame to frame. A text
 /// fading in or out keeps its one texture (the alpha is applied as it is copied); texts growing with an
-/// opening panel make one per size, so the cache is bounded by bytes and lets go of the least recently
-/// used. One font per face, set to each size as it renders.
+/// opening panel are laid scaled from a size already rendered until their size holds for two frames, as
+/// rendering one per size costs an opening panel several milliseconds a frame. The cache is bounded by
+/// bytes and lets go of the least recently used. One font per face, set to each size as it renders.
 class TextCache {
 public:
     TextCache(SDL_Renderer& renderer, FontFiles files = {});
@@ -35,9 +36,11 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     /// The texture of one line, with colour's alpha set on it for the copy that follows; an empty
-    /// texture for an empty text or a missing font.
-    const TextTexture& line(const std::string& text, int pixelSize, bool bold, engine::FontStyle style,
-                            SDL_Color colour);
+    /// texture for an empty text or a missing font. While its size changes from frame to frame, the
+    /// texture of another size comes with the size it is to be laid at.
+    TextTexture line(const std::string& text, int pixelSize, bool bold, engine::FontStyle style, SDL_Color colour);
+    /// Ends a frame: a size asked for in two frames running is steady.
+    void endFrame();
     /// Drops every texture (say, when the cache has grown with texts no longer shown).
     void clear();
     /// How many textures are kept.
@@ -49,6 +52,13 @@ private:
         TextTexture texture;
         long lastUsed = 0;
     };
+    /// A size not rendered yet: the frames in a row it was asked for.
+    struct Asked {
+        long frame = 0;
+        int frames = 0;
+    };
+    /// The same text at another size, scaled to pixelSize; an empty texture when none is kept.
+    TextTexture standIn(const Key& key, int pixelSize);
     TTF_Font* font(int pixelSize, bool bold);
     /// Lets go of the least recently used textures until the rest fit the budget.
     void trim();
@@ -57,7 +67,9 @@ private:
     FontFiles files_;
     std::map<bool, TTF_Font*> fonts_;
     std::map<Key, Kept> textures_;
+    std::map<Key, Asked> asked_;
     long uses_ = 0;
+    long frame_ = 1;
     size_t bytes_ = 0;
 };
 

@@ -1,0 +1,131 @@
+#include "desktop/app/PaintWorker.h"
+
+#include "scenes/art/SpriteCatalog.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace desktop {
+namespace {
+
+bool allOpaque(const draw::Image& image) {
+    const auto& bytes = image.bytes();
+    for (size_t i = 3; i < bytes.size(); i += 4)
+        if (bytes[i] != 255) return false;
+    return true;
+}
+
+} // namespace
+
+int slicePixels(const std::string& id, int width) {
+    const art::SpriteRecipe* recipe = art::findSprite(id);
+    if (!recipe || recipe->slice <= 0) return 0;
+    return int(std::lround(float(recipe->slice) * float(width) / float(recipe->width)));
+}
+
+Painting paintPicture(SpriteArt& art, const std::string& id, float scale) {
+    Painting made;
+    made.id = id;
+    made.scale = scale;
+    const std::optional<draw::Image> image = art.paint(id, scale);
+    if (!image || image->width() <= 0 || image->height() <= 0) return made;
+    made.width = image->width();
+    made.height = image->height();
+    made.opaque = allOpaque(*image);
+    made.pixels.resize(image->bytes().size());
+    SDL_ConvertPixels(image->width(), image->height(), SDL_PIXELFORMAT_RGBA32, image->bytes().data(),
+                      image->pitch(), made.opaque ? kOpaqueTextureFormat : kTextureFormat, made.pixels.data(),
+                      image->pitch());
+    return made;
+}
+
+PaintWorker::PaintWorker(SpriteArt& art)
+    : art_(art), worker_([this](const std::stop_token& stop) { work(stop); }) {}
+
+void PaintWorker::order(const std::string& id, float scale) {
+    const auto [ordered, added] = ordered_.try_emplace(id, scale);
+    if (!added) {
+        if (ordered->second >= scale) return;
+        ordered->second = scale;
+    }
+    join({id, scale, true, {}});
+}
+
+void PaintWorker::orderFit(const std::string& id, float scale, const Fit& fit) { join({id, scale, false, {fit}}); }
+
+void PaintWorker::join(Order order) {
+    bool joined = false;
+    {
+        const std::scoped_lock hold(lock_);
+        const auto waiting = std::find_if(queue_.begin(), queue_.end(), [&](const Order& o) { return o.id == order.id; });
+        // A sized copy waits for the picture it would be laid from; the picture may grow meanwhile.
+        joined = waiting != queue_.end() && (order.picture || waiting->scale == order.scale);
+        if (joined) {
+            waiting->scale = std::max(waiting->scale, order.scale);
+            waiting->picture = waiting->picture || order.picture;
+            waiting->fits.insert(waiting->fits.end(), order.fits.begin(), order.fits.end());
+        } else {
+            queue_.push_back(std::move(order));
+        }
+    }
+    if (!joined) ++uncollected_;
+    changed_.notify_all();
+}
+
+void PaintWorker::cancel(const std::string& id) {
+    ordered_.erase(id);
+    const std::scoped_lock hold(lock_);
+    const auto waiting = std::find_if(queue_.begin(), queue_.end(), [&](const Order& o) { return o.id == id; });
+    if (waiting == queue_.end()) return;
+    queue_.erase(waiting);
+    --uncollected_;
+}
+
+std::vector<Painting> PaintWorker::collect() {
+    std::vector<Painting> taken;
+    {
+        const std::scoped_lock hold(lock_);
+        taken.swap(done_);
+    }
+    uncollected_ -= int(taken.size());
+    // A smaller painting begun before its order was raised leaves the order standing.
+    for (const Painting& p : taken)
+        if (const auto it = ordered_.find(p.id); p.picture && it != ordered_.end() && it->second <= p.scale)
+            ordered_.erase(it);
+    return taken;
+}
+
+void PaintWorker::finish() {
+    std::unique_lock hold(lock_);
+    changed_.wait(hold, [this] { return queue_.empty() && !busy_; });
+}
+
+void PaintWorker::work(const std::stop_token& stop) {
+    while (true) {
+        Order next;
+        {
+            std::unique_lock hold(lock_);
+            busy_ = false;
+            changed_.notify_all();
+            if (!changed_.wait(hold, stop, [this] { return !queue_.empty(); }) || stop.stop_requested()) return;
+            next = std::move(queue_.back());
+            queue_.pop_back();
+            busy_ = true;
+        }
+        Painting painted = paintPicture(art_, next.id, next.scale);
+        painted.picture = next.picture;
+        if (!painted.pixels.empty()) {
+            const Uint32 format = painted.opaque ? kOpaqueTextureFormat : kTextureFormat;
+            const int corner = slicePixels(next.id, painted.width);
+            for (const Fit& fit : next.fits)
+                painted.fits.push_back(
+                    {fit, layPicture(painted.pixels, format, painted.width, painted.height, corner, fit)});
+        }
+        // Only sized copies were wanted: the picture itself is already on the main thread.
+        if (!painted.picture) std::vector<std::uint8_t>().swap(painted.pixels);
+        const std::scoped_lock hold(lock_);
+        done_.push_back(std::move(painted));
+    }
+}
+
+} // namespace desktop

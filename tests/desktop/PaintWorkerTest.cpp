@@ -1,0 +1,194 @@
+#include "desktop/app/Fit.h"
+#include "desktop/app/PaintWorker.h"
+#include "desktop/app/PictureCache.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+/// Art whose pictures are scale x 10 pixels square, one colour per id, and whose painting of "held"
+/// waits until the test lets it go: what is ordered meanwhile waits in the queue.
+class GatedArt final : public desktop::SpriteArt {
+public:
+    std::optional<draw::Image> paint(const std::string& id, float scale) override {
+        if (id == "held") {
+            holding = true;
+            std::unique_lock hold(lock_);
+            opened_.wait(hold, [this] { return open_; });
+        }
+        ++paints;
+        if (id == "none") return std::nullopt;
+        const int side = int(scale * 10);
+        draw::Image image(side, side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                std::uint8_t* p = image.at(x, y);
+                p[0] = std::uint8_t(id.size() * 40), p[1] = 100, p[2] = 200, p[3] = 255;
+            }
+        return image;
+    }
+    void open() {
+        {
+            const std::scoped_lock hold(lock_);
+            open_ = true;
+        }
+        opened_.notify_all();
+    }
+    std::atomic<int> paints{0};
+    std::atomic<bool> holding{false};
+
+private:
+    std::mutex lock_;
+    std::condition_variable opened_;
+    bool open_ = false;
+};
+
+/// The worker with "held" in hand, so that orders given now wait for it.
+class PaintWorkerTest : public ::testing::Test {
+protected:
+    PaintWorkerTest() {
+        worker_.order("held", 1);
+        while (!art_.holding) std::this_thread::yield();
+    }
+    std::vector<desktop::Painting> finished() {
+        art_.open();
+        worker_.finish();
+        return worker_.collect();
+    }
+    GatedArt art_;
+    desktop::PaintWorker worker_{art_};
+};
+
+const desktop::Painting* find(const std::vector<desktop::Painting>& paintings, const std::string& id) {
+    for (const desktop::Painting& p : paintings)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+TEST_F(PaintWorkerTest, OrdersForOnePictureAreOnePaintingAtTheLargestScale) {
+    worker_.order("b", 1);
+    worker_.order("b", 2);
+    worker_.order("b", 0.5f);
+    const auto paintings = finished();
+    ASSERT_EQ(paintings.size(), 2u);
+    const desktop::Painting* b = find(paintings, "b");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->scale, 2);
+    EXPECT_EQ(b->width, 20);
+    EXPECT_TRUE(b->opaque);
+    EXPECT_EQ(b->pixels.size(), 20u * 20u * 4u);
+    EXPECT_FALSE(worker_.busy());
+    // Collected: the same order is painted again.
+    worker_.order("b", 2);
+    EXPECT_TRUE(worker_.busy());
+}
+
+TEST_F(PaintWorkerTest, FitsGoWithTheirPictureOrAlone) {
+    worker_.order("c", 1);
+    worker_.orderFit("c", 1, {5, 5});
+    worker_.orderFit("c", 1, {7, 3, true});
+    worker_.orderFit("dd", 1, {4, 6});
+    const auto paintings = finished();
+    const desktop::Painting* c = find(paintings, "c");
+    const desktop::Painting* d = find(paintings, "dd");
+    ASSERT_TRUE(c && d);
+    EXPECT_TRUE(c->picture);
+    ASSERT_EQ(c->fits.size(), 2u);
+    EXPECT_EQ(c->fits[1].pixels.size(), 21u);
+    // Only the sized copy was asked for: the picture itself stays behind.
+    EXPECT_FALSE(d->picture);
+    EXPECT_TRUE(d->pixels.empty());
+    ASSERT_EQ(d->fits.size(), 1u);
+    EXPECT_EQ(d->fits[0].pixels.size(), 24u);
+}
+
+TEST_F(PaintWorkerTest, CancelledOrdersAreNotPaintedAndPicturesWithoutArtComeEmpty) {
+    worker_.order("gone", 1);
+    worker_.cancel("gone");
+    worker_.order("none", 1);
+    const auto paintings = finished();
+    EXPECT_FALSE(find(paintings, "gone"));
+    const desktop::Painting* none = find(paintings, "none");
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->pixels.empty());
+    EXPECT_FALSE(worker_.busy());
+}
+
+std::vector<std::uint8_t> bytesOf(const std::vector<Uint32>& pixels) {
+    std::vector<std::uint8_t> bytes(pixels.size() * 4);
+    std::memcpy(bytes.data(), pixels.data(), bytes.size());
+    return bytes;
+}
+
+TEST(Fit, LaysWholeMirroredAndTinted) {
+    const std::vector<Uint32> picture{0xff102030, 0xff405060, 0xff708090, 0xffa0b0c0};
+    const auto bytes = bytesOf(picture);
+    EXPECT_EQ(desktop::layPicture(bytes, SDL_PIXELFORMAT_ARGB8888, 2, 2, 0, {2, 2}), picture);
+    const auto mirrored = desktop::layPicture(bytes, SDL_PIXELFORMAT_ARGB8888, 2, 2, 0, {2, 2, true});
+    EXPECT_EQ(mirrored, (std::vector<Uint32>{0xff405060, 0xff102030, 0xffa0b0c0, 0xff708090}));
+    // Red halved, green and blue kept, alpha untouched: as the renderer's colour modulation.
+    const auto tinted = desktop::layPicture(bytes, SDL_PIXELFORMAT_ARGB8888, 2, 2, 0, {2, 2, false, 0, 0x80ffffff});
+    EXPECT_EQ(tinted[0], 0xff082030u);
+}
+
+TEST(Fit, NineSlicesKeepTheCornersAndMeetOnWholePixels) {
+    // A 6x6 panel: 2-pixel corners of their own colours around a grey middle.
+    std::vector<Uint32> picture(36, 0xff808080);
+    picture[0] = 0xffff0000;
+    picture[35] = 0xff0000ff;
+    const auto laid = desktop::layPicture(bytesOf(picture), SDL_PIXELFORMAT_ARGB8888, 6, 6, 2, {20, 10, false, 2});
+    EXPECT_EQ(laid[0], 0xffff0000u);
+    EXPECT_EQ(laid[20 * 10 - 1], 0xff0000ffu);
+    EXPECT_EQ(laid[5 * 20 + 10], 0xff808080u);
+
+    for (const SDL_FRect rect : {SDL_FRect{0.4f, 0.6f, 100.2f, 49.7f}, SDL_FRect{3, 3, 9, 5}}) {
+        const auto slices = desktop::nineSlices(6, 6, 2, rect, 2.5f);
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 2; ++col) {
+                const SDL_Rect& left = slices[size_t(row * 3 + col)].to;
+                EXPECT_EQ(left.x + left.w, slices[size_t(row * 3 + col + 1)].to.x);
+            }
+        EXPECT_EQ(slices[0].to.x + slices[0].to.w + slices[1].to.w + slices[2].to.w,
+                  int(std::round(rect.x + rect.w)));
+    }
+}
+
+/// A 1000 x 1000 picture per id (4 MB), painted on a worker.
+class LargeArt final : public desktop::SpriteArt {
+public:
+    std::optional<draw::Image> paint(const std::string&, float) override { return draw::Image(1000, 1000); }
+};
+
+TEST(PictureCache, PicturesComeFromThePainterAndThoseLongUnshownGo) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        LargeArt art;
+        desktop::PaintWorker painter(art);
+        desktop::PictureCache cache(*renderer, art, &painter);
+        const auto show = [&](const std::string& id) { return cache.picture(id, 1000, 1000, 0); };
+        for (const char* id : {"a", "b", "c"}) EXPECT_TRUE(show(id).pending);
+        EXPECT_TRUE(cache.settle());
+        for (const char* id : {"a", "b", "c"}) EXPECT_TRUE(show(id).texture);
+        // Three frames with only "c" shown: 8 MB of pictures rest unshown, over what is kept of them.
+        for (int frame = 0; frame < 3; ++frame) {
+            cache.endFrame();
+            cache.beginFrame();
+            EXPECT_TRUE(show("c").texture);
+        }
+        EXPECT_TRUE(show("a").pending);
+        EXPECT_TRUE(show("b").texture);
+        cache.settle();
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+} // namespace
