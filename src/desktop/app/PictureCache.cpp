@@ -148,11 +148,10 @@ void PictureCache::install(const Painting& painted) {
     it->second.awaiting = false;
 }
 
-void PictureCache::installFits(Painting& painted) {
+void PictureCache::installFits(const Painting& painted) {
     const auto picture = pictures_.find(painted.id);
     if (picture == pictures_.end() || !picture->second.picture.texture) return;
-    const bool opaque = picture->second.picture.opaque;
-    for (LaidFit& laidFit : painted.fits) {
+    for (const LaidFit& laidFit : painted.fits) {
         const auto it = fitted_.find({painted.id, laidFit.fit});
         // Dropped meanwhile, or laid from a picture since replaced: not wanted any more.
         if (it == fitted_.end() || !it->second.ordered || it->second.texture || it->second.split) continue;
@@ -162,16 +161,8 @@ void PictureCache::installFits(Painting& painted) {
             fitted_.erase(it);
             continue;
         }
-        const Fit& fit = laidFit.fit;
         f.ordered = false;
-        // A render target, so that a fade or a cut can read its pixels back.
-        f.texture = SDL_CreateTexture(&renderer_, opaque ? kOpaqueTextureFormat : kTextureFormat,
-                                      SDL_TEXTUREACCESS_TARGET, fit.width, fit.height);
-        if (!f.texture) continue;
-        SDL_UpdateTexture(f.texture, nullptr, laidFit.pixels.data(), fit.width * 4);
-        SDL_SetTextureBlendMode(f.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(f.texture, SDL_ScaleModeLinear);
-        laid(f, fit, opaque, std::move(laidFit.pixels));
+        uploadFit(f, laidFit.fit, painted.opaque, laidFit.pixels);
     }
     trimFitted();
 }
@@ -180,12 +171,16 @@ void PictureCache::beginFrame() {
     if (!painter_) return;
     for (Painting& painted : painter_->collect()) uploads_.push_back(std::move(painted));
     for (size_t bytes = 0; !uploads_.empty() && bytes < kUploadBytes; uploads_.pop_front()) {
-        Painting& painted = uploads_.front();
+        const Painting& painted = uploads_.front();
         bytes += painted.pixels.size();
         for (const LaidFit& fit : painted.fits) bytes += fit.pixels.size() * 4;
         install(painted);
         installFits(painted);
     }
+}
+
+void PictureCache::sceneChanged() {
+    for (auto& [id, kept] : pictures_) kept.lastFrame = std::min(kept.lastFrame, frame_ - 2);
 }
 
 bool PictureCache::settle() {
@@ -217,7 +212,7 @@ Laid PictureCache::fitted(const std::string& id, const Picture& picture, const F
             }
         } else if (f.steady >= kSteadyFrames) {
             f.texture = makeFitted(picture, fit);
-            laid(f, fit, picture.opaque, {});
+            laid(f, fit, picture.opaque);
             grown = true;
         }
     }
@@ -232,33 +227,59 @@ Laid PictureCache::fitted(const std::string& id, const Picture& picture, const F
     return shown;
 }
 
-void PictureCache::laid(Fitted& f, const Fit& fit, bool opaque, std::vector<Uint32> pixels) {
+void PictureCache::laid(Fitted& f, const Fit& fit, bool opaque) {
     if (!f.texture) return;
     f.bytes = size_t(fit.width) * size_t(fit.height) * 4;
     fittedBytes_ += f.bytes;
-    if (fit.corner > 0 && !opaque) trySplit(f, fit, std::move(pixels));
-}
-
-void PictureCache::trySplit(Fitted& f, const Fit& fit, std::vector<Uint32> pixels) {
-    // Where copySliced put the slices' edges in the laid texture.
-    const float d = std::min({fit.corner, float(fit.width) / 2, float(fit.height) / 2});
-    const int left = int(std::round(d)), right = fit.width - int(std::round(float(fit.width) - d));
-    const int top = int(std::round(d)), bottom = fit.height - int(std::round(float(fit.height) - d));
-    if ((fit.width - left - right) * (fit.height - top - bottom) < kSplitPixels) return;
-    if (pixels.empty()) {
-        pixels.resize(size_t(fit.width) * size_t(fit.height));
+    if (!opaque && splitWorthy(fit)) {
+        std::vector<Uint32> pixels(size_t(fit.width) * size_t(fit.height));
         SDL_Texture* previous = SDL_GetRenderTarget(&renderer_);
         SDL_SetRenderTarget(&renderer_, f.texture);
         SDL_RenderReadPixels(&renderer_, nullptr, kTextureFormat, pixels.data(), fit.width * 4);
         SDL_SetRenderTarget(&renderer_, previous);
+        if (split(f, fit, pixels)) {
+            fittedBytes_ -= size_t(fit.width) * size_t(fit.height) * 4;
+            SDL_DestroyTexture(f.texture);
+            f.texture = nullptr;
+        }
     }
-    f.split = splitPanel(renderer_, pixels, fit.width, fit.height, left, right, top, bottom);
-    if (!f.split) return;
-    fittedBytes_ -= f.bytes;
-    SDL_DestroyTexture(f.texture);
-    f.texture = nullptr;
+}
+
+void PictureCache::uploadFit(Fitted& f, const Fit& fit, bool opaque, const std::vector<Uint32>& pixels) {
+    // A large panel is cut straight from the painter's pixels; it never needs the whole texture.
+    if (!opaque && splitWorthy(fit) && split(f, fit, pixels)) return;
+    // A render target, so that a fade can read its pixels back.
+    f.texture = SDL_CreateTexture(&renderer_, opaque ? kOpaqueTextureFormat : kTextureFormat,
+                                  SDL_TEXTUREACCESS_TARGET, fit.width, fit.height);
+    if (!f.texture) return;
+    SDL_UpdateTexture(f.texture, nullptr, pixels.data(), fit.width * 4);
+    SDL_SetTextureBlendMode(f.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(f.texture, SDL_ScaleModeLinear);
+    f.bytes = size_t(fit.width) * size_t(fit.height) * 4;
+    fittedBytes_ += f.bytes;
+}
+
+PictureCache::Rim PictureCache::rimOf(const Fit& fit) {
+    // Where the nine slices' edges lie in the laid texture.
+    const float d = std::min({fit.corner, float(fit.width) / 2, float(fit.height) / 2});
+    const int left = int(std::round(d)), right = fit.width - int(std::round(float(fit.width) - d));
+    const int top = int(std::round(d)), bottom = fit.height - int(std::round(float(fit.height) - d));
+    return {left, right, top, bottom};
+}
+
+bool PictureCache::splitWorthy(const Fit& fit) {
+    if (fit.corner <= 0) return false;
+    const Rim rim = rimOf(fit);
+    return (fit.width - rim.left - rim.right) * (fit.height - rim.top - rim.bottom) >= kSplitPixels;
+}
+
+bool PictureCache::split(Fitted& f, const Fit& fit, const std::vector<Uint32>& pixels) {
+    const Rim rim = rimOf(fit);
+    f.split = splitPanel(renderer_, pixels, fit.width, fit.height, rim.left, rim.right, rim.top, rim.bottom);
+    if (!f.split) return false;
     f.bytes = f.split->bytes();
     fittedBytes_ += f.bytes;
+    return true;
 }
 
 void PictureCache::release(Fitted& f) {

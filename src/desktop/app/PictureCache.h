@@ -73,6 +73,9 @@ public:
     Laid fitted(const std::string& id, const Picture& picture, const Fit& fit, Uint8 alpha);
     /// Begins a frame: takes up what the painter has finished, as much as one frame may upload.
     void beginFrame();
+    /// A new scene shows: whatever it draws opens as a view does (see fitted), though the last scene may
+    /// have shown the same pictures at other sizes a frame ago.
+    void sceneChanged();
     /// Ends a frame: sized textures and pictures unused for a while are dropped.
     void endFrame();
     /// Waits for the painter's orders and takes them up; false when nothing was waiting.
@@ -108,17 +111,25 @@ private:
     /// Uploads painted as the picture of its id, unless a larger one is there already.
     void install(const Painting& painted);
     /// Uploads the sized copies that came with painted, for the fits still waiting for them.
-    void installFits(Painting& painted);
+    void installFits(const Painting& painted);
     /// The stand-in for id while its picture is painted: what the catalogue tells of its size and slices.
     static Picture pendingPicture(const std::string& id, float scale);
     /// Lets go of the pictures not drawn for a while, with their sized textures.
     void dropUnusedPictures();
     SDL_Texture* makeFitted(const Picture& picture, const Fit& fit);
-    /// Cuts f's freshly laid texture, whose pixels are given, into a PanelSplit when it is a large panel with
-    /// a middle of one alpha; empty pixels are read back from the texture.
-    void trySplit(Fitted& f, const Fit& fit, std::vector<Uint32> pixels);
     /// Counts in the bytes of f's freshly laid texture, and cuts it when it is a large translucent panel.
-    void laid(Fitted& f, const Fit& fit, bool opaque, std::vector<Uint32> pixels);
+    void laid(Fitted& f, const Fit& fit, bool opaque);
+    /// Makes f from the pixels the painter laid into fit: cut when a large translucent panel, else whole.
+    void uploadFit(Fitted& f, const Fit& fit, bool opaque, const std::vector<Uint32>& pixels);
+    /// The widths of a nine-slice fit's rim, as copySliced lays it.
+    struct Rim {
+        int left, right, top, bottom;
+    };
+    static Rim rimOf(const Fit& fit);
+    /// A nine-slice fit whose middle is large enough to be worth cutting out.
+    static bool splitWorthy(const Fit& fit);
+    /// Cuts f from pixels laid into fit, counting in its bytes; false when its middle's alpha varies.
+    bool split(Fitted& f, const Fit& fit, const std::vector<Uint32>& pixels);
     /// Lets go of f's textures and their bytes.
     void release(Fitted& f);
     /// Rewrites f's texture with alpha weighed in, keeping its pixels at full alpha first.

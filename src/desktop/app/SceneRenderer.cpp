@@ -48,6 +48,10 @@ bool SceneRenderer::settle() { return pictures_.settle(); }
 
 void SceneRenderer::draw(const engine::Engine& engine) {
     pictures_.beginFrame();
+    if (engine.sceneIndex() != scene_) {
+        scene_ = engine.sceneIndex();
+        pictures_.sceneChanged();
+    }
     const DrawList list = gatherDrawList(engine);
     const float stepFraction = engine.stepFraction();
     std::vector<CanvasContents> canvases;

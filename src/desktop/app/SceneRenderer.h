@@ -66,6 +66,8 @@ private:
     SDL_Renderer& renderer_;
     PictureCache pictures_;
     TextCache& texts_;
+    /// The scene drawn last, to tell when another is loaded.
+    int scene_ = -1;
 };
 
 } // namespace desktop
