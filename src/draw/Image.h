@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace draw {
@@ -25,6 +26,12 @@ public:
 
     /// All bytes, row after row.
     const std::vector<std::uint8_t>& bytes() const { return m_bytes; }
+    /// Hands the bytes over without a copy, leaving the image empty.
+    std::vector<std::uint8_t> takeBytes()
+    {
+        m_width = m_height = 0;
+        return std::move(m_bytes);
+    }
     std::uint8_t* data() { return m_bytes.data(); }
 
 private:

@@ -83,7 +83,11 @@ TEST_F(PaintWorkerTest, OrdersForOnePictureAreOnePaintingAtTheLargestScale) {
     EXPECT_EQ(b->scale, 2);
     EXPECT_EQ(b->width, 20);
     EXPECT_TRUE(b->opaque);
-    EXPECT_EQ(b->pixels.size(), 20u * 20u * 4u);
+    ASSERT_EQ(b->pixels.size(), 20u * 20u * 4u);
+    // Painted as red 40, green 100, blue 200: laid out as the texture's 32-bit words hold them.
+    Uint32 first = 0;
+    std::memcpy(&first, b->pixels.data(), 4);
+    EXPECT_EQ(first & 0xffffff, 0x2864c8u);
     EXPECT_FALSE(worker_.busy());
     // Collected: the same order is painted again.
     worker_.order("b", 2);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace desktop {
 namespace {
@@ -27,15 +28,16 @@ Painting paintPicture(SpriteArt& art, const std::string& id, float scale) {
     Painting made;
     made.id = id;
     made.scale = scale;
-    const std::optional<draw::Image> image = art.paint(id, scale);
+    std::optional<draw::Image> image = art.paint(id, scale);
     if (!image || image->width() <= 0 || image->height() <= 0) return made;
     made.width = image->width();
     made.height = image->height();
     made.opaque = allOpaque(*image);
-    made.pixels.resize(image->bytes().size());
-    SDL_ConvertPixels(image->width(), image->height(), SDL_PIXELFORMAT_RGBA32, image->bytes().data(),
-                      image->pitch(), made.opaque ? kOpaqueTextureFormat : kTextureFormat, made.pixels.data(),
-                      image->pitch());
+    made.pixels = image->takeBytes();
+    // R, G, B, A in memory is B, G, R, A for both texture formats (32-bit words on a little-endian
+    // machine): red and blue change places where they lie, with no second picture's worth of memory.
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "texture formats are laid out for a little-endian machine");
+    for (std::size_t i = 0; i + 3 < made.pixels.size(); i += 4) std::swap(made.pixels[i], made.pixels[i + 2]);
     return made;
 }
 
