@@ -190,6 +190,17 @@ TEST(PictureCache, PicturesComeFromThePainterAndThoseLongUnshownGo) {
         EXPECT_TRUE(show("a").pending);
         EXPECT_TRUE(show("b").texture);
         cache.settle();
+
+        // A view opening: the size it first shows "d" at comes laid with the picture, and stays once the
+        // picture itself has gone up too.
+        const desktop::Fit half{500, 500};
+        EXPECT_FALSE(cache.fitted("d", show("d"), half, 255));
+        EXPECT_TRUE(cache.settle());
+        const desktop::Picture& d = show("d");
+        ASSERT_TRUE(d.texture);
+        const desktop::Laid laid = cache.fitted("d", d, half, 255);
+        ASSERT_TRUE(laid.texture);
+        EXPECT_NE(laid.texture, d.texture);
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);

@@ -44,13 +44,14 @@ Painting paintPicture(SpriteArt& art, const std::string& id, float scale) {
 PaintWorker::PaintWorker(SpriteArt& art)
     : art_(art), worker_([this](const std::stop_token& stop) { work(stop); }) {}
 
-void PaintWorker::order(const std::string& id, float scale) {
+bool PaintWorker::order(const std::string& id, float scale) {
     const auto [ordered, added] = ordered_.try_emplace(id, scale);
     if (!added) {
-        if (ordered->second >= scale) return;
+        if (ordered->second >= scale) return false;
         ordered->second = scale;
     }
     join({id, scale, true, {}});
+    return true;
 }
 
 void PaintWorker::orderFit(const std::string& id, float scale, const Fit& fit) { join({id, scale, false, {fit}}); }

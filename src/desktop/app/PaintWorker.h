@@ -56,9 +56,9 @@ public:
     PaintWorker(const PaintWorker&) = delete;
     PaintWorker& operator=(const PaintWorker&) = delete;
 
-    /// Orders id painted at scale. An order already given for it at that scale or larger stands alone;
-    /// a smaller one not yet begun is raised to this scale.
-    void order(const std::string& id, float scale);
+    /// Orders id painted at scale. An order already given for it at that scale or larger stands alone
+    /// (false); a smaller one not yet begun is raised to this scale.
+    bool order(const std::string& id, float scale);
     /// Orders id painted at scale and laid into fit: the frame that takes it up copies it unscaled from
     /// then on. Goes with the order for the picture itself when one is waiting.
     void orderFit(const std::string& id, float scale, const Fit& fit);

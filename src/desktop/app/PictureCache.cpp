@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace desktop {
@@ -94,9 +95,12 @@ const Picture& PictureCache::picture(const std::string& id, float width, float h
         install(paintPicture(art_, id, painted));
         return pictures_.find(id)->second.picture;
     }
-    painter_->order(id, painted);
+    // A new entry always has an order out: this one, or one still in hand from before it was dropped.
+    const bool ordered = painter_->order(id, painted);
     if (it == pictures_.end())
         it = pictures_.emplace(id, Kept{pendingPicture(id, painted), frame_, frame_}).first;
+    else if (!ordered)
+        return it->second.picture;
     else if (it->second.picture.pending)
         it->second.picture.scale = painted;
     it->second.awaiting = true;
@@ -107,8 +111,9 @@ const Picture& PictureCache::picture(const std::string& id, float width, float h
 Picture PictureCache::pendingPicture(const std::string& id, float scale) {
     Picture p;
     p.pending = true;
+    // The scale ordered, so that its sized copies are laid from the same painting.
+    p.scale = scale;
     if (const art::SpriteRecipe* recipe = art::findSprite(id)) {
-        p.scale = scale;
         p.designWidth = recipe->width;
         p.designHeight = recipe->height;
         p.sliceUnits = float(recipe->slice);
@@ -140,17 +145,14 @@ void PictureCache::install(const Painting& painted) {
         pictures_.emplace(painted.id, Kept{made, frame_, frame_});
         return;
     }
-    // Fitted textures were copied from the smaller picture: made again from the new one, but for those
-    // the painter is laying from it.
-    dropFitted(painted.id, true);
+    // Fitted textures copied from a smaller picture are made again from the new one.
+    dropFittedBelow(painted.id, painted.scale);
     SDL_DestroyTexture(it->second.picture.texture);
     it->second.picture = made;
     it->second.awaiting = false;
 }
 
 void PictureCache::installFits(const Painting& painted) {
-    const auto picture = pictures_.find(painted.id);
-    if (picture == pictures_.end() || !picture->second.picture.texture) return;
     for (const LaidFit& laidFit : painted.fits) {
         const auto it = fitted_.find({painted.id, laidFit.fit});
         // Dropped meanwhile, or laid from a picture since replaced: not wanted any more.
@@ -162,6 +164,7 @@ void PictureCache::installFits(const Painting& painted) {
             continue;
         }
         f.ordered = false;
+        f.scale = painted.scale;
         uploadFit(f, laidFit.fit, painted.opaque, laidFit.pixels);
     }
     trimFitted();
@@ -170,12 +173,20 @@ void PictureCache::installFits(const Painting& painted) {
 void PictureCache::beginFrame() {
     if (!painter_) return;
     for (Painting& painted : painter_->collect()) uploads_.push_back(std::move(painted));
-    for (size_t bytes = 0; !uploads_.empty() && bytes < kUploadBytes; uploads_.pop_front()) {
-        const Painting& painted = uploads_.front();
+    // A painting's sized copies go up first and its picture after them, in a later frame once this one has
+    // uploaded enough: what a still view shows is its copies, and a screen-sized texture costs a frame
+    // milliseconds to make.
+    for (size_t bytes = 0; !uploads_.empty() && bytes < kUploadBytes;) {
+        Painting& painted = uploads_.front();
+        if (!painted.fits.empty()) {
+            for (const LaidFit& fit : painted.fits) bytes += fit.pixels.size() * 4;
+            installFits(painted);
+            painted.fits.clear();
+            continue;
+        }
         bytes += painted.pixels.size();
-        for (const LaidFit& fit : painted.fits) bytes += fit.pixels.size() * 4;
         install(painted);
-        installFits(painted);
+        uploads_.pop_front();
     }
 }
 
@@ -212,6 +223,7 @@ Laid PictureCache::fitted(const std::string& id, const Picture& picture, const F
             }
         } else if (f.steady >= kSteadyFrames) {
             f.texture = makeFitted(picture, fit);
+            f.scale = picture.scale;
             laid(f, fit, picture.opaque);
             grown = true;
         }
@@ -353,9 +365,13 @@ SDL_Texture* PictureCache::makeFitted(const Picture& picture, const Fit& fit) {
     return made;
 }
 
-void PictureCache::dropFitted(const std::string& id, bool keepOrdered) {
+void PictureCache::dropFitted(const std::string& id) { dropFittedBelow(id, std::numeric_limits<float>::infinity()); }
+
+void PictureCache::dropFittedBelow(const std::string& id, float scale) {
+    const bool all = scale == std::numeric_limits<float>::infinity();
     for (auto it = fitted_.lower_bound({id, Fit{-1, -1, false, -1, 0}}); it != fitted_.end() && it->first.first == id;) {
-        if (keepOrdered && it->second.ordered) {
+        // One on the painter's easel is laid from the picture as it was ordered, and waited for.
+        if (!all && (it->second.ordered || it->second.scale >= scale)) {
             ++it;
             continue;
         }

@@ -107,6 +107,8 @@ private:
         std::optional<PanelSplit> split;
         /// Ordered from the painter and not yet taken up.
         bool ordered = false;
+        /// The scale of the picture it was laid from.
+        float scale = 0;
     };
     /// Uploads painted as the picture of its id, unless a larger one is there already.
     void install(const Painting& painted);
@@ -134,8 +136,11 @@ private:
     void release(Fitted& f);
     /// Rewrites f's texture with alpha weighed in, keeping its pixels at full alpha first.
     void weighAlpha(Fitted& f, const Fit& fit, Uint8 alpha);
-    /// Lets go of id's sized textures; keepOrdered spares those waiting for a copy from the painter.
-    void dropFitted(const std::string& id, bool keepOrdered = false);
+    /// Lets go of id's sized textures.
+    void dropFitted(const std::string& id);
+    /// Lets go of id's sized textures laid from a picture smaller than scale, but for those waiting for a
+    /// copy from the painter.
+    void dropFittedBelow(const std::string& id, float scale);
     /// Lets go of the sized textures drawn longest ago (none drawn this frame) until the rest fit the budget.
     void trimFitted();
 
