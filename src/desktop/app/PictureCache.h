@@ -47,8 +47,13 @@ struct Laid {
 /// frames running gets a texture of exactly that size, copied without scaling from then on. A size that
 /// changes every frame (an opening panel, a pulsing glow) is scaled from the painted picture instead, as
 /// making a texture for each would cost more than it saves. Sized textures not drawn for a while are
-/// dropped, and all of them together are kept within a budget of bytes. Painted pictures not drawn for a
-/// while go too; with a painter, a view shown again gets them back a frame or two after it opens.
+/// dropped, and all of them together are kept within a budget of bytes.
+///
+/// With a painter, nothing is painted in a frame: a picture first asked for is ordered and drawn as
+/// nothing until it comes, with the sizes of its first frame laid beside it, so that a view opens whole
+/// a few frames later rather than stalling a frame or showing scaled. Pictures not drawn for a while go,
+/// and those not drawn this frame are kept within a budget of their own: a view shown again has them
+/// painted again.
 class PictureCache {
 public:
     /// Paints with art and uploads to renderer: on painter's thread when given one, so that no frame
@@ -63,8 +68,10 @@ public:
     /// for. No texture when the art has no picture for id. With a painter, a picture not yet painted is
     /// pending, and one too small for the size asked stands in until the larger one is painted.
     const Picture& picture(const std::string& id, float width, float height, float unitPixels);
-    /// A texture of picture id laid into fit exactly and tinted, to be copied as it is, if it has been
-    /// asked for in the frames before too; otherwise none, and the caller scales and tints the picture.
+    /// A texture of picture id laid into fit exactly and tinted, to be copied as it is, once it has been
+    /// asked for in the frames before too (with a painter: once laid by it, ordered in the frame the
+    /// picture is first shown or ordered, else once the size holds); otherwise none, and the caller scales
+    /// and tints the picture.
     /// A translucent picture comes with alpha (0-255) weighed into its pixels, rewritten only when alpha
     /// changes: a copy at an alpha of its own is the software renderer's slow path. An opaque picture's
     /// texture has no alpha channel; the caller lays alpha on at the copy, which is fast for it. A large
