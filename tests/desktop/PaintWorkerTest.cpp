@@ -9,7 +9,9 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -178,10 +180,11 @@ TEST(PictureCache, PicturesComeFromThePainterAndThoseLongUnshownGo) {
         desktop::PaintWorker painter(art);
         desktop::PictureCache cache(*renderer, art, &painter);
         const auto show = [&](const std::string& id) { return cache.picture(id, 1000, 1000, 0); };
-        for (const char* id : {"a", "b", "c"}) EXPECT_TRUE(show(id).pending);
+        const std::vector<std::string> ids{"a", "b", "c", "e", "f"};
+        for (const std::string& id : ids) EXPECT_TRUE(show(id).pending);
         EXPECT_TRUE(cache.settle());
-        for (const char* id : {"a", "b", "c"}) EXPECT_TRUE(show(id).texture);
-        // Three frames with only "c" shown: 8 MB of pictures rest unshown, over what is kept of them.
+        for (const std::string& id : ids) EXPECT_TRUE(show(id).texture);
+        // Three frames with only "c" shown: 16 MB of pictures rest unshown, over what is kept of them.
         for (int frame = 0; frame < 3; ++frame) {
             cache.endFrame();
             cache.beginFrame();
