@@ -190,8 +190,9 @@ TEST(PictureCache, PicturesComeFromThePainterAndThoseLongUnshownGo) {
             cache.beginFrame();
             EXPECT_TRUE(show("c").texture);
         }
+        // The longest unshown go first, the rest stay.
         EXPECT_TRUE(show("a").pending);
-        EXPECT_TRUE(show("b").texture);
+        EXPECT_TRUE(show("f").texture);
         cache.settle();
 
         // A view opening: the size it first shows "d" at comes laid with the picture, and stays once the

@@ -34,9 +34,8 @@ float paintScale(float needed) {
 // when it opens, on the painter's thread.
 constexpr long kPictureFrames = 240;
 // Pictures not drawn this frame or the last are kept within this many bytes, those drawn longest ago
-// going first: the view just closed stays at hand (the room while the farm shows), and a scene left
-// behind gives the rest of its memory to the next at once.
-constexpr size_t kRestingBudget = size_t(12) << 20;
+// going first: a scene left behind, or a view closed, gives its memory to the next at once.
+constexpr size_t kRestingBudget = size_t(6) << 20;
 // A frame uploads no more than this many bytes of what the painter finished (and always one painting):
 // a view's first showing brings a dozen large pictures at once.
 constexpr size_t kUploadBytes = size_t(4) << 20;
