@@ -36,7 +36,7 @@ constexpr long kPictureFrames = 240;
 // Pictures not drawn this frame or the last are kept within this many bytes, those drawn longest ago
 // going first: a scene left behind, or a view closed, gives its memory to the next at once.
 constexpr size_t kRestingBudget = size_t(6) << 20;
-// A frame uploads no more than this many bytes of what the painter finished (and always one painting):
+// A frame uploads no more than this many bytes of what the painter finished (and always something):
 // a view's first showing brings a dozen large pictures at once.
 constexpr size_t kUploadBytes = size_t(4) << 20;
 
