@@ -1,6 +1,7 @@
 #include "LookScene.h"
 
 #include "desktop/app/CatalogArt.h"
+#include "desktop/app/PaintWorker.h"
 #include "desktop/app/SceneRenderer.h"
 #include "desktop/app/Screenshot.h"
 #include "draw/Palette.h"
@@ -21,7 +22,7 @@ protected:
         : surface_(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32)),
           renderer_(SDL_CreateSoftwareRenderer(surface_)),
           texts_(*renderer_),
-          scene_(*renderer_, art_, texts_),
+          scene_(*renderer_, texts_, painter_),
           look_(artlook::buildLookScene(engine_)) {}
     ~InterfaceLookTest() override {
         SDL_DestroyRenderer(renderer_);
@@ -29,7 +30,7 @@ protected:
     }
 
     draw::Image shot() {
-        scene_.draw(engine_);
+        scene_.drawWhole(engine_);
         std::optional<draw::Image> image = desktop::readScreen(*renderer_);
         EXPECT_TRUE(image);
         return image ? std::move(*image) : draw::Image{};
@@ -48,6 +49,7 @@ protected:
     SDL_Surface* surface_;
     SDL_Renderer* renderer_;
     desktop::CatalogArt art_;
+    desktop::PaintWorker painter_{art_};
     desktop::TextCache texts_;
     desktop::SceneRenderer scene_;
     artlook::LookScene look_;

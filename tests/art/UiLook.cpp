@@ -3,6 +3,7 @@
 #include "LookScene.h"
 
 #include "desktop/app/CatalogArt.h"
+#include "desktop/app/PaintWorker.h"
 #include "desktop/app/SceneRenderer.h"
 #include "desktop/app/Screenshot.h"
 
@@ -18,11 +19,12 @@ int main(int argc, char** argv) {
     int status = 1;
     {
         desktop::CatalogArt art;
+        desktop::PaintWorker painter(art);
         desktop::TextCache texts(*renderer);
-        desktop::SceneRenderer scene(*renderer, art, texts);
+        desktop::SceneRenderer scene(*renderer, texts, painter);
         engine::Engine engine;
         artlook::buildLookScene(engine);
-        scene.draw(engine);
+        scene.drawWhole(engine);
         if (const auto error = desktop::saveScreenshot(*renderer, argv[1]))
             std::fprintf(stderr, "%s\n", error->c_str());
         else

@@ -178,7 +178,7 @@ TEST(PictureCache, PicturesComeFromThePainterAndThoseLongUnshownGo) {
     {
         LargeArt art;
         desktop::PaintWorker painter(art);
-        desktop::PictureCache cache(*renderer, art, &painter);
+        desktop::PictureCache cache(*renderer, painter);
         const auto show = [&](const std::string& id) { return cache.picture(id, 1000, 1000, 0); };
         const std::vector<std::string> ids{"a", "b", "c", "e", "f"};
         for (const std::string& id : ids) EXPECT_TRUE(show(id).pending);

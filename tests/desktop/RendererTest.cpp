@@ -1,3 +1,4 @@
+#include "desktop/app/PaintWorker.h"
 #include "desktop/app/SceneRenderer.h"
 #include "desktop/app/Screenshot.h"
 #include "draw/Png.h"
@@ -40,7 +41,7 @@ protected:
         : surface_(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32)),
           renderer_(SDL_CreateSoftwareRenderer(surface_)),
           texts_(*renderer_),
-          scene_(*renderer_, art_, texts_) {
+          scene_(*renderer_, texts_, painter_) {
         engine_.create("Camera").add<engine::Camera>().orthographicSize = 5;
     }
     ~RendererTest() override {
@@ -58,7 +59,7 @@ protected:
     }
 
     SDL_Color pixel(int x, int y) {
-        scene_.draw(engine_);
+        scene_.drawWhole(engine_);
         const std::optional<draw::Image> shot = desktop::readScreen(*renderer_);
         EXPECT_TRUE(shot);
         const std::uint8_t* p = shot->at(x, y);
@@ -69,6 +70,7 @@ protected:
     SDL_Surface* surface_;
     SDL_Renderer* renderer_;
     OnePicture art_;
+    desktop::PaintWorker painter_{art_};
     desktop::TextCache texts_;
     desktop::SceneRenderer scene_;
 };
@@ -121,8 +123,6 @@ TEST_F(RendererTest, CanvasImagesLieOverTheWorldAndHeldButtonsDarken) {
 }
 
 TEST_F(RendererTest, PicturesBeingPaintedShowOnceTheyArePainted) {
-    desktop::PaintWorker painter(art_);
-    desktop::SceneRenderer scene(*renderer_, art_, texts_, &painter);
     engine::Sprite& s = sprite({0, 0, 0}, {1, 0, 0, 1});
     s.sprite = "white";
     const auto centre = [&] {
@@ -130,13 +130,11 @@ TEST_F(RendererTest, PicturesBeingPaintedShowOnceTheyArePainted) {
         const std::uint8_t* p = shot->at(640, 360);
         return SDL_Color{p[0], p[1], p[2], p[3]};
     };
-    scene.draw(engine_);
+    scene_.draw(engine_);
     // Not yet painted: the sky shows through rather than a flat panel of the tint.
     EXPECT_LT(centre().r, 120);
-    EXPECT_TRUE(scene.settle());
-    scene.draw(engine_);
+    scene_.drawWhole(engine_);
     expectColour(centre(), 255, 0, 0);
-    scene.settle();
 }
 
 TEST_F(RendererTest, TextsChangingSizeAreScaledUntilTheSizeHolds) {
@@ -157,7 +155,7 @@ TEST_F(RendererTest, TextsChangingSizeAreScaledUntilTheSizeHolds) {
 
 TEST_F(RendererTest, ScreenshotIsAPngOfTheScreen) {
     sprite({0, 0, 0}, {1, 1, 0, 1});
-    scene_.draw(engine_);
+    scene_.drawWhole(engine_);
     const std::string path = (std::filesystem::temp_directory_path() / "duskvale-renderer-test.png").string();
     ASSERT_FALSE(desktop::saveScreenshot(*renderer_, path));
     std::ifstream file(path, std::ios::binary);

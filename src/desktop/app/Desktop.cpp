@@ -33,7 +33,7 @@ Desktop::Desktop(const DisplayOptions& options) : display_(options) {
     if (display_.error()) return;
     SDL_Renderer& renderer = display_.renderer();
     texts_.emplace(renderer);
-    scene_.emplace(renderer, art_, *texts_, &painter_);
+    scene_.emplace(renderer, *texts_, painter_);
     overlays_.emplace(renderer, *texts_, app_.sdks());
     events_.emplace(display_, *overlays_, app_.sdks());
 }
@@ -56,12 +56,17 @@ bool Desktop::frame(float realSeconds) {
     return open;
 }
 
-void Desktop::draw() {
+void Desktop::draw() { drawFrame(false); }
+
+void Desktop::drawFrame(bool whole) {
     SDL_Renderer& renderer = display_.renderer();
     // The letterbox bars: black, outside the logical screen.
     SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
     SDL_RenderClear(&renderer);
-    scene_->draw(app_.engine());
+    if (whole)
+        scene_->drawWhole(app_.engine());
+    else
+        scene_->draw(app_.engine());
     overlays_->draw();
     texts_->endFrame();
 }
@@ -69,11 +74,8 @@ void Desktop::draw() {
 void Desktop::present() { SDL_RenderPresent(&display_.renderer()); }
 
 std::optional<std::string> Desktop::screenshot(const std::string& path) {
-    // A screenshot shows the view whole, as a player sees it a frame or two after it opens. Each round
-    // may order pictures at sizes the last had not; the bound is against a scene that never settles.
-    constexpr int kSettleRounds = 4;
-    draw();
-    for (int round = 0; round < kSettleRounds && scene_->settle(); ++round) draw();
+    // A screenshot shows the view whole, as a player sees it a frame or two after it opens.
+    drawFrame(true);
     const auto error = saveScreenshot(display_.renderer(), path);
     present();
     return error;

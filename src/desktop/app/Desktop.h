@@ -45,6 +45,9 @@ public:
     EventPump& events() { return *events_; }
 
 private:
+    /// Draws the current state; whole waits for every picture it shows to be painted.
+    void drawFrame(bool whole);
+
     Display display_;
     /// The game's sound effects for the mixer, made as it first plays each: they must sound at once,
     /// and each takes no longer to make than a fraction of a frame.

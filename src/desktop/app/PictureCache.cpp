@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace desktop {
@@ -16,8 +15,8 @@ constexpr float kStepsPerOctave = 2;
 constexpr float kLargestScale = 4;
 // A sized texture not drawn for this many frames goes: closed views come back at a cost of one copy.
 constexpr long kFittedFrames = 120;
-// A size held this many frames running gets its own texture: a panel easing into place holds each size
-// for a frame or two on the way.
+// A size held this many frames running gets its own texture, ordered from the painter: a panel easing
+// into place holds each size for a frame or two on the way.
 constexpr int kSteadyFrames = 3;
 // All sized textures together: a screen's worth of sprites, with room for the view just closed; the theme
 // selection, the largest view, needs about 8 MB of them, and below that it remakes some every frame.
@@ -41,6 +40,7 @@ constexpr size_t kRestingBudget = size_t(6) << 20;
 constexpr size_t kUploadBytes = size_t(4) << 20;
 
 size_t bytesOf(const Picture& p) { return size_t(p.width) * size_t(p.height) * 4; }
+size_t bytesOf(const Fit& fit) { return size_t(fit.width) * size_t(fit.height) * 4; }
 
 SDL_Texture* upload(SDL_Renderer& renderer, const Painting& painted) {
     const Uint32 format = painted.opaque ? kOpaqueTextureFormat : kTextureFormat;
@@ -64,8 +64,7 @@ void copySliced(SDL_Renderer& renderer, SDL_Texture* texture, int sourceCorner, 
     }
 }
 
-PictureCache::PictureCache(SDL_Renderer& renderer, SpriteArt& art, PaintWorker* painter)
-    : renderer_(renderer), art_(art), painter_(painter) {}
+PictureCache::PictureCache(SDL_Renderer& renderer, PaintWorker& painter) : renderer_(renderer), painter_(painter) {}
 
 PictureCache::~PictureCache() {
     for (auto& [key, f] : fitted_) release(f);
@@ -91,12 +90,8 @@ const Picture& PictureCache::picture(const std::string& id, float width, float h
     }
     const art::SpriteRecipe* recipe = art::findSprite(id);
     const float painted = recipe ? paintScale(needed(recipe->width, recipe->height, recipe->slice > 0)) : 1.0f;
-    if (!painter_) {
-        install(paintPicture(art_, id, painted));
-        return pictures_.find(id)->second.picture;
-    }
     // A new entry always has an order out: this one, or one still in hand from before it was dropped.
-    const bool ordered = painter_->order(id, painted);
+    const bool ordered = painter_.order(id, painted);
     if (it == pictures_.end())
         it = pictures_.emplace(id, Kept{pendingPicture(id, painted), frame_, frame_}).first;
     else if (!ordered)
@@ -171,15 +166,14 @@ void PictureCache::installFits(const Painting& painted) {
 }
 
 void PictureCache::beginFrame() {
-    if (!painter_) return;
-    for (Painting& painted : painter_->collect()) uploads_.push_back(std::move(painted));
+    for (Painting& painted : painter_.collect()) uploads_.push_back(std::move(painted));
     // A painting's sized copies go up first and its picture after them, in a later frame once this one has
     // uploaded enough: what a still view shows is its copies, and a screen-sized texture costs a frame
     // milliseconds to make.
     for (size_t bytes = 0; !uploads_.empty() && bytes < kUploadBytes;) {
         Painting& painted = uploads_.front();
         if (!painted.fits.empty()) {
-            for (const LaidFit& fit : painted.fits) bytes += fit.pixels.size() * 4;
+            for (const LaidFit& laid : painted.fits) bytes += bytesOf(laid.fit);
             installFits(painted);
             painted.fits.clear();
             continue;
@@ -195,9 +189,9 @@ void PictureCache::sceneChanged() {
 }
 
 bool PictureCache::settle() {
-    if (!painter_ || (!painter_->busy() && uploads_.empty())) return false;
-    painter_->finish();
-    while (painter_->busy() || !uploads_.empty()) beginFrame();
+    if (!painter_.busy() && uploads_.empty()) return false;
+    painter_.finish();
+    while (painter_.busy() || !uploads_.empty()) beginFrame();
     return true;
 }
 
@@ -209,52 +203,26 @@ Laid PictureCache::fitted(const std::string& id, const Picture& picture, const F
     Fitted& f = fitted_[{id, fit}];
     if (f.lastFrame != frame_) f.steady = f.lastFrame == frame_ - 1 ? f.steady + 1 : 1;
     f.lastFrame = frame_;
-    bool grown = false;
     if (!f.texture && !f.split && !f.ordered) {
-        if (painter_) {
-            // A picture as a view opens is most likely shown still: the fits of its first frame are ordered
-            // at once, with the picture when it is being painted, and the view shows whole rather than
-            // scaled. Later sizes must hold first: a piece still moving would order one a frame.
-            const Kept& kept = pictures_.find(id)->second;
-            const bool opening = kept.shownFrom == frame_ || (kept.awaiting && kept.orderedFrame == frame_);
-            if (opening || f.steady >= kSteadyFrames) {
-                painter_->orderFit(id, picture.scale, fit);
-                f.ordered = true;
-            }
-        } else if (f.steady >= kSteadyFrames) {
-            f.texture = makeFitted(picture, fit);
-            f.scale = picture.scale;
-            laid(f, fit, picture.opaque);
-            grown = true;
+        // A picture as a view opens is most likely shown still: the fits of its first frame are ordered at
+        // once, with the picture when it is being painted, and the view shows whole rather than scaled.
+        // Later sizes must hold first: a piece still moving would order one a frame.
+        const Kept& kept = pictures_.find(id)->second;
+        const bool opening = kept.shownFrom == frame_ || (kept.awaiting && kept.orderedFrame == frame_);
+        if (opening || f.steady >= kSteadyFrames) {
+            painter_.orderFit(id, picture.scale, fit);
+            f.ordered = true;
         }
     }
     if (f.split) {
         if (alpha != f.split->alpha) weighRim(*f.split, alpha);
     } else if (f.texture && !picture.opaque && alpha != f.alpha) {
-        grown = grown || f.full.empty();
+        // Its first fade makes it a writable copy beside its full-alpha pixels: more bytes to budget.
+        const bool grows = f.full.empty();
         weighAlpha(f, fit, alpha);
+        if (grows) trimFitted();
     }
-    const Laid shown = f.split ? Laid{nullptr, &*f.split} : Laid{f.texture};
-    if (grown) trimFitted();
-    return shown;
-}
-
-void PictureCache::laid(Fitted& f, const Fit& fit, bool opaque) {
-    if (!f.texture) return;
-    f.bytes = size_t(fit.width) * size_t(fit.height) * 4;
-    fittedBytes_ += f.bytes;
-    if (!opaque && splitWorthy(fit)) {
-        std::vector<Uint32> pixels(size_t(fit.width) * size_t(fit.height));
-        SDL_Texture* previous = SDL_GetRenderTarget(&renderer_);
-        SDL_SetRenderTarget(&renderer_, f.texture);
-        SDL_RenderReadPixels(&renderer_, nullptr, kTextureFormat, pixels.data(), fit.width * 4);
-        SDL_SetRenderTarget(&renderer_, previous);
-        if (split(f, fit, pixels)) {
-            fittedBytes_ -= size_t(fit.width) * size_t(fit.height) * 4;
-            SDL_DestroyTexture(f.texture);
-            f.texture = nullptr;
-        }
-    }
+    return f.split ? Laid{nullptr, &*f.split} : Laid{f.texture};
 }
 
 void PictureCache::uploadFit(Fitted& f, const Fit& fit, bool opaque, const std::vector<Uint32>& pixels) {
@@ -267,7 +235,7 @@ void PictureCache::uploadFit(Fitted& f, const Fit& fit, bool opaque, const std::
     SDL_UpdateTexture(f.texture, nullptr, pixels.data(), fit.width * 4);
     SDL_SetTextureBlendMode(f.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(f.texture, SDL_ScaleModeLinear);
-    f.bytes = size_t(fit.width) * size_t(fit.height) * 4;
+    f.bytes = bytesOf(fit);
     fittedBytes_ += f.bytes;
 }
 
@@ -339,45 +307,25 @@ void PictureCache::weighAlpha(Fitted& f, const Fit& fit, Uint8 alpha) {
     f.alpha = alpha;
 }
 
-SDL_Texture* PictureCache::makeFitted(const Picture& picture, const Fit& fit) {
-    SDL_Texture* made = SDL_CreateTexture(&renderer_, picture.opaque ? kOpaqueTextureFormat : kTextureFormat,
-                                          SDL_TEXTUREACCESS_TARGET, fit.width, fit.height);
-    if (!made) return nullptr;
-    SDL_Texture* previous = SDL_GetRenderTarget(&renderer_);
-    SDL_SetRenderTarget(&renderer_, made);
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(&renderer_);
-    // Copied, not blended: the pixels and their alpha go over as they are, filtered to the new size.
-    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(picture.texture, Uint8(fit.tint >> 24), Uint8(fit.tint >> 16), Uint8(fit.tint >> 8));
-    SDL_SetTextureAlphaMod(picture.texture, Uint8(fit.tint));
-    const SDL_FRect whole{0, 0, float(fit.width), float(fit.height)};
-    if (fit.corner > 0)
-        copySliced(renderer_, picture.texture, picture.slicePixels, whole, fit.corner);
-    else
-        SDL_RenderCopyExF(&renderer_, picture.texture, nullptr, &whole, 0, nullptr,
-                          fit.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-    SDL_SetRenderTarget(&renderer_, previous);
-    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-    return made;
-}
-
-void PictureCache::dropFitted(const std::string& id) { dropFittedBelow(id, std::numeric_limits<float>::infinity()); }
-
-void PictureCache::dropFittedBelow(const std::string& id, float scale) {
-    const bool all = scale == std::numeric_limits<float>::infinity();
+template <class Drop>
+void PictureCache::dropFittedIf(const std::string& id, Drop drop) {
     for (auto it = fitted_.lower_bound({id, Fit{-1, -1, false, -1, 0}}); it != fitted_.end() && it->first.first == id;) {
-        // One on the painter's easel is laid from the picture as it was ordered, and waited for.
-        if (!all && (it->second.ordered || it->second.scale >= scale)) {
+        if (!drop(it->second)) {
             ++it;
             continue;
         }
         release(it->second);
         it = fitted_.erase(it);
     }
+}
+
+void PictureCache::dropFitted(const std::string& id) {
+    dropFittedIf(id, [](const Fitted&) { return true; });
+}
+
+void PictureCache::dropFittedBelow(const std::string& id, float scale) {
+    // One on the painter's easel is laid from the picture as it was ordered, and waited for.
+    dropFittedIf(id, [scale](const Fitted& f) { return !f.ordered && f.scale < scale; });
 }
 
 void PictureCache::trimFitted() {
@@ -408,8 +356,6 @@ void PictureCache::endFrame() {
 }
 
 void PictureCache::dropUnusedPictures() {
-    // Only with a painter: without one, painting again would cost the frame that shows the view.
-    if (!painter_) return;
     const auto drop = [this](auto it) {
         dropFitted(it->first);
         SDL_DestroyTexture(it->second.picture.texture);
@@ -421,7 +367,7 @@ void PictureCache::dropUnusedPictures() {
         const long unused = frame_ - kept.lastFrame;
         // An order for what nothing shows any more would keep the painter from what the frame needs.
         if (kept.awaiting && unused > kFittedFrames / 4) {
-            painter_->cancel(it->first);
+            painter_.cancel(it->first);
             kept.awaiting = false;
             // The sized copies ordered with it went too: ordered again when it shows.
             dropFitted(it->first);

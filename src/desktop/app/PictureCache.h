@@ -1,7 +1,6 @@
 #pragma once
 #include "desktop/app/PaintWorker.h"
 #include "desktop/app/PanelSplit.h"
-#include "desktop/app/SpriteArt.h"
 
 #include <SDL.h>
 
@@ -43,35 +42,33 @@ struct Laid {
 };
 
 /// The software renderer's time goes into scaling and blending: each sprite is painted at about the size
-/// it is shown (never smaller, so it only ever filters down), and a sprite shown at the same size two
-/// frames running gets a texture of exactly that size, copied without scaling from then on. A size that
-/// changes every frame (an opening panel, a pulsing glow) is scaled from the painted picture instead, as
-/// making a texture for each would cost more than it saves. Sized textures not drawn for a while are
-/// dropped, and all of them together are kept within a budget of bytes.
+/// it is shown (never smaller, so it only ever filters down), and a sprite shown at one size gets a
+/// texture of exactly that size, copied without scaling from then on. A size that changes every frame (an
+/// opening panel, a pulsing glow) is scaled from the painted picture instead, as making a texture for each
+/// would cost more than it saves. Sized textures not drawn for a while are dropped, and all of them
+/// together are kept within a budget of bytes.
 ///
-/// With a painter, nothing is painted in a frame: a picture first asked for is ordered and drawn as
+/// Nothing is painted in a frame: a picture first asked for is ordered from the painter and drawn as
 /// nothing until it comes, with the sizes of its first frame laid beside it, so that a view opens whole
 /// a few frames later rather than stalling a frame or showing scaled. Pictures not drawn for a while go,
 /// and those not drawn this frame are kept within a budget of their own: a view shown again has them
 /// painted again.
 class PictureCache {
 public:
-    /// Paints with art and uploads to renderer: on painter's thread when given one, so that no frame
-    /// waits for a paint, else in the frame that asks.
-    PictureCache(SDL_Renderer& renderer, SpriteArt& art, PaintWorker* painter = nullptr);
+    /// Orders its pictures from painter and uploads them to renderer.
+    PictureCache(SDL_Renderer& renderer, PaintWorker& painter);
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
     /// The picture of id painted large enough to be shown over width x height screen pixels (a sliced
     /// piece: with corners at unitPixels per design unit); repainted larger when a larger size is asked
-    /// for. No texture when the art has no picture for id. With a painter, a picture not yet painted is
-    /// pending, and one too small for the size asked stands in until the larger one is painted.
+    /// for. No texture when the art has no picture for id. A picture not yet painted is pending, and one
+    /// too small for the size asked stands in until the larger one is painted.
     const Picture& picture(const std::string& id, float width, float height, float unitPixels);
-    /// A texture of picture id laid into fit exactly and tinted, to be copied as it is, once it has been
-    /// asked for in the frames before too (with a painter: once laid by it, ordered in the frame the
-    /// picture is first shown or ordered, else once the size holds); otherwise none, and the caller scales
-    /// and tints the picture.
+    /// A texture of picture id laid into fit exactly and tinted, to be copied as it is, once the painter
+    /// has laid it (ordered in the frame the picture is first shown or ordered, else once the size has
+    /// held for a few frames); otherwise none, and the caller scales and tints the picture.
     /// A translucent picture comes with alpha (0-255) weighed into its pixels, rewritten only when alpha
     /// changes: a copy at an alpha of its own is the software renderer's slow path. An opaque picture's
     /// texture has no alpha channel; the caller lays alpha on at the copy, which is fast for it. A large
@@ -125,9 +122,6 @@ private:
     static Picture pendingPicture(const std::string& id, float scale);
     /// Lets go of the pictures not drawn for a while, with their sized textures.
     void dropUnusedPictures();
-    SDL_Texture* makeFitted(const Picture& picture, const Fit& fit);
-    /// Counts in the bytes of f's freshly laid texture, and cuts it when it is a large translucent panel.
-    void laid(Fitted& f, const Fit& fit, bool opaque);
     /// Makes f from the pixels the painter laid into fit: cut when a large translucent panel, else whole.
     void uploadFit(Fitted& f, const Fit& fit, bool opaque, const std::vector<Uint32>& pixels);
     /// The widths of a nine-slice fit's rim, as copySliced lays it.
@@ -148,12 +142,14 @@ private:
     /// Lets go of id's sized textures laid from a picture smaller than scale, but for those waiting for a
     /// copy from the painter.
     void dropFittedBelow(const std::string& id, float scale);
+    /// Lets go of id's sized textures for which drop is true.
+    template <class Drop>
+    void dropFittedIf(const std::string& id, Drop drop);
     /// Lets go of the sized textures drawn longest ago (none drawn this frame) until the rest fit the budget.
     void trimFitted();
 
     SDL_Renderer& renderer_;
-    SpriteArt& art_;
-    PaintWorker* painter_;
+    PaintWorker& painter_;
     std::map<std::string, Kept, std::less<>> pictures_;
     std::map<std::pair<std::string, Fit>, Fitted> fitted_;
     /// Paintings collected and not yet uploaded: a frame uploads only so many bytes.

@@ -39,12 +39,18 @@ SDL_Color pressed(SDL_Color c) { return {Uint8(c.r * 3 / 4), Uint8(c.g * 3 / 4),
 
 } // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer& renderer, SpriteArt& art, TextCache& texts, PaintWorker* painter)
-    : renderer_(renderer), pictures_(renderer, art, painter), texts_(texts) {}
+SceneRenderer::SceneRenderer(SDL_Renderer& renderer, TextCache& texts, PaintWorker& painter)
+    : renderer_(renderer), pictures_(renderer, painter), texts_(texts) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
-bool SceneRenderer::settle() { return pictures_.settle(); }
+void SceneRenderer::drawWhole(const engine::Engine& engine) {
+    // Each draw may order pictures at sizes the last had not; the bound is against a scene that never
+    // settles.
+    constexpr int kRounds = 4;
+    draw(engine);
+    for (int round = 0; round < kRounds && pictures_.settle(); ++round) draw(engine);
+}
 
 void SceneRenderer::draw(const engine::Engine& engine) {
     pictures_.beginFrame();

@@ -1,7 +1,6 @@
 #pragma once
 #include "desktop/app/PictureCache.h"
 #include "desktop/app/Shapes.h"
-#include "desktop/app/SpriteArt.h"
 #include "desktop/app/TextCache.h"
 
 #include <SDL.h>
@@ -22,17 +21,17 @@ namespace desktop {
 /// through the main camera, then every canvas's images, buttons and texts.
 class SceneRenderer {
 public:
-    /// Draws with renderer, pictures from art (painted on painter's thread if given) and texts from texts.
-    SceneRenderer(SDL_Renderer& renderer, SpriteArt& art, TextCache& texts, PaintWorker* painter = nullptr);
+    /// Draws with renderer, pictures from painter and texts from texts.
+    SceneRenderer(SDL_Renderer& renderer, TextCache& texts, PaintWorker& painter);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     /// Clears to the sky and draws the whole scene, with the pictures painted so far.
     void draw(const engine::Engine& engine);
-    /// Waits for the pictures the last draw ordered and takes them up; false when none were waiting.
-    /// For screenshots, never for a frame.
-    bool settle();
+    /// Draws the whole scene as a player sees it a few frames on, every picture painted: each draw waits
+    /// for the pictures the one before ordered. For screenshots and tests, never for a frame.
+    void drawWhole(const engine::Engine& engine);
 
 private:
     /// One canvas's contents, gathered once a frame.
