@@ -64,7 +64,7 @@ TextTexture TextCache::line(const std::string& text, int pixelSize, bool bold, e
     if (asked.frame != frame_) asked.frames = asked.frame == frame_ - 1 ? asked.frames + 1 : 1;
     asked.frame = frame_;
     if (asked.frames < 2) {
-        const TextTexture scaled = standIn(key, pixelSize);
+        const TextTexture scaled = standIn(key);
         if (scaled.texture) {
             SDL_SetTextureAlphaMod(scaled.texture, colour.a);
             return scaled;
@@ -88,7 +88,7 @@ TextTexture TextCache::line(const std::string& text, int pixelSize, bool bold, e
     return textures_.count(key) ? kept.texture : none;
 }
 
-TextTexture TextCache::standIn(const Key& key, int pixelSize) {
+TextTexture TextCache::standIn(const Key& key) {
     const auto& [text, size, bold, style, colour] = key;
     const Kept* nearest = nullptr;
     int nearestSize = 0;
@@ -102,7 +102,7 @@ TextTexture TextCache::standIn(const Key& key, int pixelSize) {
         }
     }
     if (!nearest) return {};
-    const float k = float(pixelSize) / float(nearestSize);
+    const float k = float(size) / float(nearestSize);
     return {nearest->texture.texture, int(float(nearest->texture.width) * k + 0.5f),
             int(float(nearest->texture.height) * k + 0.5f)};
 }

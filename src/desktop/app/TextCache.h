@@ -57,8 +57,8 @@ private:
         long frame = 0;
         int frames = 0;
     };
-    /// The same text at another size, scaled to pixelSize; an empty texture when none is kept.
-    TextTexture standIn(const Key& key, int pixelSize);
+    /// The same text at another size, scaled to key's; an empty texture when none is kept.
+    TextTexture standIn(const Key& key);
     TTF_Font* font(int pixelSize, bool bold);
     /// Lets go of the least recently used textures until the rest fit the budget.
     void trim();
