@@ -127,6 +127,20 @@ TEST_F(PaintWorkerTest, CancelledOrdersAreNotPaintedAndPicturesWithoutArtComeEmp
     EXPECT_FALSE(worker_.busy());
 }
 
+TEST_F(PaintWorkerTest, HeldBackByUploadsWaitingItStillFinishesWhenAsked) {
+    // Two frames' worth waits on the main thread: the worker would wait for it, but a screenshot or a
+    // test waiting for every order must not wait on itself.
+    worker_.holdBack(desktop::PaintWorker::kAheadBytes);
+    worker_.order("e", 1);
+    worker_.orderFit("e", 1, {5, 4});
+    std::vector<desktop::Painting> paintings = finished();
+    const desktop::Painting* e = find(paintings, "e");
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->bytes(), 10u * 10u * 4u + 5u * 4u * 4u);
+    worker_.discard(std::move(paintings));
+    worker_.holdBack(0);
+}
+
 std::vector<std::uint8_t> bytesOf(const std::vector<Uint32>& pixels) {
     std::vector<std::uint8_t> bytes(pixels.size() * 4);
     std::memcpy(bytes.data(), pixels.data(), bytes.size());
@@ -195,16 +209,40 @@ TEST(PictureCache, PicturesComeFromThePainterAndThoseLongUnshownGo) {
         EXPECT_TRUE(show("f").texture);
         cache.settle();
 
-        // A view opening: the size it first shows "d" at comes laid with the picture, and stays once the
-        // picture itself has gone up too.
+        // A view opening: the size it first shows "d" at comes laid with the picture. The picture itself
+        // is not kept once its copy has been all the view shows for a while (not uploaded at all when
+        // the copy comes with it, but the painter may have begun the picture before the copy was asked).
         const desktop::Fit half{500, 500};
         EXPECT_FALSE(cache.fitted("d", show("d"), half, 255));
         EXPECT_TRUE(cache.settle());
-        const desktop::Picture& d = show("d");
-        ASSERT_TRUE(d.texture);
-        const desktop::Laid laid = cache.fitted("d", d, half, 255);
-        ASSERT_TRUE(laid.texture);
-        EXPECT_NE(laid.texture, d.texture);
+        desktop::Laid laid;
+        for (int frame = 0; frame < 32; ++frame) {
+            cache.endFrame();
+            cache.beginFrame();
+            laid = cache.fitted("d", show("d"), half, 255);
+            ASSERT_TRUE(laid.texture);
+        }
+        EXPECT_FALSE(show("d").texture);
+        EXPECT_TRUE(show("d").evicted);
+        EXPECT_FALSE(laid.standIn);
+
+        // Shown at another size, the copy stands in while the picture is painted again; then the picture
+        // is drawn scaled until the new size holds.
+        const desktop::Fit third{333, 333};
+        const desktop::Laid standing = cache.fitted("d", show("d"), third, 255);
+        EXPECT_TRUE(standing.standIn);
+        EXPECT_EQ(standing.texture, laid.texture);
+        EXPECT_TRUE(cache.settle());
+        EXPECT_TRUE(show("d").texture);
+        EXPECT_FALSE(cache.fitted("d", show("d"), third, 255));
+
+        // Once every size shown has its copy again for a while, the picture goes again.
+        for (int frame = 0; frame < 40; ++frame) {
+            cache.endFrame();
+            cache.beginFrame();
+            ASSERT_TRUE(cache.fitted("d", show("d"), half, 255));
+        }
+        EXPECT_TRUE(show("d").evicted);
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);

@@ -1,5 +1,7 @@
 #include "desktop/app/Display.h"
 
+#include "desktop/app/TextureMemory.h"
+
 #include "platform/Camera.h"
 
 #include <cstdlib>
@@ -9,6 +11,7 @@ namespace desktop {
 bool hasScreen() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
 Display::Display(const DisplayOptions& options) {
+    TextureMemory::install();
     if (options.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         // Otherwise SDL backs the window's surface with a GL context, which offscreen means Mesa's

@@ -1,5 +1,6 @@
 #include "desktop/app/PaintWorker.h"
 
+#include "desktop/app/TextureMemory.h"
 #include "scenes/art/SpriteCatalog.h"
 
 #include <algorithm>
@@ -17,6 +18,12 @@ bool allOpaque(const draw::Image& image) {
 }
 
 } // namespace
+
+std::size_t Painting::bytes() const {
+    std::size_t total = pixels.size();
+    for (const LaidFit& laid : fits) total += laid.pixels.size() * sizeof(Uint32);
+    return total;
+}
 
 int slicePixels(const std::string& id, int width) {
     const art::SpriteRecipe* recipe = art::findSprite(id);
@@ -89,6 +96,8 @@ std::vector<Painting> PaintWorker::collect() {
     {
         const std::scoped_lock hold(lock_);
         taken.swap(done_);
+        backlog_ += doneBytes_;
+        doneBytes_ = 0;
     }
     uncollected_ -= int(taken.size());
     // A smaller painting begun before its order was raised leaves the order standing.
@@ -98,23 +107,52 @@ std::vector<Painting> PaintWorker::collect() {
     return taken;
 }
 
+void PaintWorker::discard(std::vector<Painting> spent) {
+    if (spent.empty()) return;
+    {
+        const std::scoped_lock hold(lock_);
+        std::move(spent.begin(), spent.end(), std::back_inserter(spent_));
+    }
+    changed_.notify_all();
+}
+
+void PaintWorker::holdBack(std::size_t waitingBytes) {
+    {
+        const std::scoped_lock hold(lock_);
+        backlog_ = waitingBytes;
+    }
+    changed_.notify_all();
+}
+
 void PaintWorker::finish() {
     std::unique_lock hold(lock_);
+    draining_ = true;
+    changed_.notify_all();
     changed_.wait(hold, [this] { return queue_.empty() && !busy_; });
+    draining_ = false;
 }
 
 void PaintWorker::work(const std::stop_token& stop) {
     while (true) {
         Order next;
+        // Freed when the lock is let go.
+        std::vector<Painting> spent;
         {
             std::unique_lock hold(lock_);
             busy_ = false;
             changed_.notify_all();
-            if (!changed_.wait(hold, stop, [this] { return !queue_.empty(); }) || stop.stop_requested()) return;
+            const auto paintable = [this] {
+                return !queue_.empty() && (draining_ || doneBytes_ + backlog_ < kAheadBytes);
+            };
+            if (!changed_.wait(hold, stop, [&] { return paintable() || !spent_.empty(); }) || stop.stop_requested())
+                return;
+            spent.swap(spent_);
+            if (!paintable()) continue;
             next = std::move(queue_.back());
             queue_.pop_back();
             busy_ = true;
         }
+        spent.clear();
         Painting painted = paintPicture(art_, next.id, next.scale);
         painted.picture = next.picture;
         if (!painted.pixels.empty()) {
@@ -126,7 +164,11 @@ void PaintWorker::work(const std::stop_token& stop) {
         }
         // Only sized copies were wanted: the picture itself is already on the main thread.
         if (!painted.picture) std::vector<std::uint8_t>().swap(painted.pixels);
+        // The frame that uploads them then copies into memory already touched.
+        for (const LaidFit& laid : painted.fits) TextureMemory::prepare(laid.pixels.size() * sizeof(Uint32));
+        if (!painted.pixels.empty()) TextureMemory::prepare(painted.pixels.size());
         const std::scoped_lock hold(lock_);
+        doneBytes_ += painted.bytes();
         done_.push_back(std::move(painted));
     }
 }

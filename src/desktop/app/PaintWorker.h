@@ -35,6 +35,8 @@ struct Painting {
     std::vector<std::uint8_t> pixels;
     /// The sized copies ordered with it.
     std::vector<LaidFit> fits;
+    /// The bytes of its pixels and its copies'.
+    [[nodiscard]] std::size_t bytes() const;
 };
 
 /// Where the corners of id's nine slices end in its picture painted width pixels wide (0: not sliced).
@@ -66,10 +68,20 @@ public:
     void cancel(const std::string& id);
     /// The finished pictures since the last collection, oldest first; never waits.
     [[nodiscard]] std::vector<Painting> collect();
+    /// Hands paintings done with back to the worker to free: their pages are unmapped off the frame.
+    void discard(std::vector<Painting> spent);
+    /// Tells the worker how many bytes of its paintings still wait on the main thread to be uploaded: it
+    /// pauses while those and its own finished ones reach kAheadBytes, as what it paints meanwhile is
+    /// memory held twice over (see finish).
+    void holdBack(std::size_t waitingBytes);
     /// Whether any order is unfinished or uncollected.
     [[nodiscard]] bool busy() const { return uncollected_ > 0; }
-    /// Waits until every order given so far is painted (for screenshots and tests, never for a frame).
+    /// Waits until every order given so far is painted (for screenshots and tests, never for a frame),
+    /// however far ahead of the uploads that takes the worker.
     void finish();
+
+    /// Bytes painted and not yet uploaded past which the worker waits: two frames' worth of uploads.
+    static constexpr std::size_t kAheadBytes = std::size_t(8) << 20;
 
 private:
     struct Order {
@@ -92,6 +104,10 @@ private:
     /// lock_.
     std::deque<Order> queue_;
     std::vector<Painting> done_;     ///< Painted and not yet collected; guarded by lock_.
+    std::size_t doneBytes_ = 0;      ///< The bytes of done_; guarded by lock_.
+    std::vector<Painting> spent_;    ///< Uploaded, for the worker to free; guarded by lock_.
+    std::size_t backlog_ = 0;        ///< Collected bytes not yet uploaded; guarded by lock_.
+    bool draining_ = false;          ///< finish is waiting: nothing holds the worker back; guarded by lock_.
     bool busy_ = false;              ///< The worker has an order in hand; guarded by lock_.
     std::condition_variable_any changed_;
     /// Last, so that it stops and is joined before what it writes goes.

@@ -1,5 +1,6 @@
 #include "desktop/app/PictureCache.h"
 
+#include "platform/Camera.h"
 #include "scenes/art/SpriteCatalog.h"
 
 #include <algorithm>
@@ -39,6 +40,12 @@ constexpr size_t kRestingBudget = size_t(6) << 20;
 // a view's first showing brings a dozen large pictures at once.
 constexpr size_t kUploadBytes = size_t(4) << 20;
 
+// A picture not drawn itself for this many frames, its sizes all served by copies, lets its texture go: an
+// opening view's panels ease into place well within it.
+constexpr long kWholeFrames = 30;
+// A painting arriving when its copies have served every size for this many frames is not uploaded at all.
+constexpr long kArrivalFrames = 2;
+
 size_t bytesOf(const Picture& p) { return size_t(p.width) * size_t(p.height) * 4; }
 size_t bytesOf(const Fit& fit) { return size_t(fit.width) * size_t(fit.height) * 4; }
 
@@ -55,12 +62,37 @@ SDL_Texture* upload(SDL_Renderer& renderer, const Painting& painted) {
 
 } // namespace
 
+void copyScaled(SDL_Renderer& renderer, SDL_Texture* texture, const SDL_Rect* from, const SDL_FRect& to) {
+    SDL_Rect source{0, 0, 0, 0};
+    if (from)
+        source = *from;
+    else
+        SDL_QueryTexture(texture, nullptr, nullptr, &source.w, &source.h);
+    if (to.w <= 0 || to.h <= 0 || source.w <= 0 || source.h <= 0) return;
+    const float screenW = float(engine::Screen::width), screenH = float(engine::Screen::height);
+    const float left = std::max(to.x, 0.0f), top = std::max(to.y, 0.0f);
+    const float right = std::min(to.x + to.w, screenW), bottom = std::min(to.y + to.h, screenH);
+    if (right <= left || bottom <= top) return;
+    if (left == to.x && top == to.y && right == to.x + to.w && bottom == to.y + to.h) {
+        SDL_RenderCopyF(&renderer, texture, from, &to);
+        return;
+    }
+    // The source cut as the destination is, to whole pixels; the copy is stretched to match.
+    const float kx = float(source.w) / to.w, ky = float(source.h) / to.h;
+    const int x0 = source.x + int(std::floor((left - to.x) * kx)), x1 = source.x + int(std::ceil((right - to.x) * kx));
+    const int y0 = source.y + int(std::floor((top - to.y) * ky)), y1 = source.y + int(std::ceil((bottom - to.y) * ky));
+    const SDL_Rect cut{x0, y0, std::min(x1, source.x + source.w) - x0, std::min(y1, source.y + source.h) - y0};
+    const SDL_FRect onScreen{to.x + float(cut.x - source.x) / kx, to.y + float(cut.y - source.y) / ky, float(cut.w) / kx,
+                             float(cut.h) / ky};
+    SDL_RenderCopyF(&renderer, texture, &cut, &onScreen);
+}
+
 void copySliced(SDL_Renderer& renderer, SDL_Texture* texture, int sourceCorner, const SDL_FRect& r, float destCorner) {
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     for (const Slice& s : nineSlices(w, h, sourceCorner, r, destCorner)) {
         const SDL_FRect to{float(s.to.x), float(s.to.y), float(s.to.w), float(s.to.h)};
-        if (s.from.w > 0 && s.from.h > 0 && s.to.w > 0 && s.to.h > 0) SDL_RenderCopyF(&renderer, texture, &s.from, &to);
+        if (s.from.w > 0 && s.from.h > 0 && s.to.w > 0 && s.to.h > 0) copyScaled(renderer, texture, &s.from, to);
     }
 }
 
@@ -86,7 +118,7 @@ const Picture& PictureCache::picture(const std::string& id, float width, float h
         const Picture& p = kept.picture;
         const bool large = p.scale == 0 || p.scale >= kLargestScale ||
                            p.scale >= needed(p.designWidth, p.designHeight, p.sliceUnits > 0) * 0.999f;
-        if (large || (!p.texture && !p.pending)) return p;
+        if (large || (!p.drawable() && !p.pending)) return p;
     }
     const art::SpriteRecipe* recipe = art::findSprite(id);
     const float painted = recipe ? paintScale(needed(recipe->width, recipe->height, recipe->slice > 0)) : 1.0f;
@@ -116,15 +148,20 @@ Picture PictureCache::pendingPicture(const std::string& id, float scale) {
     return p;
 }
 
-void PictureCache::install(const Painting& painted) {
-    if (!painted.picture) return;
+size_t PictureCache::install(const Painting& painted) {
+    if (!painted.picture) return 0;
     const auto it = pictures_.find(painted.id);
-    if (it != pictures_.end() && it->second.picture.texture && it->second.picture.scale >= painted.scale) return;
+    if (it != pictures_.end() && it->second.picture.texture && it->second.picture.scale >= painted.scale) return 0;
     const art::SpriteRecipe* recipe = art::findSprite(painted.id);
+    // Fitted textures copied from a smaller picture are made again from the new one.
+    if (it != pictures_.end()) dropFittedBelow(painted.id, painted.scale);
+    // Its copies, uploaded just before it, may be all the view needs.
+    const bool served = it != pictures_.end() && servedByCopies(painted.id, it->second, kArrivalFrames);
     Picture made;
     if (!painted.pixels.empty()) {
         made.opaque = painted.opaque;
-        made.texture = upload(renderer_, painted);
+        made.texture = served ? nullptr : upload(renderer_, painted);
+        made.evicted = served;
         made.width = painted.width;
         made.height = painted.height;
         made.scale = recipe ? painted.scale : 0;
@@ -136,18 +173,19 @@ void PictureCache::install(const Painting& painted) {
             made.slicePixels = slicePixels(painted.id, painted.width);
         }
     }
+    const size_t uploaded = made.texture ? painted.pixels.size() : 0;
     if (it == pictures_.end()) {
         pictures_.emplace(painted.id, Kept{made, frame_, frame_});
-        return;
+        return uploaded;
     }
-    // Fitted textures copied from a smaller picture are made again from the new one.
-    dropFittedBelow(painted.id, painted.scale);
     SDL_DestroyTexture(it->second.picture.texture);
     it->second.picture = made;
     it->second.awaiting = false;
+    return uploaded;
 }
 
-void PictureCache::installFits(const Painting& painted) {
+size_t PictureCache::installFits(const Painting& painted) {
+    size_t uploaded = 0;
     for (const LaidFit& laidFit : painted.fits) {
         const auto it = fitted_.find({painted.id, laidFit.fit});
         // Dropped meanwhile, or laid from a picture since replaced: not wanted any more.
@@ -161,27 +199,36 @@ void PictureCache::installFits(const Painting& painted) {
         f.ordered = false;
         f.scale = painted.scale;
         uploadFit(f, laidFit.fit, painted.opaque, laidFit.pixels);
+        uploaded += bytesOf(laidFit.fit);
     }
     trimFitted();
+    return uploaded;
 }
 
 void PictureCache::beginFrame() {
-    for (Painting& painted : painter_.collect()) uploads_.push_back(std::move(painted));
+    for (Painting& painted : painter_.collect()) {
+        uploadsBytes_ += painted.bytes();
+        uploads_.push_back(std::move(painted));
+    }
     // A painting's sized copies go up first and its picture after them, in a later frame once this one has
     // uploaded enough: what a still view shows is its copies, and a screen-sized texture costs a frame
     // milliseconds to make.
+    std::vector<Painting> spent;
     for (size_t bytes = 0; !uploads_.empty() && bytes < kUploadBytes;) {
         Painting& painted = uploads_.front();
+        uploadsBytes_ -= painted.bytes();
         if (!painted.fits.empty()) {
-            for (const LaidFit& laid : painted.fits) bytes += bytesOf(laid.fit);
-            installFits(painted);
-            painted.fits.clear();
+            bytes += installFits(painted);
+            spent.emplace_back().fits.swap(painted.fits);
+            uploadsBytes_ += painted.bytes();
             continue;
         }
-        bytes += painted.pixels.size();
-        install(painted);
+        bytes += install(painted);
+        spent.push_back(std::move(painted));
         uploads_.pop_front();
     }
+    painter_.discard(std::move(spent));
+    painter_.holdBack(uploadsBytes_);
 }
 
 void PictureCache::sceneChanged() {
@@ -196,10 +243,13 @@ bool PictureCache::settle() {
 }
 
 Laid PictureCache::fitted(const std::string& id, const Picture& picture, const Fit& fit, Uint8 alpha) {
-    if ((!picture.texture && !picture.pending) || fit.width <= 0 || fit.height <= 0) return {};
+    if ((!picture.drawable() && !picture.pending) || fit.width <= 0 || fit.height <= 0) return {};
+    Kept& kept = pictures_.find(id)->second;
     if (picture.texture && fit.width == picture.width && fit.height == picture.height && !fit.flipX &&
-        fit.corner == 0 && fit.tint == 0xffffffff && (alpha == 255 || picture.opaque))
+        fit.corner == 0 && fit.tint == 0xffffffff && (alpha == 255 || picture.opaque)) {
+        kept.wholeFrame = frame_;
         return {picture.texture};
+    }
     Fitted& f = fitted_[{id, fit}];
     if (f.lastFrame != frame_) f.steady = f.lastFrame == frame_ - 1 ? f.steady + 1 : 1;
     f.lastFrame = frame_;
@@ -207,8 +257,10 @@ Laid PictureCache::fitted(const std::string& id, const Picture& picture, const F
         // A picture as a view opens is most likely shown still: the fits of its first frame are ordered at
         // once, with the picture when it is being painted, and the view shows whole rather than scaled.
         // Later sizes must hold first: a piece still moving would order one a frame.
-        const Kept& kept = pictures_.find(id)->second;
-        const bool opening = kept.shownFrom == frame_ || (kept.awaiting && kept.orderedFrame == frame_);
+        if (picture.evicted && !kept.awaiting) repaint(id, kept);
+        // A picture painted again for a new size is no opening view: its copies stand in meanwhile.
+        const bool opening =
+            kept.shownFrom == frame_ || (kept.awaiting && kept.orderedFrame == frame_ && !picture.evicted);
         if (opening || f.steady >= kSteadyFrames) {
             painter_.orderFit(id, picture.scale, fit);
             f.ordered = true;
@@ -222,7 +274,49 @@ Laid PictureCache::fitted(const std::string& id, const Picture& picture, const F
         weighAlpha(f, fit, alpha);
         if (grows) trimFitted();
     }
-    return f.split ? Laid{nullptr, &*f.split} : Laid{f.texture};
+    if (f.split) return {nullptr, &*f.split};
+    if (f.texture) return {f.texture};
+    // Nothing laid at this size: the caller scales the picture, or what stands in for it. A copy on order
+    // is waited for; only a size that will not hold needs the picture itself.
+    if (!f.ordered) kept.wholeFrame = frame_;
+    return picture.evicted ? standIn(id, fit) : Laid{};
+}
+
+bool PictureCache::servedByCopies(const std::string& id, const Kept& kept, long frames) const {
+    if (frame_ - kept.wholeFrame <= frames) return false;
+    for (auto it = fitted_.lower_bound({id, Fit{-1, -1, false, -1, 0}}); it != fitted_.end() && it->first.first == id; ++it)
+        if ((it->second.texture || it->second.split) && it->second.lastFrame >= frame_ - 1) return true;
+    return false;
+}
+
+void PictureCache::evict(Kept& kept) {
+    SDL_DestroyTexture(kept.picture.texture);
+    kept.picture.texture = nullptr;
+    kept.picture.evicted = true;
+}
+
+void PictureCache::repaint(const std::string& id, Kept& kept) {
+    painter_.order(id, kept.picture.scale);
+    kept.awaiting = true;
+    kept.orderedFrame = frame_;
+}
+
+Laid PictureCache::standIn(const std::string& id, const Fit& fit) const {
+    // The copy drawn last is the likeliest to look as the piece did a moment ago; one of the same tint
+    // needs none laid on.
+    const Fitted* best = nullptr;
+    bool bestSameTint = false;
+    for (auto it = fitted_.lower_bound({id, Fit{-1, -1, false, -1, 0}}); it != fitted_.end() && it->first.first == id; ++it) {
+        const Fit& other = it->first.second;
+        const bool sameTint = other.tint == fit.tint;
+        if (!it->second.texture || other.flipX != fit.flipX || (!sameTint && other.tint != 0xffffffff)) continue;
+        if (!best || std::tie(sameTint, it->second.lastFrame) > std::tie(bestSameTint, best->lastFrame)) {
+            best = &it->second;
+            bestSameTint = sameTint;
+        }
+    }
+    if (!best) return {};
+    return {best->texture, nullptr, true, !bestSameTint};
 }
 
 void PictureCache::uploadFit(Fitted& f, const Fit& fit, bool opaque, const std::vector<Uint32>& pixels) {
@@ -373,10 +467,11 @@ void PictureCache::dropUnusedPictures() {
             dropFitted(it->first);
         }
         // What the art has no picture for costs nothing to remember.
-        if ((kept.picture.texture && unused > kPictureFrames) || (kept.picture.pending && !kept.awaiting)) {
+        if ((kept.picture.drawable() && unused > kPictureFrames) || (kept.picture.pending && !kept.awaiting)) {
             it = drop(it);
             continue;
         }
+        if (kept.picture.texture && servedByCopies(it->first, kept, kWholeFrames)) evict(kept);
         if (kept.picture.texture && unused > 1) resting += bytesOf(kept.picture);
         ++it;
     }

@@ -31,6 +31,10 @@ struct Picture {
     float sliceUnits = 0;
     /// On the painter's easel, with nothing to show yet: drawn as nothing rather than as a plain panel.
     bool pending = false;
+    /// Its texture let go, as every size it is shown at has a sized copy (see PictureCache::fitted).
+    bool evicted = false;
+    /// Whether there is something to draw for it: its texture, or sized copies of it.
+    [[nodiscard]] bool drawable() const { return texture || evicted; }
 };
 
 /// A sized texture as the caller copies it: whole, or as a panel cut for fast copies.
@@ -38,6 +42,11 @@ struct Laid {
     SDL_Texture* texture = nullptr;
     /// Set instead of texture for a large translucent panel: copy it with copySplit.
     const PanelSplit* split = nullptr;
+    /// Texture is a copy laid at another size standing in for a picture let go: scale it over the box and
+    /// tint it as the picture would be.
+    bool standIn = false;
+    /// A stand-in laid at another tint: the copy lays the tint on, as it would on the picture.
+    bool tintAtCopy = false;
     explicit operator bool() const { return texture || split; }
 };
 
@@ -52,7 +61,9 @@ struct Laid {
 /// nothing until it comes, with the sizes of its first frame laid beside it, so that a view opens whole
 /// a few frames later rather than stalling a frame or showing scaled. Pictures not drawn for a while go,
 /// and those not drawn this frame are kept within a budget of their own: a view shown again has them
-/// painted again.
+/// painted again. A picture whose every showing is served by sized copies lets its own texture go: it is
+/// the largest of them, and a still view needs only the copies. Asked for at a size without one, it is
+/// painted again, with a copy laid at another size standing in meanwhile.
 class PictureCache {
 public:
     /// Orders its pictures from painter and uploads them to renderer.
@@ -95,6 +106,8 @@ private:
         bool awaiting = false;
         /// The frame it was last ordered in.
         long orderedFrame = 0;
+        /// The last frame the picture itself was drawn, scaled or as its own size, rather than a copy.
+        long wholeFrame = 0;
     };
     struct Fitted {
         SDL_Texture* texture = nullptr;
@@ -114,14 +127,24 @@ private:
         /// The scale of the picture it was laid from.
         float scale = 0;
     };
-    /// Uploads painted as the picture of its id, unless a larger one is there already.
-    void install(const Painting& painted);
-    /// Uploads the sized copies that came with painted, for the fits still waiting for them.
-    void installFits(const Painting& painted);
+    /// Uploads painted as the picture of its id, unless a larger one is there already or its copies serve;
+    /// the bytes uploaded.
+    size_t install(const Painting& painted);
+    /// Uploads the sized copies that came with painted, for the fits still waiting for them; the bytes
+    /// uploaded.
+    size_t installFits(const Painting& painted);
     /// The stand-in for id while its picture is painted: what the catalogue tells of its size and slices.
     static Picture pendingPicture(const std::string& id, float scale);
     /// Lets go of the pictures not drawn for a while, with their sized textures.
     void dropUnusedPictures();
+    /// Whether kept's texture is better let go: every size shown lately has a copy.
+    bool servedByCopies(const std::string& id, const Kept& kept, long frames) const;
+    /// Lets go of kept's texture, keeping what it tells of the picture.
+    void evict(Kept& kept);
+    /// Orders kept's picture (let go) painted again, for a size it has no copy at.
+    void repaint(const std::string& id, Kept& kept);
+    /// The copy of id drawn last, mirrored as fit is, to stand in at fit's size; none without one.
+    Laid standIn(const std::string& id, const Fit& fit) const;
     /// Makes f from the pixels the painter laid into fit: cut when a large translucent panel, else whole.
     void uploadFit(Fitted& f, const Fit& fit, bool opaque, const std::vector<Uint32>& pixels);
     /// The widths of a nine-slice fit's rim, as copySliced lays it.
@@ -154,9 +177,16 @@ private:
     std::map<std::pair<std::string, Fit>, Fitted> fitted_;
     /// Paintings collected and not yet uploaded: a frame uploads only so many bytes.
     std::deque<Painting> uploads_;
+    /// The bytes of uploads_, which the painter is told of.
+    size_t uploadsBytes_ = 0;
     long frame_ = 1;
     size_t fittedBytes_ = 0;
 };
+
+/// The texture (from whole when null) stretched over to, only the part of it on the screen: the software
+/// renderer scales a copy that reaches past the screen's edge into a scratch picture of its whole size
+/// first, megabytes a frame for a wide backdrop.
+void copyScaled(SDL_Renderer& renderer, SDL_Texture* texture, const SDL_Rect* from, const SDL_FRect& to);
 
 /// The texture stretched over rect in nine slices: the corners keep their size (destCorner pixels, at most
 /// half the box), the edges stretch along themselves and the middle both ways.

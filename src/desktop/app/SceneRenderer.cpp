@@ -109,7 +109,7 @@ bool SceneRenderer::hidesScreen(const std::string& id, const Box& box, float uni
         int(r.y) + int(r.h) < engine::Screen::height)
         return false;
     const Picture& p = pictures_.picture(id, box.width, box.height, unitPixels);
-    return p.texture && p.opaque;
+    return p.drawable() && p.opaque;
 }
 
 void SceneRenderer::drawSky() {
@@ -117,7 +117,7 @@ void SceneRenderer::drawSky() {
     const std::string sky(art::ids::kSky);
     const Box screen{w / 2, h / 2, w, h};
     // Until its picture is painted, the gradient stands in for it.
-    if (pictures_.picture(sky, w, h, 0).texture && drawPicture(sky, screen, 0, SDL_Color{255, 255, 255, 255}, false))
+    if (pictures_.picture(sky, w, h, 0).drawable() && drawPicture(sky, screen, 0, SDL_Color{255, 255, 255, 255}, false))
         return;
     // Without its picture, a vertical gradient in bands.
     constexpr int kBands = 24;
@@ -132,7 +132,7 @@ bool SceneRenderer::drawPicture(const std::string& id, const Box& box, float uni
     // Wholly transparent, such as a button that covers the screen to take its taps: nothing to paint or lay.
     if (tint.a == 0) return true;
     const Picture& p = pictures_.picture(id, box.width, box.height, unitPixels);
-    if (!p.texture && !p.pending) return false;
+    if (!p.drawable() && !p.pending) return false;
     const SDL_FRect r = box.rect();
     const bool sliced = p.sliceUnits > 0;
     // The renderer places a copy by truncating its position and size to whole pixels; nine slices are
@@ -153,20 +153,42 @@ bool SceneRenderer::drawPicture(const std::string& id, const Box& box, float uni
     }
     SDL_Texture* fitted = laid.texture;
     SDL_Texture* source = fitted ? fitted : p.texture;
-    const SDL_Color mod = fitted ? SDL_Color{255, 255, 255, p.opaque ? tint.a : Uint8(255)} : tint;
+    // A copy has its tint laid in, and a translucent one its alpha weighed in, unless it only stands in.
+    const SDL_Color laidTint = laid.tintAtCopy ? tint : SDL_Color{255, 255, 255, 255};
+    const SDL_Color mod = fitted ? SDL_Color{laidTint.r, laidTint.g, laidTint.b, p.opaque ? tint.a : Uint8(255)} : tint;
     SDL_SetTextureColorMod(source, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(source, mod.a);
     // An opaque picture at full opacity hides what lies under it: a plain copy, no blending.
     const bool blend = !(p.opaque && tint.a == 255);
     if (!blend) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    if (fitted)
+    if (laid.standIn)
+        drawStandIn(fitted, at);
+    else if (fitted)
         SDL_RenderCopy(&renderer_, fitted, nullptr, &at);
     else if (sliced)
         copySliced(renderer_, p.texture, p.slicePixels, r, fit.corner);
+    else if (fit.flipX)
+        SDL_RenderCopyExF(&renderer_, p.texture, nullptr, &r, 0, nullptr, SDL_FLIP_HORIZONTAL);
     else
-        SDL_RenderCopyExF(&renderer_, p.texture, nullptr, &r, 0, nullptr, fit.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        copyScaled(renderer_, p.texture, nullptr, r);
     if (!blend) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
     return true;
+}
+
+void SceneRenderer::drawStandIn(SDL_Texture* texture, const SDL_Rect& at) {
+    // A copy within a few pixels of the size goes on unscaled, where the renderer is fast and nobody sees
+    // the difference for the frames it stands in; one much smaller or larger is scaled only when small,
+    // as a large scaled copy is the slowest there is.
+    constexpr float kNear = 0.04f;
+    constexpr int kSmallPixels = 256 * 256;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    if (float(std::abs(w - at.w)) <= kNear * float(at.w) && float(std::abs(h - at.h)) <= kNear * float(at.h)) {
+        const SDL_Rect centred{at.x + (at.w - w) / 2, at.y + (at.h - h) / 2, w, h};
+        SDL_RenderCopy(&renderer_, texture, nullptr, &centred);
+    } else if (at.w * at.h <= kSmallPixels) {
+        copyScaled(renderer_, texture, nullptr, SDL_FRect{float(at.x), float(at.y), float(at.w), float(at.h)});
+    }
 }
 
 void SceneRenderer::drawPiece(const std::string& id, const Box& box, float unitPixels, SDL_Color tint) {

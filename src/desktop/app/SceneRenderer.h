@@ -59,6 +59,8 @@ private:
     void drawPiece(const std::string& id, const Box& box, float unitPixels, SDL_Color tint);
     /// The picture of id laid over box, tinted; flipX mirrors it. False when the art has no picture.
     bool drawPicture(const std::string& id, const Box& box, float unitPixels, SDL_Color tint, bool flipX);
+    /// Draws a sized copy standing in for a picture let go over at, where that is cheap (see PictureCache).
+    void drawStandIn(SDL_Texture* texture, const SDL_Rect& at);
     /// Whether the picture of id, tinted, hides everything under box and box covers the whole screen.
     bool hidesScreen(const std::string& id, const Box& box, float unitPixels, SDL_Color tint);
 
