@@ -119,6 +119,11 @@ void PaintWorker::discard(std::vector<Painting> spent) {
 void PaintWorker::holdBack(std::size_t waitingBytes) {
     {
         const std::scoped_lock hold(lock_);
+        // Told every frame: the worker is woken only when it may have been let go.
+        if (waitingBytes >= backlog_) {
+            backlog_ = waitingBytes;
+            return;
+        }
         backlog_ = waitingBytes;
     }
     changed_.notify_all();
