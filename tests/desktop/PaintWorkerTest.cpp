@@ -180,10 +180,10 @@ TEST(Fit, NineSlicesKeepTheCornersAndMeetOnWholePixels) {
     }
 }
 
-/// A 1000 x 1000 picture per id (4 MB), painted on a worker.
+/// A 600 x 600 picture per id (1.4 MB), painted on a worker.
 class LargeArt final : public desktop::SpriteArt {
 public:
-    std::optional<draw::Image> paint(const std::string&, float) override { return draw::Image(1000, 1000); }
+    std::optional<draw::Image> paint(const std::string&, float) override { return draw::Image(600, 600); }
 };
 
 TEST(PictureCache, PicturesComeFromThePainterAndThoseLongUnshownGo) {
@@ -198,7 +198,7 @@ TEST(PictureCache, PicturesComeFromThePainterAndThoseLongUnshownGo) {
         for (const std::string& id : ids) EXPECT_TRUE(show(id).pending);
         EXPECT_TRUE(cache.settle());
         for (const std::string& id : ids) EXPECT_TRUE(show(id).texture);
-        // Three frames with only "c" shown: 16 MB of pictures rest unshown, over what is kept of them.
+        // Three frames with only "c" shown: nearly 6 MB of pictures rest unshown, over what is kept of them.
         for (int frame = 0; frame < 3; ++frame) {
             cache.endFrame();
             cache.beginFrame();

@@ -18,19 +18,26 @@
 
 namespace {
 
-/// Art with one picture: a 2x2 white square, so the tint alone decides its colour.
+/// Art with two pictures: a 2x2 white square, so the tint alone decides its colour, and "ghost", the same
+/// at half alpha.
 class OnePicture final : public desktop::SpriteArt {
 public:
-    OnePicture() : white_(2, 2) {
+    OnePicture() : white_(2, 2), ghost_(2, 2) {
         for (int y = 0; y < 2; ++y)
-            for (int x = 0; x < 2; ++x) std::fill(white_.at(x, y), white_.at(x, y) + 4, std::uint8_t(255));
+            for (int x = 0; x < 2; ++x) {
+                std::fill(white_.at(x, y), white_.at(x, y) + 4, std::uint8_t(255));
+                std::fill(ghost_.at(x, y), ghost_.at(x, y) + 3, std::uint8_t(255));
+                ghost_.at(x, y)[3] = 128;
+            }
     }
     std::optional<draw::Image> paint(const std::string& id, float) override {
+        if (id == "ghost") return ghost_;
         return id == "white" ? std::optional(white_) : std::nullopt;
     }
 
 private:
     draw::Image white_;
+    draw::Image ghost_;
 };
 
 /// A 1280x720 scene drawn by the software renderer onto a plain surface, with a camera showing
@@ -120,6 +127,17 @@ TEST_F(RendererTest, CanvasImagesLieOverTheWorldAndHeldButtonsDarken) {
     const SDL_Color held = pixel(640, 360);
     EXPECT_GT(held.g, 100);
     EXPECT_LT(held.g, 230);
+}
+
+TEST_F(RendererTest, AFadeWeighsTheAlphaInAgainAfterThePieceHasFadedIn) {
+    sprite({0, 0, 0}, {1, 0, 0, 1}).size = {3, 3};
+    engine::Sprite& ghost = sprite({0, 0, 0}, {1, 1, 1, 1}, 1);
+    ghost.sprite = "ghost";
+    // White at half alpha, weighed by the fade, over red: green is the alpha that shows.
+    for (const float fade : {0.5f, 1.0f, 0.25f, 1.0f, 0.75f}) {
+        ghost.color.a = fade;
+        EXPECT_NEAR(pixel(640, 360).g, 128 * fade, 3) << "at a fade of " << fade;
+    }
 }
 
 TEST_F(RendererTest, PicturesBeingPaintedShowOnceTheyArePainted) {

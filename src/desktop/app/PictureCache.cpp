@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace desktop {
@@ -35,7 +36,7 @@ float paintScale(float needed) {
 constexpr long kPictureFrames = 240;
 // Pictures not drawn this frame or the last are kept within this many bytes, those drawn longest ago
 // going first: a scene left behind, or a view closed, gives its memory to the next at once.
-constexpr size_t kRestingBudget = size_t(6) << 20;
+constexpr size_t kRestingBudget = size_t(3) << 20;
 // A frame uploads no more than this many bytes of what the painter finished (and always something):
 // a view's first showing brings a dozen large pictures at once.
 constexpr size_t kUploadBytes = size_t(4) << 20;
@@ -365,11 +366,23 @@ void PictureCache::release(Fitted& f) {
     f.split.reset();
 }
 
-void PictureCache::weighAlpha(Fitted& f, const Fit& fit, Uint8 alpha) {
+bool PictureCache::holdFull(Fitted& f, const Fit& fit) {
     const size_t count = size_t(fit.width) * size_t(fit.height);
-    if (f.full.empty()) {
-        // Read back once from the target it was laid into, then kept where it can be written.
-        f.full.resize(count);
+    f.full.resize(count);
+    if (f.writable) {
+        // Weighed in last at full alpha: the pixels as laid, where the last fade left them.
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(f.texture, nullptr, &pixels, &pitch) != 0) {
+            f.full.clear();
+            return false;
+        }
+        for (int y = 0; y < fit.height; ++y)
+            std::memcpy(f.full.data() + size_t(y) * size_t(fit.width), static_cast<Uint8*>(pixels) + size_t(y) * size_t(pitch),
+                        size_t(fit.width) * 4);
+        SDL_UnlockTexture(f.texture);
+    } else {
+        // Read back from the target it was laid into, into a texture that can be written.
         SDL_Texture* previous = SDL_GetRenderTarget(&renderer_);
         SDL_SetRenderTarget(&renderer_, f.texture);
         SDL_RenderReadPixels(&renderer_, nullptr, kTextureFormat, f.full.data(), fit.width * 4);
@@ -378,15 +391,21 @@ void PictureCache::weighAlpha(Fitted& f, const Fit& fit, Uint8 alpha) {
             SDL_CreateTexture(&renderer_, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, fit.width, fit.height);
         if (!writable) {
             f.full.clear();
-            return;
+            return false;
         }
         SDL_SetTextureBlendMode(writable, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(writable, SDL_ScaleModeLinear);
         SDL_DestroyTexture(f.texture);
         f.texture = writable;
-        fittedBytes_ += count * 4;
-        f.bytes += count * 4;
+        f.writable = true;
     }
+    fittedBytes_ += count * 4;
+    f.bytes += count * 4;
+    return true;
+}
+
+void PictureCache::weighAlpha(Fitted& f, const Fit& fit, Uint8 alpha) {
+    if (f.full.empty() && !holdFull(f, fit)) return;
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(f.texture, nullptr, &pixels, &pitch) != 0) return;
@@ -399,6 +418,13 @@ void PictureCache::weighAlpha(Fitted& f, const Fit& fit, Uint8 alpha) {
     }
     SDL_UnlockTexture(f.texture);
     f.alpha = alpha;
+    // Faded in: most pieces stay so, and the texture holds what the next fade needs.
+    if (alpha == 255) {
+        const size_t bytes = f.full.size() * 4;
+        fittedBytes_ -= bytes;
+        f.bytes -= bytes;
+        std::vector<Uint32>().swap(f.full);
+    }
 }
 
 template <class Drop>

@@ -115,9 +115,11 @@ private:
         long lastFrame = 0;
         /// Frames in a row it has been asked for.
         int steady = 0;
-        /// A translucent picture's pixels at full alpha, kept to weigh in a new alpha; empty until one
-        /// other than 255 is asked for.
+        /// A translucent picture's pixels at full alpha, kept to weigh in a new alpha while it is faded;
+        /// empty at full alpha, when the texture holds them as laid.
         std::vector<Uint32> full;
+        /// The texture is one the alpha is weighed into, in place.
+        bool writable = false;
         /// The alpha weighed into texture.
         Uint8 alpha = 255;
         /// The cut panel, instead of texture.
@@ -158,8 +160,11 @@ private:
     bool split(Fitted& f, const Fit& fit, const std::vector<Uint32>& pixels);
     /// Lets go of f's textures and their bytes.
     void release(Fitted& f);
-    /// Rewrites f's texture with alpha weighed in, keeping its pixels at full alpha first.
+    /// Rewrites f's texture with alpha weighed in, keeping its pixels at full alpha while it is faded.
     void weighAlpha(Fitted& f, const Fit& fit, Uint8 alpha);
+    /// Keeps f's pixels at full alpha in f.full, read from its texture, which is made writable first;
+    /// false when that fails.
+    bool holdFull(Fitted& f, const Fit& fit);
     /// Lets go of id's sized textures.
     void dropFitted(const std::string& id);
     /// Lets go of id's sized textures laid from a picture smaller than scale, but for those waiting for a
