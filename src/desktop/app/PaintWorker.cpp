@@ -169,9 +169,10 @@ void PaintWorker::work(const std::stop_token& stop) {
         }
         // Only sized copies were wanted: the picture itself is already on the main thread.
         if (!painted.picture) std::vector<std::uint8_t>().swap(painted.pixels);
-        // The frame that uploads them then copies into memory already touched.
+        // The frame that uploads them then copies into memory already touched. A picture that comes with
+        // its sizes is seldom uploaded at all: they are what the view shows (see PictureCache::install).
         for (const LaidFit& laid : painted.fits) TextureMemory::prepare(laid.pixels.size() * sizeof(Uint32));
-        if (!painted.pixels.empty()) TextureMemory::prepare(painted.pixels.size());
+        if (!painted.pixels.empty() && painted.fits.empty()) TextureMemory::prepare(painted.pixels.size());
         const std::scoped_lock hold(lock_);
         doneBytes_ += painted.bytes();
         done_.push_back(std::move(painted));
