@@ -55,6 +55,7 @@ TEST(TextureMemory, GrowingKeepsTheBytesWhereverTheBlockLives) {
     grown[3 * TextureMemory::kLarge - 1] = 1;
     TextureMemory::release(grown);
     TextureMemory::release(nullptr);
+    EXPECT_EQ(TextureMemory::allocate(SIZE_MAX), nullptr);
 }
 
 TEST(TextureMemory, WhatWaitsStaysWithinTheBudget) {

@@ -48,7 +48,8 @@ State& state() {
 }
 
 char* map(std::size_t length, bool touch) {
-    // Populated by the kernel in one go: cheaper than a fault a page, and on the thread that maps.
+    // Touched, it is populated by the kernel in one go: cheaper than a fault a page, and on the thread
+    // that maps.
     void* const p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | (touch ? MAP_POPULATE : 0),
                          -1, 0);
     return p == MAP_FAILED ? nullptr : static_cast<char*>(p);
@@ -129,6 +130,8 @@ void TextureMemory::prepare(std::size_t bytes) {
 
 void* TextureMemory::allocate(std::size_t size) {
     if (size < kLarge) return std::malloc(size);
+    // Rounded up to whole pages, a size this large would wrap round to a small one.
+    if (size > SIZE_MAX - kPage) return nullptr;
     const std::size_t length = pagesFor(size);
     State& s = state();
     Block b;
@@ -165,6 +168,7 @@ void* TextureMemory::allocateZeroed(std::size_t count, std::size_t size) {
 
 void* TextureMemory::reallocate(void* block, std::size_t size) {
     if (!block) return allocate(size);
+    if (size > SIZE_MAX - kPage) return nullptr;
     const std::size_t length = lentLength(block);
     if (length == 0) {
         if (size < kLarge) return std::realloc(block, size);
