@@ -13,13 +13,6 @@ constexpr int kTileWidth = 128;
 // As the renderer weighs an alpha modulation in: truncated.
 Uint8 weigh(Uint32 a, Uint8 alpha) { return Uint8(a * alpha / 255); }
 
-SDL_Texture* makeTexture(SDL_Renderer& renderer, Uint32 format, int width, int height) {
-    if (width <= 0 || height <= 0) return nullptr;
-    SDL_Texture* texture = SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
-}
-
 void upload(SDL_Texture* texture, const Uint32* pixels, int width, int height, Uint8 alpha) {
     if (!texture) return;
     void* to = nullptr;
@@ -75,9 +68,9 @@ std::optional<PanelSplit> splitPanel(SDL_Renderer& renderer, const std::vector<U
     for (int y = top; y < top + middleHeight; ++y)
         middle.insert(middle.end(), row(y) + left, row(y) + left + split.middleTile);
 
-    split.bands = makeTexture(renderer, kTextureFormat, width, top + bottom);
-    split.sides = makeTexture(renderer, kTextureFormat, left + right, middleHeight);
-    split.middle = makeTexture(renderer, kOpaqueTextureFormat, split.middleTile, middleHeight);
+    split.bands = makeTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, width, top + bottom);
+    split.sides = makeTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, left + right, middleHeight);
+    split.middle = makeTexture(renderer, kOpaqueTextureFormat, SDL_TEXTUREACCESS_STREAMING, split.middleTile, middleHeight);
     if (!split.middle || (!split.bands && top + bottom > 0) || (!split.sides && left + right > 0)) {
         destroySplit(split);
         return std::nullopt;

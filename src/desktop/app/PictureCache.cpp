@@ -4,6 +4,8 @@
 #include "scenes/art/SpriteCatalog.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -52,13 +54,25 @@ size_t bytesOf(const Fit& fit) { return size_t(fit.width) * size_t(fit.height) *
 
 SDL_Texture* upload(SDL_Renderer& renderer, const Painting& painted) {
     const Uint32 format = painted.opaque ? kOpaqueTextureFormat : kTextureFormat;
-    SDL_Texture* texture = SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STATIC, painted.width, painted.height);
-    if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, painted.pixels.data(), painted.width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    // Shown at any size while its size changes: smooth edges need filtering.
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_Texture* texture = makeTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, painted.width, painted.height);
+    if (texture) SDL_UpdateTexture(texture, nullptr, painted.pixels.data(), painted.width * 4);
     return texture;
+}
+
+/// A stretch of a map, to walk with a range for.
+template <class Iterator>
+struct Stretch {
+    Iterator first, last;
+    Iterator begin() const { return first; }
+    Iterator end() const { return last; }
+};
+
+/// id's sized textures in fitted, a map keyed by id and fit.
+template <class Fitted>
+auto fitsOf(Fitted& fitted, const std::string& id) {
+    const Fit first{INT_MIN, INT_MIN, false, -FLT_MAX, 0};
+    const Fit last{INT_MAX, INT_MAX, true, FLT_MAX, 0xffffffff};
+    return Stretch<decltype(fitted.begin())>{fitted.lower_bound({id, first}), fitted.upper_bound({id, last})};
 }
 
 } // namespace
@@ -285,8 +299,8 @@ Laid PictureCache::fitted(const std::string& id, const Picture& picture, const F
 
 bool PictureCache::servedByCopies(const std::string& id, const Kept& kept, long frames) const {
     if (frame_ - kept.wholeFrame <= frames) return false;
-    for (auto it = fitted_.lower_bound({id, Fit{-1, -1, false, -1, 0}}); it != fitted_.end() && it->first.first == id; ++it)
-        if ((it->second.texture || it->second.split) && it->second.lastFrame >= frame_ - 1) return true;
+    for (const auto& [key, f] : fitsOf(fitted_, id))
+        if ((f.texture || f.split) && f.lastFrame >= frame_ - 1) return true;
     return false;
 }
 
@@ -307,12 +321,12 @@ Laid PictureCache::standIn(const std::string& id, const Fit& fit) const {
     // needs none laid on.
     const Fitted* best = nullptr;
     bool bestSameTint = false;
-    for (auto it = fitted_.lower_bound({id, Fit{-1, -1, false, -1, 0}}); it != fitted_.end() && it->first.first == id; ++it) {
-        const Fit& other = it->first.second;
+    for (const auto& [key, f] : fitsOf(fitted_, id)) {
+        const Fit& other = key.second;
         const bool sameTint = other.tint == fit.tint;
-        if (!it->second.texture || other.flipX != fit.flipX || (!sameTint && other.tint != 0xffffffff)) continue;
-        if (!best || std::tie(sameTint, it->second.lastFrame) > std::tie(bestSameTint, best->lastFrame)) {
-            best = &it->second;
+        if (!f.texture || other.flipX != fit.flipX || (!sameTint && other.tint != 0xffffffff)) continue;
+        if (!best || std::tie(sameTint, f.lastFrame) > std::tie(bestSameTint, best->lastFrame)) {
+            best = &f;
             bestSameTint = sameTint;
         }
     }
@@ -324,12 +338,10 @@ void PictureCache::uploadFit(Fitted& f, const Fit& fit, bool opaque, const std::
     // A large panel is cut straight from the painter's pixels; it never needs the whole texture.
     if (!opaque && splitWorthy(fit) && split(f, fit, pixels)) return;
     // A render target, so that a fade can read its pixels back.
-    f.texture = SDL_CreateTexture(&renderer_, opaque ? kOpaqueTextureFormat : kTextureFormat,
-                                  SDL_TEXTUREACCESS_TARGET, fit.width, fit.height);
+    f.texture = makeTexture(renderer_, opaque ? kOpaqueTextureFormat : kTextureFormat, SDL_TEXTUREACCESS_TARGET,
+                            fit.width, fit.height);
     if (!f.texture) return;
     SDL_UpdateTexture(f.texture, nullptr, pixels.data(), fit.width * 4);
-    SDL_SetTextureBlendMode(f.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(f.texture, SDL_ScaleModeLinear);
     f.bytes = bytesOf(fit);
     fittedBytes_ += f.bytes;
 }
@@ -388,13 +400,11 @@ bool PictureCache::holdFull(Fitted& f, const Fit& fit) {
         SDL_RenderReadPixels(&renderer_, nullptr, kTextureFormat, f.full.data(), fit.width * 4);
         SDL_SetRenderTarget(&renderer_, previous);
         SDL_Texture* writable =
-            SDL_CreateTexture(&renderer_, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, fit.width, fit.height);
+            makeTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, fit.width, fit.height);
         if (!writable) {
             f.full.clear();
             return false;
         }
-        SDL_SetTextureBlendMode(writable, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(writable, SDL_ScaleModeLinear);
         SDL_DestroyTexture(f.texture);
         f.texture = writable;
         f.writable = true;
@@ -429,7 +439,8 @@ void PictureCache::weighAlpha(Fitted& f, const Fit& fit, Uint8 alpha) {
 
 template <class Drop>
 void PictureCache::dropFittedIf(const std::string& id, Drop drop) {
-    for (auto it = fitted_.lower_bound({id, Fit{-1, -1, false, -1, 0}}); it != fitted_.end() && it->first.first == id;) {
+    const auto fits = fitsOf(fitted_, id);
+    for (auto it = fits.begin(); it != fits.end();) {
         if (!drop(it->second)) {
             ++it;
             continue;
