@@ -48,14 +48,16 @@ Tone layerTone(const Tone& layer, const Patch& patch, const NoteEvent& event, fl
     return tone;
 }
 
-/// Renders one track into out (which it overwrites); false if its pattern cannot be played.
-bool renderTrack(const Song& song, std::size_t trackIndex, const StepClock& clock, std::vector<float>& out) {
+/// Adds one track into the mix and the echo's send, at its gain and send level; false if its pattern
+/// cannot be played.
+bool renderTrack(const Song& song, std::size_t trackIndex, const StepClock& clock, std::span<float> mix,
+                 std::span<float> send) {
     const Track& track = song.tracks[trackIndex];
     const std::optional<Pattern> pattern = parsePattern(track.pattern);
     if (!pattern || pattern->steps == 0 || song.steps() % pattern->steps != 0) {
         return false;
     }
-    std::fill(out.begin(), out.end(), 0.0f);
+    const Buses buses{mix, send, track.echoSend};
     std::size_t noteIndex = 0;
     for (int offset = 0; offset < song.steps(); offset += pattern->steps) {
         for (const NoteEvent& event : pattern->events) {
@@ -66,7 +68,8 @@ bool renderTrack(const Song& song, std::size_t trackIndex, const StepClock& cloc
             for (std::size_t layer = 0; layer < track.patch.layers.size(); ++layer) {
                 Tone tone = layerTone(track.patch.layers[layer], track.patch, event, song.stepSeconds(), track.transpose);
                 tone.seed = noteSeed(trackIndex, noteIndex, layer);
-                addTone(tone, out, at + secondsToSamples(tone.start), true);
+                tone.gain *= track.gain;
+                addTone(tone, buses, at + secondsToSamples(tone.start), true);
             }
             ++noteIndex;
         }
@@ -84,17 +87,12 @@ std::optional<Clip> renderSong(const Song& song) {
     const StepClock& clock = *clockOrNone;
     Clip clip;
     clip.samples.assign(clock.sampleOf(song.steps()), 0.0f);
-    std::vector<float> send(clip.samples.size(), 0.0f);
-    std::vector<float> track(clip.samples.size(), 0.0f);
+    // The tracks play straight into the mix: a song is rendered beside the painter's pictures as the game
+    // starts, and a buffer of each track's own would be megabytes more at the peak.
+    std::vector<float> send(song.echo.active() ? clip.samples.size() : 0, 0.0f);
     for (std::size_t i = 0; i < song.tracks.size(); ++i) {
-        if (!renderTrack(song, i, clock, track)) {
+        if (!renderTrack(song, i, clock, clip.samples, send)) {
             return std::nullopt;
-        }
-        const float gain = song.tracks[i].gain;
-        const float sendGain = gain * song.tracks[i].echoSend;
-        for (std::size_t s = 0; s < track.size(); ++s) {
-            clip.samples[s] += track[s] * gain;
-            send[s] += track[s] * sendGain;
         }
     }
     addEchoes(send, clip.samples, song.echo, true);

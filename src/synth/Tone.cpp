@@ -95,14 +95,24 @@ private:
 } // namespace
 
 void addTone(const Tone& tone, std::span<float> out, std::size_t at, bool wrap) {
+    addTone(tone, Buses{out, {}, 0.0f}, at, wrap);
+}
+
+void addTone(const Tone& tone, const Buses& buses, std::size_t at, bool wrap) {
+    const std::span<float> out = buses.dry;
     if (out.empty() || (!wrap && at >= out.size())) {
         return;
     }
+    const bool sends = buses.send.size() == out.size();
     const std::size_t count = secondsToSamples(tone.length());
     ToneVoice voice(tone);
     std::size_t position = at % out.size();
     for (std::size_t i = 0; i < count; ++i) {
-        out[position] += voice.next(i);
+        const float sample = voice.next(i);
+        out[position] += sample;
+        if (sends) {
+            buses.send[position] += sample * buses.sendLevel;
+        }
         if (++position == out.size()) {
             if (!wrap) {
                 return;

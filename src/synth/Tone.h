@@ -48,4 +48,14 @@ struct Tone {
 /// start (a loop's tails then ring on over its seam); without, it is cut at the end.
 void addTone(const Tone& tone, std::span<float> out, std::size_t at, bool wrap);
 
+/// Where a song's track plays: the dry mix, and the echo's send at a level of its own (no send when empty).
+struct Buses {
+    std::span<float> dry;
+    std::span<float> send;
+    float sendLevel = 0.0f;
+};
+
+/// As addTone, into both buses, the tone made once: a song then needs no buffer of each track's own.
+void addTone(const Tone& tone, const Buses& buses, std::size_t at, bool wrap);
+
 } // namespace synth

@@ -220,6 +220,24 @@ TEST(Song, NoteHeldOverTheEndRingsOnAtTheStartWithoutAClick) {
     EXPECT_LE(analysis::seamStepRatio(s, 64), 1.0f);
 }
 
+TEST(Song, TracksPlayAtTheirGainsAndOnlyTheirSendsEcho) {
+    // The first track plays at 0 s, dry; the second at 2 s, a quarter as loud, into a half-second echo.
+    Song song = padSong("C4:2 .:30");
+    song.tracks.push_back(Track{song.tracks[0].patch, ".:16 C4:2 .:14", 0.25f, 0, 1.0f});
+    song.echo = EchoSettings{0.5f, 0.3f, 0.5f};
+    song.master.drive = 0.3f;  // nearly linear, so that levels keep their ratio
+    const std::optional<Clip> clip = renderSong(song);
+    ASSERT_TRUE(clip);
+    const auto window = [&](float from, float to) {
+        return analysis::peak(std::span<const float>(clip->samples)
+                                  .subspan(secondsToSamples(from), secondsToSamples(to) - secondsToSamples(from)));
+    };
+    EXPECT_NEAR(window(0.0f, 0.5f) / window(2.0f, 2.5f), 4.0f, 0.2f);
+    const float secondEchoes = window(3.0f, 3.6f);
+    EXPECT_GT(secondEchoes, 0.05f * window(2.0f, 2.5f));
+    EXPECT_LT(window(1.0f, 1.6f), 0.1f * secondEchoes);
+}
+
 TEST(Song, RefusesPatternsItCannotLoop) {
     EXPECT_FALSE(renderSong(padSong("C4 D4 E4")));  // 3 steps do not divide 32
     EXPECT_FALSE(renderSong(padSong("C4 Q4")));
