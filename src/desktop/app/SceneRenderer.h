@@ -50,6 +50,8 @@ private:
                           const std::vector<CanvasContents>& canvases, float stepFraction);
 
     void drawSky();
+    /// The sky's picture laid in strips across the w x h screen; false while it is being painted.
+    bool drawSkyStrips(const std::string& sky, float w, float h);
     /// Where a world sprite is drawn, in screen pixels.
     Box spriteBox(const engine::Sprite& sprite, float stepFraction) const;
     void drawSprite(const engine::Sprite& sprite, float stepFraction);

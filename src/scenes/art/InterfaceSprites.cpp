@@ -38,10 +38,10 @@ constexpr float kBarRadius = 13;
 } // namespace
 
 void drawSky(Painter& painter) {
-    // Designed at half the screen's size, so that it is drawn at the screen's size and blitted unscaled.
-    const Rect sky{0, 0, 640, 360};
-    painter.fill(Box{sky}, LinearGradient{{0, 0}, {0, 360}, Ramp({Stop{0, pal::kSkyTop}, Stop{0.7f, pal::kSkyBottom},
-                                                                 Stop{1, mix(pal::kSkyBottom, pal::kHorizon, 0.35f)}})});
+    const Rect sky{0, 0, kSkyStripWidth, kSkyStripHeight};
+    const Ramp dusk({Stop{0, pal::kSkyTop}, Stop{0.7f, pal::kSkyBottom},
+                     Stop{1, mix(pal::kSkyBottom, pal::kHorizon, 0.35f)}});
+    painter.fill(Box{sky}, LinearGradient{{0, 0}, {0, kSkyStripHeight}, dusk});
 }
 
 void drawPanel(Painter& painter) {

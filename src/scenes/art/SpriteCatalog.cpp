@@ -46,7 +46,7 @@ constexpr std::array kRecipes{
     SpriteRecipe{ids::kReaper, 100, 120, 0, drawReaper},
     SpriteRecipe{ids::kSoulCoin, 100, 100, 0, drawCoin},
 
-    SpriteRecipe{ids::kSky, 640, 360, 0, drawSky, Cover::Backdrop},
+    SpriteRecipe{ids::kSky, kSkyStripWidth, kSkyStripHeight, 0, drawSky, Cover::Backdrop, true},
     SpriteRecipe{ids::kPanel, 120, 120, kPanelSlice, drawPanel},
     SpriteRecipe{ids::kButton, 160, 80, kButtonSlice, drawButton},
     SpriteRecipe{ids::kButtonPressed, 160, 80, kButtonSlice, drawButtonPressed},
