@@ -8,6 +8,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -186,66 +187,95 @@ public:
     std::optional<draw::Image> paint(const std::string&, float) override { return draw::Image(600, 600); }
 };
 
-TEST(PictureCache, PicturesComeFromThePainterAndThoseLongUnshownGo) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    {
-        LargeArt art;
-        desktop::PaintWorker painter(art);
-        desktop::PictureCache cache(*renderer, painter);
-        const auto show = [&](const std::string& id) { return cache.picture(id, 1000, 1000, 0); };
-        const std::vector<std::string> ids{"a", "b", "c", "e", "f"};
-        for (const std::string& id : ids) EXPECT_TRUE(show(id).pending);
-        EXPECT_TRUE(cache.settle());
-        for (const std::string& id : ids) EXPECT_TRUE(show(id).texture);
-        // Three frames with only "c" shown: nearly 6 MB of pictures rest unshown, over what is kept of them.
-        for (int frame = 0; frame < 3; ++frame) {
-            cache.endFrame();
-            cache.beginFrame();
-            EXPECT_TRUE(show("c").texture);
-        }
-        // The longest unshown go first, the rest stay.
-        EXPECT_TRUE(show("a").pending);
-        EXPECT_TRUE(show("f").texture);
-        cache.settle();
+/// A picture cache on a software renderer, painting LargeArt.
+class PictureCacheTest : public ::testing::Test {
+protected:
+    // Declared first, so that they go after the cache that uploads to them.
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_{
+        SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface};
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_{SDL_CreateSoftwareRenderer(surface_.get()),
+                                                                           SDL_DestroyRenderer};
+    LargeArt art_;
+    desktop::PaintWorker painter_{art_};
+    desktop::PictureCache cache_{*renderer_, painter_};
+};
 
-        // A view opening: the size it first shows "d" at comes laid with the picture. The picture itself
-        // is not kept once its copy has been all the view shows for a while (not uploaded at all when
-        // the copy comes with it, but the painter may have begun the picture before the copy was asked).
-        const desktop::Fit half{500, 500};
-        EXPECT_FALSE(cache.fitted("d", show("d"), half, 255));
-        EXPECT_TRUE(cache.settle());
-        desktop::Laid laid;
-        for (int frame = 0; frame < 32; ++frame) {
-            cache.endFrame();
-            cache.beginFrame();
-            laid = cache.fitted("d", show("d"), half, 255);
-            ASSERT_TRUE(laid.texture);
-        }
-        EXPECT_FALSE(show("d").texture);
-        EXPECT_TRUE(show("d").evicted);
-        EXPECT_FALSE(laid.standIn);
-
-        // Shown at another size, the copy stands in while the picture is painted again; then the picture
-        // is drawn scaled until the new size holds.
-        const desktop::Fit third{333, 333};
-        const desktop::Laid standing = cache.fitted("d", show("d"), third, 255);
-        EXPECT_TRUE(standing.standIn);
-        EXPECT_EQ(standing.texture, laid.texture);
-        EXPECT_TRUE(cache.settle());
-        EXPECT_TRUE(show("d").texture);
-        EXPECT_FALSE(cache.fitted("d", show("d"), third, 255));
-
-        // Once every size shown has its copy again for a while, the picture goes again.
-        for (int frame = 0; frame < 40; ++frame) {
-            cache.endFrame();
-            cache.beginFrame();
-            ASSERT_TRUE(cache.fitted("d", show("d"), half, 255));
-        }
-        EXPECT_TRUE(show("d").evicted);
+TEST_F(PictureCacheTest, PicturesComeFromThePainterAndThoseLongUnshownGo) {
+    const auto show = [&](const std::string& id) { return cache_.picture(id, 1000, 1000, 0); };
+    const std::vector<std::string> ids{"a", "b", "c", "e", "f"};
+    for (const std::string& id : ids) EXPECT_TRUE(show(id).pending);
+    EXPECT_TRUE(cache_.settle());
+    for (const std::string& id : ids) EXPECT_TRUE(show(id).texture);
+    // Three frames with only "c" shown: nearly 6 MB of pictures rest unshown, over what is kept of them.
+    for (int frame = 0; frame < 3; ++frame) {
+        cache_.endFrame();
+        cache_.beginFrame();
+        EXPECT_TRUE(show("c").texture);
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    // The longest unshown go first, the rest stay.
+    EXPECT_TRUE(show("a").pending);
+    EXPECT_TRUE(show("f").texture);
+    cache_.settle();
+
+    // A view opening: the size it first shows "d" at comes laid with the picture. The picture itself
+    // is not kept once its copy has been all the view shows for a while (not uploaded at all when
+    // the copy comes with it, but the painter may have begun the picture before the copy was asked).
+    const desktop::Fit half{500, 500};
+    EXPECT_FALSE(cache_.fitted("d", show("d"), half, 255));
+    EXPECT_TRUE(cache_.settle());
+    desktop::Laid laid;
+    for (int frame = 0; frame < 32; ++frame) {
+        cache_.endFrame();
+        cache_.beginFrame();
+        laid = cache_.fitted("d", show("d"), half, 255);
+        ASSERT_TRUE(laid.texture);
+    }
+    EXPECT_FALSE(show("d").texture);
+    EXPECT_TRUE(show("d").evicted);
+    EXPECT_FALSE(laid.standIn);
+
+    // Shown at another size, the copy stands in while the picture is painted again; then the picture
+    // is drawn scaled until the new size holds.
+    const desktop::Fit third{333, 333};
+    const desktop::Laid standing = cache_.fitted("d", show("d"), third, 255);
+    EXPECT_TRUE(standing.standIn);
+    EXPECT_EQ(standing.texture, laid.texture);
+    EXPECT_TRUE(cache_.settle());
+    EXPECT_TRUE(show("d").texture);
+    EXPECT_FALSE(cache_.fitted("d", show("d"), third, 255));
+
+    // Once every size shown has its copy again for a while, the picture goes again.
+    for (int frame = 0; frame < 40; ++frame) {
+        cache_.endFrame();
+        cache_.beginFrame();
+        ASSERT_TRUE(cache_.fitted("d", show("d"), half, 255));
+    }
+    EXPECT_TRUE(show("d").evicted);
+}
+
+TEST_F(PictureCacheTest, CopiesOfAViewClosedAreKeptWithinABudgetOfTheirOwn) {
+    const desktop::Fit half{500, 500};  // about a megabyte a copy
+    const std::vector<std::string> ids{"a", "b", "c", "d", "e"};
+    const auto laid = [&](const std::string& id) {
+        return cache_.fitted(id, cache_.picture(id, 1000, 1000, 0), half, 255);
+    };
+    // A frame showing the pieces from first on.
+    const auto showFrom = [&](size_t first) {
+        cache_.endFrame();
+        cache_.beginFrame();
+        for (size_t i = first; i < ids.size(); ++i) laid(ids[i]);
+    };
+    showFrom(0);
+    EXPECT_TRUE(cache_.settle());
+    // Long enough for the pictures to go: their copies are all the view shows.
+    for (int frame = 0; frame < 32; ++frame) showFrom(0);
+    for (const std::string& id : ids) ASSERT_TRUE(cache_.picture(id, 1000, 1000, 0).evicted) << id;
+    // The view closes piece by piece, until four copies, nearly 4 MB, rest unshown.
+    for (size_t first = 1; first <= 4; ++first) showFrom(first);
+    showFrom(4);
+    // The longest unshown goes; the other three fit what is kept of them, and the one shown stays.
+    EXPECT_FALSE(laid("a").texture);
+    for (const char* id : {"b", "c", "d", "e"}) EXPECT_TRUE(laid(id).texture) << id;
 }
 
 } // namespace

@@ -155,6 +155,18 @@ TEST_F(RendererTest, PicturesBeingPaintedShowOnceTheyArePainted) {
     expectColour(centre(), 255, 0, 0);
 }
 
+TEST_F(RendererTest, APieceShrunkToNothingIsNeitherPaintedNorFilled) {
+    // A closed view's pieces scaled to nothing: their pictures would be kept painted for nobody.
+    engine::Sprite& s = sprite({0, 0, 0}, {1, 0, 0, 1});
+    s.sprite = "white";
+    s.size = {0.01f, 0.01f};
+    EXPECT_LT(pixel(640, 360).r, 120);
+    EXPECT_FALSE(painter_.busy());
+    s.size = {1, 1};
+    scene_.draw(engine_);
+    EXPECT_TRUE(painter_.busy());
+}
+
 TEST_F(RendererTest, TextsChangingSizeAreScaledUntilTheSizeHolds) {
     const SDL_Color white{255, 255, 255, 255};
     const desktop::TextTexture small = texts_.line("Reap", 20, false, engine::FontStyle::Normal, white);

@@ -80,8 +80,9 @@ public:
     /// however far ahead of the uploads that takes the worker.
     void finish();
 
-    /// Bytes painted and not yet uploaded past which the worker waits: two frames' worth of uploads.
-    static constexpr std::size_t kAheadBytes = std::size_t(8) << 20;
+    /// Bytes painted and not yet uploaded past which the worker waits: a frame's worth of uploads. What it
+    /// paints beyond that only waits, and is memory at the peak of a view's opening.
+    static constexpr std::size_t kAheadBytes = std::size_t(4) << 20;
 
 private:
     struct Order {

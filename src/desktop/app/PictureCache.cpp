@@ -25,6 +25,9 @@ constexpr int kSteadyFrames = 3;
 // All sized textures together: a screen's worth of sprites, with room for the view just closed; the theme
 // selection, the largest view, needs about 8 MB of them, and below that it remakes some every frame.
 constexpr size_t kFittedBudget = size_t(9) << 20;
+// Sized textures not drawn this frame or the last are kept within this many bytes, as pictures are: a view
+// closed gives its memory to the next, and shown again it is laid again, from its pictures if still kept.
+constexpr size_t kRestingFittedBudget = size_t(3) << 20;
 // A panel's middle worth cutting out: below this the extra copies cost more than the blending saved.
 constexpr int kSplitPixels = 128 * 128;
 
@@ -459,14 +462,33 @@ void PictureCache::dropFittedBelow(const std::string& id, float scale) {
     dropFittedIf(id, [scale](const Fitted& f) { return !f.ordered && f.scale < scale; });
 }
 
+PictureCache::FittedMap::iterator PictureCache::oldestFittedBefore(long before) {
+    auto oldest = fitted_.end();
+    for (auto it = fitted_.begin(); it != fitted_.end(); ++it)
+        if ((it->second.texture || it->second.split) && it->second.lastFrame < before &&
+            (oldest == fitted_.end() || it->second.lastFrame < oldest->second.lastFrame))
+            oldest = it;
+    return oldest;
+}
+
 void PictureCache::trimFitted() {
     while (fittedBytes_ > kFittedBudget) {
-        auto oldest = fitted_.end();
-        for (auto it = fitted_.begin(); it != fitted_.end(); ++it)
-            if ((it->second.texture || it->second.split) && it->second.lastFrame < frame_ &&
-                (oldest == fitted_.end() || it->second.lastFrame < oldest->second.lastFrame))
-                oldest = it;
+        const auto oldest = oldestFittedBefore(frame_);
         if (oldest == fitted_.end()) return;
+        release(oldest->second);
+        fitted_.erase(oldest);
+    }
+}
+
+void PictureCache::trimRestingFitted() {
+    const long resting = frame_ - 1;
+    size_t bytes = 0;
+    for (const auto& [key, f] : fitted_)
+        if (f.lastFrame < resting) bytes += f.bytes;
+    while (bytes > kRestingFittedBudget) {
+        const auto oldest = oldestFittedBefore(resting);
+        if (oldest == fitted_.end()) return;
+        bytes -= oldest->second.bytes;
         release(oldest->second);
         fitted_.erase(oldest);
     }
@@ -475,6 +497,7 @@ void PictureCache::trimFitted() {
 void PictureCache::endFrame() {
     ++frame_;
     dropUnusedPictures();
+    trimRestingFitted();
     if (frame_ % 30 != 0) return;
     for (auto it = fitted_.begin(); it != fitted_.end();) {
         if (frame_ - it->second.lastFrame > kFittedFrames) {

@@ -129,6 +129,7 @@ private:
         /// The scale of the picture it was laid from.
         float scale = 0;
     };
+    using FittedMap = std::map<std::pair<std::string, Fit>, Fitted>;
     /// Uploads painted as the picture of its id, unless a larger one is there already or its copies serve;
     /// the bytes uploaded.
     size_t install(const Painting& painted);
@@ -175,11 +176,16 @@ private:
     void dropFittedIf(const std::string& id, Drop drop);
     /// Lets go of the sized textures drawn longest ago (none drawn this frame) until the rest fit the budget.
     void trimFitted();
+    /// Lets go of the sized textures not drawn this frame or the last, those drawn longest ago first, until
+    /// the rest of them fit a budget of their own.
+    void trimRestingFitted();
+    /// The sized texture drawn longest ago of those last drawn before frame before; fitted_.end() if none.
+    FittedMap::iterator oldestFittedBefore(long before);
 
     SDL_Renderer& renderer_;
     PaintWorker& painter_;
     std::map<std::string, Kept, std::less<>> pictures_;
-    std::map<std::pair<std::string, Fit>, Fitted> fitted_;
+    FittedMap fitted_;
     /// Paintings collected and not yet uploaded: a frame uploads only so many bytes.
     std::deque<Painting> uploads_;
     /// The bytes of uploads_, which the painter is told of.

@@ -141,6 +141,9 @@ bool SceneRenderer::drawSkyStrips(const std::string& sky, float w, float h) {
 bool SceneRenderer::drawPicture(const std::string& id, const Box& box, float unitPixels, SDL_Color tint, bool flipX) {
     // Wholly transparent, such as a button that covers the screen to take its taps: nothing to paint or lay.
     if (tint.a == 0) return true;
+    // Shrunk to less than a pixel, as a closed view scaled to nothing is: asked for, its picture would be
+    // kept painted for nobody.
+    if (box.width < 1 || box.height < 1) return true;
     const Picture& p = pictures_.picture(id, box.width, box.height, unitPixels);
     if (!p.drawable() && !p.pending) return false;
     const SDL_FRect r = box.rect();

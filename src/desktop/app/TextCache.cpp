@@ -9,7 +9,7 @@ namespace {
 
 // Counters and timers make new texts every second, and growing panels new sizes every frame: past this
 // many bytes of textures the least recently used go. A screen's texts take well under a megabyte.
-constexpr size_t kBudgetBytes = size_t(4) << 20;
+constexpr size_t kBudgetBytes = size_t(2) << 20;
 
 Uint32 packedColour(SDL_Color c) { return Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b; }
 
