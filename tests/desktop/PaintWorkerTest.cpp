@@ -278,4 +278,30 @@ TEST_F(PictureCacheTest, CopiesOfAViewClosedAreKeptWithinABudgetOfTheirOwn) {
     for (const char* id : {"b", "c", "d", "e"}) EXPECT_TRUE(laid(id).texture) << id;
 }
 
+TEST_F(PictureCacheTest, APieceLaidAtANewSizeLetsGoOfTheSizeItLeft) {
+    // A pulsing glow holds each size a moment: only the sizes it still shows keep their copies.
+    const auto laid = [&](const desktop::Fit& fit) {
+        return cache_.fitted("a", cache_.picture("a", 1000, 1000, 0), fit, 255);
+    };
+    const auto frame = [&] {
+        cache_.endFrame();
+        cache_.beginFrame();
+    };
+    const desktop::Fit large{500, 500}, small{400, 400}, tinted{500, 500, false, 0, 0xff0000ff};
+    laid(large);
+    laid(tinted);
+    cache_.settle();
+    frame();
+    ASSERT_TRUE(laid(large).texture);
+    for (int i = 0; i < 6; ++i) {
+        frame();
+        laid(small);
+        cache_.settle();
+    }
+    ASSERT_TRUE(laid(small).texture);
+    EXPECT_FALSE(laid(large).texture);
+    // A copy at another tint is another look, not a size left behind.
+    EXPECT_TRUE(laid(tinted).texture);
+}
+
 } // namespace

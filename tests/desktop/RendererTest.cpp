@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Sprite.h"
+#include "scenes/art/HubSprites.h"
 #include "support/TestReset.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@
 namespace {
 
 /// Art with two pictures: a 2x2 white square, so the tint alone decides its colour, and "ghost", the same
-/// at half alpha.
+/// at half alpha. The hub's veil, a gradient from top to bottom in the catalogue, is the white square too.
 class OnePicture final : public desktop::SpriteArt {
 public:
     OnePicture() : white_(2, 2), ghost_(2, 2) {
@@ -30,10 +31,14 @@ public:
                 ghost_.at(x, y)[3] = 128;
             }
     }
-    std::optional<draw::Image> paint(const std::string& id, float) override {
+    std::optional<draw::Image> paint(const std::string& id, float scale) override {
         if (id == "ghost") return ghost_;
-        return id == "white" ? std::optional(white_) : std::nullopt;
+        if (id == hubsprites::Veil) veilScale = scale;
+        return id == "white" || id == hubsprites::Veil ? std::optional(white_) : std::nullopt;
     }
+
+    /// The scale the veil was last painted at; written on the painter's thread, read once it has finished.
+    float veilScale = 0;
 
 private:
     draw::Image white_;
@@ -165,6 +170,22 @@ TEST_F(RendererTest, APieceShrunkToNothingIsNeitherPaintedNorFilled) {
     s.size = {1, 1};
     scene_.draw(engine_);
     EXPECT_TRUE(painter_.busy());
+}
+
+TEST_F(RendererTest, AGradientIsLaidInStripsThatMeetAcrossItsBox) {
+    // 986.4 x 144 pixels from x = 168.4: a whole copy would cover columns 168 to 1153.
+    engine::Sprite& veil = sprite({0.3f, 0, 0}, {0, 1, 0, 1});
+    veil.sprite = hubsprites::Veil;
+    veil.size = {13.7f, 2};
+    scene_.drawWhole(engine_);
+    const std::optional<draw::Image> shot = desktop::readScreen(*renderer_);
+    ASSERT_TRUE(shot);
+    const auto green = [&](int x) { return shot->at(x, 360)[1] > 200 && shot->at(x, 360)[0] < 50; };
+    for (int x = 168; x <= 1153; ++x) ASSERT_TRUE(green(x)) << "column " << x;
+    EXPECT_FALSE(green(167));
+    EXPECT_FALSE(green(1154));
+    // Painted for its height alone, as a strip: not at the largest scale its width would ask for.
+    EXPECT_FLOAT_EQ(art_.veilScale, 2.0f);
 }
 
 TEST_F(RendererTest, TextsChangingSizeAreScaledUntilTheSizeHolds) {

@@ -124,9 +124,10 @@ PictureCache::~PictureCache() {
 const Picture& PictureCache::picture(const std::string& id, float width, float height, float unitPixels) {
     static const Picture none;
     if (id.empty()) return none;
-    const auto needed = [&](int designWidth, int designHeight, bool sliced) {
+    const auto needed = [&](int designWidth, int designHeight, bool sliced, bool vertical) {
         if (sliced) return unitPixels;
-        return std::max(width / float(std::max(designWidth, 1)), height / float(std::max(designHeight, 1)));
+        const float down = height / float(std::max(designHeight, 1));
+        return vertical ? down : std::max(width / float(std::max(designWidth, 1)), down);
     };
     auto it = pictures_.find(id);
     if (it != pictures_.end()) {
@@ -135,11 +136,11 @@ const Picture& PictureCache::picture(const std::string& id, float width, float h
         kept.lastFrame = frame_;
         const Picture& p = kept.picture;
         const bool large = p.scale == 0 || p.scale >= kLargestScale ||
-                           p.scale >= needed(p.designWidth, p.designHeight, p.sliceUnits > 0) * 0.999f;
+                           p.scale >= needed(p.designWidth, p.designHeight, p.sliceUnits > 0, p.vertical) * 0.999f;
         if (large || (!p.drawable() && !p.pending)) return p;
     }
     const art::SpriteRecipe* recipe = art::findSprite(id);
-    const float painted = recipe ? paintScale(needed(recipe->width, recipe->height, recipe->slice > 0)) : 1.0f;
+    const float painted = recipe ? paintScale(needed(recipe->width, recipe->height, recipe->slice > 0, recipe->vertical)) : 1.0f;
     // A new entry always has an order out: this one, or one still in hand from before it was dropped.
     const bool ordered = painter_.order(id, painted);
     if (it == pictures_.end())
@@ -161,6 +162,7 @@ Picture PictureCache::pendingPicture(const std::string& id, float scale) {
     if (const art::SpriteRecipe* recipe = art::findSprite(id)) {
         p.designWidth = recipe->width;
         p.designHeight = recipe->height;
+        p.vertical = recipe->vertical;
         p.sliceUnits = float(recipe->slice);
     }
     return p;
@@ -185,6 +187,7 @@ size_t PictureCache::install(const Painting& painted) {
         made.scale = recipe ? painted.scale : 0;
         made.designWidth = recipe ? recipe->width : painted.width;
         made.designHeight = recipe ? recipe->height : painted.height;
+        made.vertical = recipe && recipe->vertical;
         // The catalogue knows where a piece's corners end; the picture may be drawn at any scale of it.
         if (recipe && recipe->slice > 0) {
             made.sliceUnits = float(recipe->slice);
@@ -218,6 +221,7 @@ size_t PictureCache::installFits(const Painting& painted) {
         f.scale = painted.scale;
         uploadFit(f, laidFit.fit, painted.opaque, laidFit.pixels);
         uploaded += bytesOf(laidFit.fit);
+        dropSizesLeft(painted.id, laidFit.fit);
     }
     trimFitted();
     return uploaded;
@@ -444,7 +448,7 @@ template <class Drop>
 void PictureCache::dropFittedIf(const std::string& id, Drop drop) {
     const auto fits = fitsOf(fitted_, id);
     for (auto it = fits.begin(); it != fits.end();) {
-        if (!drop(it->second)) {
+        if (!drop(it->first.second, it->second)) {
             ++it;
             continue;
         }
@@ -453,13 +457,19 @@ void PictureCache::dropFittedIf(const std::string& id, Drop drop) {
     }
 }
 
+void PictureCache::dropSizesLeft(const std::string& id, const Fit& fit) {
+    dropFittedIf(id, [&](const Fit& other, const Fitted& f) {
+        return other.flipX == fit.flipX && other.tint == fit.tint && !f.ordered && f.lastFrame < frame_ - 1;
+    });
+}
+
 void PictureCache::dropFitted(const std::string& id) {
-    dropFittedIf(id, [](const Fitted&) { return true; });
+    dropFittedIf(id, [](const Fit&, const Fitted&) { return true; });
 }
 
 void PictureCache::dropFittedBelow(const std::string& id, float scale) {
     // One on the painter's easel is laid from the picture as it was ordered, and waited for.
-    dropFittedIf(id, [scale](const Fitted& f) { return !f.ordered && f.scale < scale; });
+    dropFittedIf(id, [scale](const Fit&, const Fitted& f) { return !f.ordered && f.scale < scale; });
 }
 
 PictureCache::FittedMap::iterator PictureCache::oldestFittedBefore(long before) {

@@ -26,6 +26,9 @@ struct Picture {
     /// Every pixel opaque: drawn without blending when its tint is opaque too. Its textures have no alpha
     /// channel: a translucent tint's alpha is laid on at the copy, never baked in.
     bool opaque = false;
+    /// Changes only from top to bottom: a strip of its design width, painted to the height it is shown at,
+    /// laid side by side across its box (see SceneRenderer::drawStrips).
+    bool vertical = false;
     /// The extent of its nine-slice corners, in texture pixels and in design units (0: not sliced).
     int slicePixels = 0;
     float sliceUnits = 0;
@@ -171,7 +174,11 @@ private:
     /// Lets go of id's sized textures laid from a picture smaller than scale, but for those waiting for a
     /// copy from the painter.
     void dropFittedBelow(const std::string& id, float scale);
-    /// Lets go of id's sized textures for which drop is true.
+    /// Lets go of id's sized textures laid as fit is at other sizes, not drawn this frame or the last: a piece
+    /// laid at a new size has left them behind, and a pulsing glow would otherwise keep a copy of every size
+    /// it held for a moment.
+    void dropSizesLeft(const std::string& id, const Fit& fit);
+    /// Lets go of id's sized textures for which drop(fit, sized texture) is true.
     template <class Drop>
     void dropFittedIf(const std::string& id, Drop drop);
     /// Lets go of the sized textures drawn longest ago (none drawn this frame) until the rest fit the budget.

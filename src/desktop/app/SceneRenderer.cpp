@@ -115,27 +115,17 @@ bool SceneRenderer::hidesScreen(const std::string& id, const Box& box, float uni
 void SceneRenderer::drawSky() {
     const float w = float(engine::Screen::width), h = float(engine::Screen::height);
     const std::string sky(art::ids::kSky);
-    if (drawSkyStrips(sky, w, h)) return;
-    // Until its picture is painted, a vertical gradient in bands stands in for it.
+    const Box screen{w / 2, h / 2, w, h};
+    // Until its picture is painted, the gradient stands in for it.
+    if (pictures_.picture(sky, w, h, 0).drawable() && drawPicture(sky, screen, 0, SDL_Color{255, 255, 255, 255}, false))
+        return;
+    // Without its picture, a vertical gradient in bands.
     constexpr int kBands = 24;
     for (int i = 0; i < kBands; ++i) {
         const float t = float(i) / float(kBands - 1);
         const Box band{w / 2, (float(i) + 0.5f) * h / kBands, w, h / kBands + 1};
         fillBox(renderer_, band, toSdl(draw::mix(draw::palette::kSkyTop, draw::palette::kSkyBottom, t)));
     }
-}
-
-bool SceneRenderer::drawSkyStrips(const std::string& sky, float w, float h) {
-    // The sky changes only from top to bottom: one strip of it, laid side by side, is a screen-sized
-    // picture's pixels in a twentieth of its memory. Strips a whole number of pixels wide meet exactly.
-    const art::SpriteRecipe* recipe = art::findSprite(sky);
-    if (!recipe) return false;
-    const float strip = std::round(float(recipe->width) * h / float(recipe->height));
-    if (strip < 1 || !pictures_.picture(sky, strip, h, 0).drawable()) return false;
-    constexpr SDL_Color kUntinted{255, 255, 255, 255};
-    for (float left = 0; left < w; left += strip)
-        if (!drawPicture(sky, Box{left + strip / 2, h / 2, strip, h}, 0, kUntinted, false)) return false;
-    return true;
 }
 
 bool SceneRenderer::drawPicture(const std::string& id, const Box& box, float unitPixels, SDL_Color tint, bool flipX) {
@@ -146,6 +136,10 @@ bool SceneRenderer::drawPicture(const std::string& id, const Box& box, float uni
     if (box.width < 1 || box.height < 1) return true;
     const Picture& p = pictures_.picture(id, box.width, box.height, unitPixels);
     if (!p.drawable() && !p.pending) return false;
+    if (p.vertical) {
+        const float strip = std::round(float(p.designWidth) * box.height / float(std::max(p.designHeight, 1)));
+        if (strip >= 1 && box.width > strip) return drawStrips(id, box, strip, tint);
+    }
     const SDL_FRect r = box.rect();
     const bool sliced = p.sliceUnits > 0;
     // The renderer places a copy by truncating its position and size to whole pixels; nine slices are
@@ -185,6 +179,17 @@ bool SceneRenderer::drawPicture(const std::string& id, const Box& box, float uni
     else
         copyScaled(renderer_, p.texture, nullptr, r);
     if (!blend) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+bool SceneRenderer::drawStrips(const std::string& id, const Box& box, float strip, SDL_Color tint) {
+    // Strips a whole number of pixels wide, from the box's left edge: the renderer truncates each to the
+    // same pixel as the whole box's copy, so they meet without a gap, and the last ends where it would.
+    const float left = box.centreX - box.width / 2, right = box.centreX + box.width / 2;
+    for (float x = left; x < right; x += strip) {
+        const float width = std::min(strip, right - x);
+        if (!drawPicture(id, Box{x + width / 2, box.centreY, width, box.height}, 0, tint, false)) return false;
+    }
     return true;
 }
 

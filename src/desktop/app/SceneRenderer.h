@@ -50,8 +50,6 @@ private:
                           const std::vector<CanvasContents>& canvases, float stepFraction);
 
     void drawSky();
-    /// The sky's picture laid in strips across the w x h screen; false while it is being painted.
-    bool drawSkyStrips(const std::string& sky, float w, float h);
     /// Where a world sprite is drawn, in screen pixels.
     Box spriteBox(const engine::Sprite& sprite, float stepFraction) const;
     void drawSprite(const engine::Sprite& sprite, float stepFraction);
@@ -61,6 +59,9 @@ private:
     void drawPiece(const std::string& id, const Box& box, float unitPixels, SDL_Color tint);
     /// The picture of id laid over box, tinted; flipX mirrors it. False when the art has no picture.
     bool drawPicture(const std::string& id, const Box& box, float unitPixels, SDL_Color tint, bool flipX);
+    /// A picture that changes only from top to bottom laid over box in strips strip pixels wide: one strip's
+    /// worth of texture for a screen-sized gradient. False when the art has no picture.
+    bool drawStrips(const std::string& id, const Box& box, float strip, SDL_Color tint);
     /// Draws a sized copy standing in for a picture let go over at, where that is cheap (see PictureCache).
     void drawStandIn(SDL_Texture* texture, const SDL_Rect& at);
     /// Whether the picture of id, tinted, hides everything under box and box covers the whole screen.

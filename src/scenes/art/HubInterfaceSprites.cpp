@@ -202,8 +202,9 @@ void drawCard(Painter& p) {
 }
 
 void drawVeil(Painter& p) {
-    p.fill(Box{{0, 0, 160, 90}}, LinearGradient{{0, 0}, {0, 90}, Ramp({Stop{0, pal::kSkyTop}, Stop{0.75f, pal::kSkyBottom.darken(0.35f)},
-                                                                     Stop{1, mix(pal::kSkyBottom, pal::kHorizon, 0.4f)}})});
+    const Ramp dusk({Stop{0, pal::kSkyTop}, Stop{0.75f, pal::kSkyBottom.darken(0.35f)},
+                     Stop{1, mix(pal::kSkyBottom, pal::kHorizon, 0.4f)}});
+    p.fill(Box{{0, 0, kVeilStripWidth, kVeilStripHeight}}, LinearGradient{{0, 0}, {0, kVeilStripHeight}, dusk});
 }
 
 void drawCountPlate(Painter& p) {

@@ -8,12 +8,11 @@ namespace art {
 inline constexpr int kPanelSlice = 32;   ///< Corner extent of the 120 x 120 panel.
 inline constexpr int kButtonSlice = 32;  ///< Corner extent of the 160 x 80 buttons.
 inline constexpr int kBarSlice = 15;     ///< Corner extent of the 120 x 32 bar and its frame.
-/// Design size of the sky: a strip half the screen's height, laid side by side across the screen.
+/// Design size of the sky: a strip of it, half the screen's height (it changes only from top to bottom).
 inline constexpr int kSkyStripWidth = 32;
 inline constexpr int kSkyStripHeight = 360;
 
-/// The dusk sky: deep violet above, the last warm light low at the horizon. It changes only from top to
-/// bottom, so a strip of it is all there is to paint.
+/// The dusk sky: deep violet above, the last warm light low at the horizon.
 void drawSky(draw::Painter& painter);
 
 /// A rounded translucent deep-violet panel with a lighter border.

@@ -46,7 +46,7 @@ constexpr std::array kRecipes{
     SpriteRecipe{ids::kReaper, 100, 120, 0, drawReaper},
     SpriteRecipe{ids::kSoulCoin, 100, 100, 0, drawCoin},
 
-    SpriteRecipe{ids::kSky, kSkyStripWidth, kSkyStripHeight, 0, drawSky, Cover::Backdrop, true},
+    SpriteRecipe{ids::kSky, kSkyStripWidth, kSkyStripHeight, 0, drawSky, Cover::Backdrop, true, true},
     SpriteRecipe{ids::kPanel, 120, 120, kPanelSlice, drawPanel},
     SpriteRecipe{ids::kButton, 160, 80, kButtonSlice, drawButton},
     SpriteRecipe{ids::kButtonPressed, 160, 80, kButtonSlice, drawButtonPressed},
@@ -158,7 +158,7 @@ constexpr std::array kRecipes{
     SpriteRecipe{hub::Lock, 120, 120, 0, drawLock},
     SpriteRecipe{hub::Unlocked, 100, 100, 0, drawUnlockedBadge},
     SpriteRecipe{hub::Card, 120, 120, kCardSlice, drawCard},
-    SpriteRecipe{hub::Veil, 160, 90, 0, drawVeil, Cover::Backdrop},
+    SpriteRecipe{hub::Veil, kVeilStripWidth, kVeilStripHeight, 0, drawVeil, Cover::Backdrop, true, true},
     SpriteRecipe{hub::CountPlate, 120, 60, kPlateSlice, drawCountPlate},
     SpriteRecipe{storesprites::Buy, kStoreButtonWidth, kStoreButtonHeight, 0, drawStoreBuy},
     SpriteRecipe{storesprites::Equip, kStoreButtonWidth, kStoreButtonHeight, 0, drawStoreEquip},

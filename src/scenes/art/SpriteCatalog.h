@@ -28,6 +28,9 @@ struct SpriteRecipe {
     Cover cover = Cover::Figure;    ///< What its corners show.
     /// Laid side by side over and over: its left edge must meet its right edge without a seam.
     bool repeats = false;
+    /// Changes only from top to bottom (a gradient): a strip of it is all there is to paint, laid side by side
+    /// across its box however wide that is shown. It repeats too.
+    bool vertical = false;
 };
 
 /// Every sprite of the game: the cast, the interface, then the run's cast, scenery and interface.
