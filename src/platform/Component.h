@@ -96,6 +96,7 @@ protected:
     }
 
 private:
+    friend class CallbackList;
     friend class GameObject;
     friend class Engine;
 

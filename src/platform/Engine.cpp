@@ -89,6 +89,8 @@ void Engine::materialize(size_t firstNewObject) {
 void Engine::registerComponent(Component& component) {
     component.order_ = nextOrder_++;
     components_.push_back(&component);
+    updating_.add(component);
+    stepping_.add(component);
     const GameObject& object = *component.object_;
     if (object.live_ && object.activeInHierarchy_ && !object.destroyed_) activate(component);
 }
@@ -193,7 +195,7 @@ GameObject* Engine::findAny(std::string_view name) const {
     return nullptr;
 }
 
-bool Engine::callable(const Component& component) const {
+bool Engine::callable(const Component& component) {
     const GameObject& object = *component.object_;
     return object.activeInHierarchy_ && !object.destroyed_;
 }
@@ -216,10 +218,7 @@ void Engine::runStep() {
     ++Time::stepCount_;
     Time::deltaTime_ = Time::fixedDeltaTime;
     runPendingStarts();
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (c->hasFixedUpdate_ && c->started_ && callable(*c)) c->fixedUpdate();
-    }
+    stepping_.run(&Engine::callable);
     physics_->step(Time::fixedDeltaTime);
     physics_->dispatchContacts(true);
     Input::endStep();
@@ -228,10 +227,7 @@ void Engine::runStep() {
 
 void Engine::runUpdates() {
     runPendingStarts();
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (c->hasUpdate_ && c->started_ && callable(*c)) c->update();
-    }
+    updating_.run(&Engine::callable);
 }
 
 void Engine::frame(float realSeconds) {
@@ -349,6 +345,8 @@ void Engine::destroyPending() {
 
     std::erase_if(heldButtons_, [](const auto& held) { return held.second->gameObject().destroyed(); });
     std::erase_if(components_, [](const Component* c) { return c->object_->destroyed_; });
+    updating_.eraseDestroyed();
+    stepping_.eraseDestroyed();
     std::erase_if(pendingStarts_, [](const Component* c) { return c && c->object_->destroyed_; });
     std::vector<uint32_t> tagsLosing;
     for (GameObject* o : dying) {

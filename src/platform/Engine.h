@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/CallbackList.h"
 #include "platform/GameObject.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/Scheduler.h"
@@ -121,7 +122,7 @@ private:
     void processTaps();
     void destroyPending();
     void unloadScene();
-    bool callable(const Component& component) const;
+    static bool callable(const Component& component);
 
     static inline Engine* current_ = nullptr;
 
@@ -134,6 +135,9 @@ private:
     std::vector<std::vector<GameObject*>> tagged_;
     uint64_t nextSerial_ = 0;
     std::vector<Component*> components_;
+    /// The components with an update, and those with a fixedUpdate, that the frame goes through.
+    CallbackList updating_{&Component::hasUpdate_, &Component::update};
+    CallbackList stepping_{&Component::hasFixedUpdate_, &Component::fixedUpdate};
     std::vector<Component*> pendingStarts_;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<std::pair<int, Button*>> heldButtons_;

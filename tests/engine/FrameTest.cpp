@@ -200,6 +200,45 @@ TEST(Frame, ADestroyedObjectGetsNoMoreStepsOrFrameCallbacks) {
     EXPECT_EQ(j, (Journal{"earlier:step", "earlier:disable", "earlier:destroy", "later:disable", "later:destroy"}));
 }
 
+/// Brings a new object with a probe into the scene in its first frame callback.
+class SpawnsInUpdate : public Component {
+public:
+    ENGINE_COMPONENT(SpawnsInUpdate)
+    explicit SpawnsInUpdate(Journal& journal) : journal_(journal) {}
+    void update() override {
+        if (!spawned_) engine().create("late").add<Probe>(journal_, "late");
+        spawned_ = true;
+    }
+
+private:
+    Journal& journal_;
+    bool spawned_ = false;
+};
+
+TEST(Frame, CallbacksKeepCreationOrderAsComponentsComeAndGo) {
+    Journal j;
+    Engine e;
+    GameObject& first = e.create("first");
+    first.add<Probe>(j, "first");
+    e.create("steps only").add<Destroyer>();
+    e.create("spawner").add<SpawnsInUpdate>(j);
+    e.create("last").add<Probe>(j, "last");
+    j.clear();
+    e.frame(kFrame);
+    EXPECT_EQ(j, (Journal{"first:start", "last:start", "first:update", "late:awake", "late:enable", "last:update"}))
+        << "a component added by a frame callback waits for the next frame";
+    j.clear();
+    e.frame(Time::fixedDeltaTime);
+    EXPECT_EQ(j, (Journal{"late:start", "first:step", "last:step", "late:step", "first:update", "last:update",
+                          "late:update"}));
+    j.clear();
+    e.destroy(first);
+    e.frame(Time::fixedDeltaTime);
+    e.frame(Time::fixedDeltaTime);
+    EXPECT_EQ(j, (Journal{"last:step", "late:step", "last:update", "late:update", "first:disable", "first:destroy",
+                          "last:step", "late:step", "last:update", "late:update"}));
+}
+
 TEST(Frame, SceneLoadKeepsSurvivorsAndHappensAtFrameEnd) {
     Journal j;
     Engine e;
