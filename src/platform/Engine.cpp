@@ -175,6 +175,16 @@ std::vector<GameObject*> Engine::findAllWithTag(const Tag& tag) const {
     return found;
 }
 
+void Engine::collectWithTags(std::initializer_list<Tag> tags, std::vector<GameObject*>& out) const {
+    out.clear();
+    for (const Tag& tag : tags)
+        if (const auto* list = taggedWith(tag))
+            for (GameObject* o : *list)
+                if (o->activeInHierarchy_ && !o->destroyed_) out.push_back(o);
+    // Each tag's list is in creation order; together they are put back into it.
+    std::sort(out.begin(), out.end(), [](const GameObject* a, const GameObject* b) { return a->serial_ < b->serial_; });
+}
+
 int Engine::countWithTag(const Tag& tag) const {
     int count = 0;
     if (const auto* list = taggedWith(tag))

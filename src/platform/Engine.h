@@ -5,6 +5,7 @@
 #include "platform/Scheduler.h"
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -68,6 +69,9 @@ public:
     GameObject* find(std::string_view name) const;
     /// An object with that name, active or not, or none.
     GameObject* findAny(std::string_view name) const;
+    /// Every active object with one of the tags, in creation order (the order of objects()), into
+    /// `out`, which is cleared first: for searches every frame, with storage the caller keeps.
+    void collectWithTags(std::initializer_list<Tag> tags, std::vector<GameObject*>& out) const;
     int countWithTag(std::string_view tag) const;
     int countWithTag(const Tag& tag) const;
     /// The first live component of type T on an active object (survivors included), or none.

@@ -139,6 +139,26 @@ TEST(Transform, SearchesByTagIdStayInStepWithRetaggingDestructionAndActivity) {
     EXPECT_EQ(e.findAllWithTag(soul), std::vector<GameObject*>{&d});
 }
 
+TEST(Transform, ObjectsOfSeveralTagsComeInCreationOrder) {
+    Engine e;
+    const Tag soul{"Soul"}, fuel{"Fuel"}, obstacle{"Obstacles"};
+    std::vector<GameObject*> made;
+    const char* tagsInTurn[] = {"Fuel", "Soul", "Untagged", "Obstacles", "Soul", "Fuel"};
+    for (const char* tag : tagsInTurn) made.push_back(&e.create(tag));
+    for (auto it = made.rbegin(); it != made.rend(); ++it) (*it)->setTag((*it)->name());
+    GameObject& parent = e.create("parent");
+    e.create("hidden", &parent).setTag("Soul");
+    parent.setActive(false);
+    made[4]->setTag("Fuel");
+    e.destroy(*made[0]);
+    std::vector<GameObject*> found{&parent};
+    e.collectWithTags({soul, fuel, obstacle}, found);
+    EXPECT_EQ(found, (std::vector<GameObject*>{made[1], made[3], made[4], made[5]}))
+        << "creation order, whatever the order of tagging; neither inactive nor destroyed ones";
+    e.collectWithTags({obstacle}, found);
+    EXPECT_EQ(found, std::vector<GameObject*>{made[3]});
+}
+
 TEST(Transform, ComponentsAddedLaterAreFoundByType) {
     Engine e;
     GameObject& o = e.create("o");

@@ -87,6 +87,15 @@ DrifterKind hazardKind(const engine::GameObject& object) {
     return DrifterKind::Obstacle;
 }
 
+/// The kind of an object that carries one of the drifters' tags.
+DrifterKind drifterKind(const engine::GameObject& object) {
+    const engine::Tag& tag = object.tagId();
+    if (tag == tags::Soul) return DrifterKind::Soul;
+    if (tag == tags::SpecialSoul) return DrifterKind::SpecialSoul;
+    if (tag == tags::Fuel) return DrifterKind::Fuel;
+    return hazardKind(object);
+}
+
 bool isClip(const engine::AudioClip& played, const engine::AudioClip& slot) {
     return !slot.name.empty() && played.name == slot.name;
 }
@@ -265,17 +274,11 @@ SteeringView Bot::view(const engine::GameObject& reaper) const {
 }
 
 const std::vector<Drifter>& Bot::drifters() {
-    std::vector<Drifter>& out = drifters_;
-    out.clear();
-    for (const auto& object : engine_.objects()) {
-        if (!object->activeInHierarchy() || object->destroyed()) continue;
-        const engine::Tag& tag = object->tagId();
-        if (tag == tags::Soul) out.push_back(drifterOf(*object, DrifterKind::Soul));
-        else if (tag == tags::SpecialSoul) out.push_back(drifterOf(*object, DrifterKind::SpecialSoul));
-        else if (tag == tags::Fuel) out.push_back(drifterOf(*object, DrifterKind::Fuel));
-        else if (tag == tags::Obstacles) out.push_back(drifterOf(*object, hazardKind(*object)));
-    }
-    return out;
+    // In creation order, as the plan adds up each lane's score in the order of the drifters.
+    engine_.collectWithTags({tags::Soul, tags::SpecialSoul, tags::Fuel, tags::Obstacles}, drifting_);
+    drifters_.clear();
+    for (const engine::GameObject* object : drifting_) drifters_.push_back(drifterOf(*object, drifterKind(*object)));
+    return drifters_;
 }
 
 void Bot::steer(const RunnerController& controller) {

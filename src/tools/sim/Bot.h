@@ -93,7 +93,9 @@ private:
     engine::Vec2 tapAt_;
     // The steering finger.
     engine::Vec2 fingerAt_;
-    /// This frame's drifting objects; kept between frames so that its storage is reused.
+    /// This frame's drifting objects, and what the autopilot makes of them; kept between frames so
+    /// that their storage is reused.
+    std::vector<engine::GameObject*> drifting_;
     std::vector<Drifter> drifters_;
     float targetY_ = 0;
     float homeX_ = 0;
