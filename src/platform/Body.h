@@ -20,6 +20,10 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+
+private:
+    friend class PhysicsWorld;
+    bool inWorld_ = false;  ///< between joining the physics world and leaving it
 };
 
 /// Where to draw an object: its position eased back along the last step of every body that carries it,

@@ -115,9 +115,23 @@ void GameObject::setPosition(Vec3 world) {
     }
     Vec3 origin, scale;
     parent_->worldTransform(origin, scale);
+    localPosition = localFor(world, origin, scale);
+}
+
+void GameObject::translate(Vec3 delta) {
+    if (!parent_) {
+        localPosition = localPosition + delta;
+        return;
+    }
+    Vec3 origin, scale;
+    parent_->worldTransform(origin, scale);
+    // The world position as worldTransform works it out, moved.
+    localPosition = localFor(origin + localPosition.scaled(scale) + delta, origin, scale);
+}
+
+Vec3 GameObject::localFor(Vec3 world, Vec3 origin, Vec3 scale) {
     auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
-    localPosition = {safeDiv(world.x - origin.x, scale.x), safeDiv(world.y - origin.y, scale.y),
-                     safeDiv(world.z - origin.z, scale.z)};
+    return {safeDiv(world.x - origin.x, scale.x), safeDiv(world.y - origin.y, scale.y), safeDiv(world.z - origin.z, scale.z)};
 }
 
 Vec3 GameObject::lossyScale() const {

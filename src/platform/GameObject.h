@@ -60,8 +60,9 @@ public:
     void worldTransform(Vec3& position, Vec3& scale) const;
     /// Moves the object so that its world position becomes world.
     void setPosition(Vec3 world);
-    /// Moves by a world-space offset.
-    void translate(Vec3 delta) { setPosition(position() + delta); }
+    /// Moves by a world-space offset: what setPosition(position() + delta) does, with one walk up
+    /// the hierarchy instead of two.
+    void translate(Vec3 delta);
     /// The product of all scales down to this object.
     Vec3 lossyScale() const;
 
@@ -116,6 +117,8 @@ private:
     GameObject(Engine& engine, std::string name);
 
     void attach(std::unique_ptr<Component> component);
+    /// The local position that puts the object at `world` under a parent at `origin` scaled by `scale`.
+    static Vec3 localFor(Vec3 world, Vec3 origin, Vec3 scale);
     void refreshActivity(bool parentActive);
 
     Engine* engine_;

@@ -4,6 +4,7 @@
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
+#include "platform/UprightShape.h"
 
 #include <box2d/box2d.h>
 
@@ -54,6 +55,10 @@ struct Proxy {
     }
 
     bool isCircle() const { return collider->shape == Collider::Shape::Circle; }
+    UprightShape shape() const {
+        if (isCircle()) return {centre, {extent[0], extent[0]}, 0};
+        return {centre, {extent[0], extent[1]}, box.m_radius};
+    }
     /// Its object was destroyed before the current step: it keeps its contacts as they stand until
     /// the end of the frame removes it, and meets nothing new meanwhile.
     bool outOfPlay() const {
@@ -121,7 +126,6 @@ struct PhysicsWorld::Impl {
     std::vector<Pair> pairs;
     std::unordered_set<uint64_t> pairKeys;
     std::vector<Body*> bodies;
-    std::unordered_set<const Body*> enabledBodies;
     std::vector<ContactEvent> events;      ///< for the next dispatch
     std::vector<ContactEvent> delivering;  ///< the dispatch under way
     size_t delivered = 0;                  ///< events of `delivering` handed out so far
@@ -142,7 +146,7 @@ struct PhysicsWorld::Impl {
 
     Body* nearestBody(const GameObject& object) const {
         for (const GameObject* o = &object; o; o = o->parent())
-            if (Body* body = o->get<Body>(); body && enabledBodies.contains(body)) return body;
+            if (Body* body = o->get<Body>(); body && body->inWorld_) return body;
         return nullptr;
     }
 
@@ -185,9 +189,7 @@ struct PhysicsWorld::Impl {
         const b2Vec2 displacement = centre - p.centre;
         p.centre = centre;
         p.xf.Set(centre, 0);
-        b2AABB bounds;
-        if (p.isCircle()) p.circle.ComputeAABB(&bounds, p.xf, 0);
-        else p.box.ComputeAABB(&bounds, p.xf, 0);
+        const b2AABB bounds = boundsOf(p.shape());
         const int slot = int(&p - proxies.data());
         if (p.proxyId == b2BroadPhase::e_nullProxy)
             p.proxyId = broadPhase.CreateProxy(reachAhead(bounds, displacement), reinterpret_cast<void*>(intptr_t(slot)));
@@ -215,7 +217,7 @@ struct PhysicsWorld::Impl {
             const Proxy& b = proxies[size_t(pair.b)];
             if (a.outOfPlay() || b.outOfPlay()) return false;
             const bool candidate = mayMeet(a, b) && broadPhase.TestOverlap(a.proxyId, b.proxyId);
-            const bool touching = candidate && shapesOverlap(a, b);
+            const bool touching = candidate && !clearlyApart(a.shape(), b.shape()) && shapesOverlap(a, b);
             if (touching != pair.touching) {
                 pair.touching = touching;
                 record(pair, touching);
@@ -231,12 +233,16 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>(engine
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::addBody(Body& body) {
-    if (impl_->enabledBodies.insert(&body).second) impl_->bodies.push_back(&body);
+    if (body.inWorld_) return;
+    body.inWorld_ = true;
+    impl_->bodies.push_back(&body);
 }
 
 void PhysicsWorld::removeBody(Body& body) {
     // Colliders that belonged to it find their new owner on the next step.
-    if (impl_->enabledBodies.erase(&body)) std::erase(impl_->bodies, &body);
+    if (!body.inWorld_) return;
+    body.inWorld_ = false;
+    std::erase(impl_->bodies, &body);
 }
 
 void PhysicsWorld::addCollider(Collider& collider) {

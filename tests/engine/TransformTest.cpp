@@ -37,6 +37,38 @@ TEST(Transform, ReparentingKeepsTheWorldPositionUnlessAskedNotTo) {
     EXPECT_EQ(c.position(), (Vec3{11, 1, 0}));
 }
 
+// The physics moves every body by translate, so its results must be the very floats of the long way.
+TEST(Transform, TranslateLandsWhereSetPositionOfPositionPlusTheOffsetDoes) {
+    struct Case {
+        Vec3 rootAt, rootScale, middleScale;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {1, 1, 1}, {1, 1, 1}},
+        {{1.3f, -2.7f, 0}, {3, 0.1f, 1}, {-0.7f, 1.9f, 2}},
+        {{1e4f, 3.3f, -1}, {0.333f, 7, 1}, {1, 0, 1}},
+    };
+    const Vec3 offsets[] = {{0.1f, -0.23f, 0}, {-13.5f, 1e-3f, 0.5f}};
+    for (const Case& c : cases) {
+        for (const Vec3 offset : offsets) {
+            Engine e;
+            GameObject& root = e.create("root");
+            root.localPosition = c.rootAt;
+            root.localScale = c.rootScale;
+            GameObject& middle = e.create("middle", &root);
+            middle.localPosition = {0.77f, -1.1f, 0};
+            middle.localScale = c.middleScale;
+            GameObject& quick = e.create("quick", &middle);
+            GameObject& slow = e.create("slow", &middle);
+            quick.localPosition = slow.localPosition = {2.9f, 0.41f, 0.3f};
+            quick.translate(offset);
+            slow.setPosition(slow.position() + offset);
+            EXPECT_EQ(quick.localPosition, slow.localPosition) << "scales " << c.rootScale.x << ", " << c.middleScale.x;
+            root.translate(offset);
+            EXPECT_EQ(root.localPosition, c.rootAt + offset);
+        }
+    }
+}
+
 TEST(Transform, FindByTagAndNameSeeOnlyActiveObjects) {
     Engine e;
     GameObject& a = e.create("reaper");
