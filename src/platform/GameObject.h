@@ -110,6 +110,9 @@ public:
     /// The physics step in which destruction was requested (-1 outside a step): contacts of that
     /// step still reach the object.
     long long destroyedInStep() const { return destroyedInStep_; }
+    /// Its place in the order of creation, never given twice in an engine's life: it tells a new
+    /// object from an old one that had the same address.
+    uint64_t serial() const { return serial_; }
     Engine& engine() const { return *engine_; }
 
 private:

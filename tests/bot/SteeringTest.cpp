@@ -58,4 +58,28 @@ TEST(Steering, CallsAWallOfObstaclesUnavoidable) {
     EXPECT_TRUE(sim::planSteering(lane(), wall).hazardUnavoidable);
 }
 
+// The autopilot keeps one planner for every frame: nothing of one plan may leak into the next.
+TEST(Steering, APlannerUsedAgainPlansAsAFreshOneDoes) {
+    sim::SteeringPlanner planner;
+    std::vector<Drifter> wall;
+    for (float y = -4; y <= 4; y += 0.5f) wall.push_back(at(DrifterKind::Obstacle, -3.5f, y));
+    sim::SteeringView narrow = lane(0.3f);
+    narrow.minY = -1.5f;
+    narrow.maxY = 2;
+    narrow.currentTargetY = 1;
+    const std::pair<sim::SteeringView, std::vector<Drifter>> frames[] = {
+        {lane(), wall},
+        {narrow, {at(DrifterKind::Fuel, 4, 1.5f), at(DrifterKind::Jester, 2, 1)}},
+        {lane(), {at(DrifterKind::Soul, 5, -2.5f)}},
+        {lane(), {}},
+    };
+    for (const auto& [view, drifters] : frames) {
+        const sim::SteeringPlan again = planner.plan(view, drifters);
+        const sim::SteeringPlan fresh = sim::planSteering(view, drifters);
+        EXPECT_EQ(again.targetY, fresh.targetY);
+        EXPECT_EQ(again.hazardUnavoidable, fresh.hazardUnavoidable);
+        EXPECT_EQ(again.collectiblesAhead, fresh.collectiblesAhead);
+    }
+}
+
 } // namespace

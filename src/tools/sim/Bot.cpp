@@ -65,10 +65,13 @@ void addTree(const engine::GameObject& object, Box& box) {
     for (const engine::GameObject* child : object.children()) addTree(*child, box);
 }
 
-/// The colliders of the descendants that carry one of two tags (the object's own included).
-void addTagged(const engine::GameObject& object, const engine::Tag& a, const engine::Tag& b, Box& box) {
-    if (object.compareTag(a) || object.compareTag(b)) addColliders(object, box);
-    for (const engine::GameObject* child : object.children()) addTagged(*child, a, b, box);
+/// The reaper's colliders that hazards hurt (its body's) and those that collect (body and scythe),
+/// the object's own included, in one walk down its tree.
+void addReaperParts(const engine::GameObject& object, Box& body, Box& reach) {
+    const bool isBody = object.compareTag(tags::ReaperBody);
+    if (isBody) addColliders(object, body);
+    if (isBody || object.compareTag(tags::Scythe)) addColliders(object, reach);
+    for (const engine::GameObject* child : object.children()) addReaperParts(*child, body, reach);
 }
 
 Drifter drifterOf(const engine::GameObject& object, DrifterKind kind) {
@@ -87,13 +90,12 @@ DrifterKind hazardKind(const engine::GameObject& object) {
     return DrifterKind::Obstacle;
 }
 
-/// The kind of an object that carries one of the drifters' tags.
-DrifterKind drifterKind(const engine::GameObject& object) {
-    const engine::Tag& tag = object.tagId();
+/// The kind that a drifter's tag tells; the obstacles' tag leaves it to the components.
+DrifterKind drifterKind(const engine::Tag& tag) {
     if (tag == tags::Soul) return DrifterKind::Soul;
     if (tag == tags::SpecialSoul) return DrifterKind::SpecialSoul;
     if (tag == tags::Fuel) return DrifterKind::Fuel;
-    return hazardKind(object);
+    return DrifterKind::Obstacle;
 }
 
 bool isClip(const engine::AudioClip& played, const engine::AudioClip& slot) {
@@ -253,8 +255,7 @@ SteeringView Bot::view(const engine::GameObject& reaper) const {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return v;
     Box body, reach;
-    addTagged(reaper, tags::ReaperBody, tags::ReaperBody, body);
-    addTagged(reaper, tags::ReaperBody, tags::Scythe, reach);
+    addReaperParts(reaper, body, reach);
     if (body.empty()) addColliders(reaper, body);
     if (reach.empty()) reach = body;
     const engine::Vec3 at = reaper.position();
@@ -277,7 +278,21 @@ const std::vector<Drifter>& Bot::drifters() {
     // In creation order, as the plan adds up each lane's score in the order of the drifters.
     engine_.collectWithTags({tags::Soul, tags::SpecialSoul, tags::Fuel, tags::Obstacles}, drifting_);
     drifters_.clear();
-    for (const engine::GameObject* object : drifting_) drifters_.push_back(drifterOf(*object, drifterKind(*object)));
+    hazardsNow_.clear();
+    size_t known = 0;
+    for (const engine::GameObject* object : drifting_) {
+        DrifterKind kind = drifterKind(object->tagId());
+        if (kind == DrifterKind::Obstacle) {
+            // Both lists are in creation order: last frame's hazards are passed over as this frame's go by.
+            const uint64_t serial = object->serial();
+            while (known < hazardsSeen_.size() && hazardsSeen_[known].serial < serial) ++known;
+            const bool seen = known < hazardsSeen_.size() && hazardsSeen_[known].serial == serial;
+            kind = seen ? hazardsSeen_[known].kind : hazardKind(*object);
+            hazardsNow_.push_back({serial, kind});
+        }
+        drifters_.push_back(drifterOf(*object, kind));
+    }
+    hazardsSeen_.swap(hazardsNow_);
     return drifters_;
 }
 
@@ -292,7 +307,7 @@ void Bot::steer(const RunnerController& controller) {
         needsHome_ = false;
     }
     const SteeringView v = view(*reaper);
-    const SteeringPlan plan = planSteering(v, drifters());
+    const SteeringPlan plan = planner_.plan(v, drifters());
     // Back from the body's centre to the reaper's origin, which the finger pulls.
     targetY_ = plan.targetY - (v.reaperY - reaper->position().y);
     holdFinger({homeX_, targetY_});

@@ -3,6 +3,7 @@
 #include "tools/sim/RunStats.h"
 #include "tools/sim/Steering.h"
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -97,6 +98,14 @@ private:
     /// that their storage is reused.
     std::vector<engine::GameObject*> drifting_;
     std::vector<Drifter> drifters_;
+    /// The hazards of the last frame and this one, by creation order, with their kinds: a hazard's
+    /// kind takes a search of its components, which is made once in its life rather than every frame.
+    struct HazardSeen {
+        uint64_t serial;
+        DrifterKind kind;
+    };
+    std::vector<HazardSeen> hazardsSeen_, hazardsNow_;
+    SteeringPlanner planner_;
     float targetY_ = 0;
     float homeX_ = 0;
     bool needsHome_ = true;

@@ -6,6 +6,23 @@
 #include <cmath>
 
 namespace sim {
+
+/// One object that passes the reaper within the horizon, with everything about it that does not
+/// depend on the lane worked out once per plan instead of once per lane.
+struct Crossing {
+    const Drifter* drifter;
+    bool hazard;
+    /// When its extent starts to overlap the reaper's.
+    float enter;
+    /// What is left of the reaper's distance to the lane at the three moments the gap is checked:
+    /// the reaper closes in on the finger exponentially, at the steering gain.
+    float remaining[3];
+    /// The reaper's half height that counts: the body for hazards, the reach for collectibles.
+    float halfHeight;
+    /// A collectible's worth, less the further ahead it is.
+    float value;
+};
+
 namespace {
 
 /// Objects further ahead than this many seconds do not count yet.
@@ -51,22 +68,6 @@ bool passage(const SteeringView& v, const Drifter& d, float halfWidth, Passage& 
     return out.exit >= 0 && out.enter <= kHorizonSeconds;
 }
 
-/// One object that passes the reaper within the horizon, with everything about it that does not
-/// depend on the lane worked out once per plan instead of once per lane.
-struct Crossing {
-    const Drifter* drifter;
-    bool hazard;
-    /// When its extent starts to overlap the reaper's.
-    float enter;
-    /// What is left of the reaper's distance to the lane at the three moments the gap is checked:
-    /// the reaper closes in on the finger exponentially, at the steering gain.
-    float remaining[3];
-    /// The reaper's half height that counts: the body for hazards, the reach for collectibles.
-    float halfHeight;
-    /// A collectible's worth, less the further ahead it is.
-    float value;
-};
-
 Crossing crossingOf(const SteeringView& v, const Drifter& d, bool hazard, const Passage& p) {
     Crossing c{&d, hazard, p.enter, {}, hazard ? v.bodyHalfHeight : v.reachHalfHeight, 0};
     const float moments[3] = {p.enter, 0.5f * (p.enter + p.exit), std::max(p.enter, p.exit)};
@@ -76,15 +77,13 @@ Crossing crossingOf(const SteeringView& v, const Drifter& d, bool hazard, const 
 }
 
 /// The objects of this frame that any lane could meet, in the order they were given.
-std::vector<Crossing> crossings(const SteeringView& v, const std::vector<Drifter>& drifters) {
-    std::vector<Crossing> out;
-    out.reserve(drifters.size());
+void crossings(const SteeringView& v, const std::vector<Drifter>& drifters, std::vector<Crossing>& out) {
+    out.clear();
     for (const Drifter& d : drifters) {
         const bool hazard = isHazard(d.kind);
         Passage p;
         if (passage(v, d, hazard ? v.bodyHalfWidth : v.reachHalfWidth, p)) out.push_back(crossingOf(v, d, hazard, p));
     }
-    return out;
 }
 
 /// The smallest vertical gap between the object and the reaper's extent while they overlap, the
@@ -102,10 +101,14 @@ float closestGap(const Crossing& c, float lane, float from) {
 /// worked out in one straight loop. Each lane still adds its terms in the crossings' order, so the
 /// scores come out as if each lane were summed on its own.
 struct LaneScores {
-    std::vector<float> lane, score, hazardCost, gap;
+    std::vector<float> &lane, &score, &hazardCost, &gap;
 
-    LaneScores(const SteeringView& v, int lanes)
-        : lane(size_t(lanes)), score(size_t(lanes)), hazardCost(size_t(lanes)), gap(size_t(lanes)) {
+    LaneScores(const SteeringView& v, int lanes, SteeringPlanner::Lanes& storage)
+        : lane(storage.lane), score(storage.score), hazardCost(storage.hazardCost), gap(storage.gap) {
+        lane.resize(size_t(lanes));
+        score.resize(size_t(lanes));
+        hazardCost.assign(size_t(lanes), 0.0f);
+        gap.resize(size_t(lanes));
         for (size_t i = 0; i < lane.size(); ++i) {
             lane[i] = std::min(v.maxY, v.minY + float(i) * kLaneStep);
             score[i] = -kMoveCost * std::fabs(lane[i] - v.currentTargetY);
@@ -132,12 +135,16 @@ struct LaneScores {
 
 } // namespace
 
-SteeringPlan planSteering(const SteeringView& view, const std::vector<Drifter>& drifters) {
-    const std::vector<Crossing> ahead = crossings(view, drifters);
+SteeringPlanner::SteeringPlanner() = default;
+SteeringPlanner::~SteeringPlanner() = default;
+
+SteeringPlan SteeringPlanner::plan(const SteeringView& view, const std::vector<Drifter>& drifters) {
+    crossings(view, drifters, ahead_);
+    const std::vector<Crossing>& ahead = ahead_;
     SteeringPlan plan;
     plan.targetY = std::clamp(view.currentTargetY, view.minY, view.maxY);
     float best = -1e30f;
-    LaneScores lanes(view, std::max(1, int((view.maxY - view.minY) / kLaneStep) + 1));
+    LaneScores lanes(view, std::max(1, int((view.maxY - view.minY) / kLaneStep) + 1), lanes_);
     for (const Crossing& c : ahead) lanes.add(c, view.reaperY);
     for (size_t i = 0; i < lanes.lane.size(); ++i) {
         if (const float score = lanes.total(i); score > best) {
@@ -156,6 +163,11 @@ SteeringPlan planSteering(const SteeringView& view, const std::vector<Drifter>& 
             plan.hazardUnavoidable = true;
     }
     return plan;
+}
+
+SteeringPlan planSteering(const SteeringView& view, const std::vector<Drifter>& drifters) {
+    SteeringPlanner planner;
+    return planner.plan(view, drifters);
 }
 
 } // namespace sim

@@ -39,8 +39,32 @@ struct SteeringPlan {
     int collectiblesAhead = 0;
 };
 
+struct Crossing;
+
 /// Chooses the height the finger should hold: the reaper follows a held finger at five times the gap
 /// per second, so each lane is judged by where the reaper will actually be when each object passes.
+/// It keeps its working lists from one plan to the next, as the autopilot plans every frame.
+class SteeringPlanner {
+public:
+    SteeringPlanner();
+    ~SteeringPlanner();
+    SteeringPlanner(const SteeringPlanner&) = delete;
+    SteeringPlanner& operator=(const SteeringPlanner&) = delete;
+
+    SteeringPlan plan(const SteeringView& view, const std::vector<Drifter>& drifters);
+
+    /// Per lane: its height, its worth from collectibles, its cost from hazards, and the gap to the
+    /// object being added.
+    struct Lanes {
+        std::vector<float> lane, score, hazardCost, gap;
+    };
+
+private:
+    std::vector<Crossing> ahead_;
+    Lanes lanes_;
+};
+
+/// One plan, with a planner of its own.
 SteeringPlan planSteering(const SteeringView& view, const std::vector<Drifter>& drifters);
 
 } // namespace sim
