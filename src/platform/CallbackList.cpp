@@ -21,7 +21,7 @@ void CallbackList::run(bool (*due)(const Component&)) {
         if (!(c->*has_) || !c->started_ || !due(*c)) continue;
         (c->*callback_)();
         if (c->*has_) continue;
-        without_.insert(typeid(*c));
+        without_.insert(&typeid(*c));
         lapsed = true;
     }
     if (lapsed) std::erase_if(components_, [this](const Component* c) { return lacksCallback(*c); });
@@ -32,7 +32,7 @@ void CallbackList::eraseDestroyed() {
 }
 
 bool CallbackList::lacksCallback(const Component& component) const {
-    return !(component.*has_) || (!without_.empty() && without_.contains(typeid(component)));
+    return !(component.*has_) || without_.contains(&typeid(component));
 }
 
 } // namespace engine

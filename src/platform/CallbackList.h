@@ -1,5 +1,5 @@
 #pragma once
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_set>
 #include <vector>
 
@@ -30,8 +30,9 @@ private:
     bool Component::*has_;
     void (Component::*callback_)();
     std::vector<Component*> components_;
-    /// The classes whose callback is the empty one.
-    std::unordered_set<std::type_index> without_;
+    /// The classes whose callback is the empty one. By the address of their type_info, which is
+    /// cheap to hash: a class with two of them would only join the list again, and leave it again.
+    std::unordered_set<const std::type_info*> without_;
 };
 
 } // namespace engine
