@@ -205,6 +205,13 @@ GameObject* Engine::findAny(std::string_view name) const {
     return nullptr;
 }
 
+GameObject* Engine::findBySerial(uint64_t serial) const {
+    // The objects are kept in creation order, which is the order of their serials.
+    const auto at = std::lower_bound(objects_.begin(), objects_.end(), serial,
+                                     [](const std::unique_ptr<GameObject>& o, uint64_t s) { return o->serial_ < s; });
+    return at != objects_.end() && (*at)->serial_ == serial ? at->get() : nullptr;
+}
+
 bool Engine::callable(const Component& component) {
     const GameObject& object = *component.object_;
     return object.activeInHierarchy_ && !object.destroyed_;

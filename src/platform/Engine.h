@@ -69,6 +69,9 @@ public:
     GameObject* find(std::string_view name) const;
     /// An object with that name, active or not, or none.
     GameObject* findAny(std::string_view name) const;
+    /// The object with that serial (GameObject::serial), active or not, or none once it is gone: a
+    /// hold on an object that cannot mistake a newer one at the same address for it.
+    GameObject* findBySerial(uint64_t serial) const;
     /// Every active object with one of the tags, in creation order (the order of objects()), into
     /// `out`, which is cleared first: for searches every frame, with storage the caller keeps.
     void collectWithTags(std::initializer_list<Tag> tags, std::vector<GameObject*>& out) const;

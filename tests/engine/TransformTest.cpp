@@ -191,6 +191,28 @@ TEST(Transform, ObjectsOfSeveralTagsComeInCreationOrder) {
     EXPECT_EQ(found, std::vector<GameObject*>{made[3]});
 }
 
+TEST(Transform, AnObjectIsFoundByItsSerialUntilItIsGone) {
+    Engine e;
+    GameObject& first = e.create("first");
+    GameObject& doomed = e.create("doomed", &first);
+    GameObject& last = e.create("last");
+    last.setActive(false);
+    const uint64_t doomedSerial = doomed.serial();
+    EXPECT_LT(first.serial(), doomedSerial);
+    EXPECT_LT(doomedSerial, last.serial());
+    EXPECT_EQ(e.findBySerial(first.serial()), &first);
+    EXPECT_EQ(e.findBySerial(last.serial()), &last) << "active or not";
+    e.destroy(doomed);
+    EXPECT_EQ(e.findBySerial(doomedSerial), &doomed) << "until the frame ends";
+    e.frame(1.0f / 60);
+    EXPECT_EQ(e.findBySerial(doomedSerial), nullptr);
+    const GameObject& next = e.create("next");
+    EXPECT_GT(next.serial(), last.serial()) << "a serial is never given twice";
+    EXPECT_EQ(e.findBySerial(doomedSerial), nullptr);
+    EXPECT_EQ(e.findBySerial(next.serial()), &next);
+    EXPECT_EQ(e.findBySerial(next.serial() + 1), nullptr);
+}
+
 TEST(Transform, ComponentsAddedLaterAreFoundByType) {
     Engine e;
     GameObject& o = e.create("o");

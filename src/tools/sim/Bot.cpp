@@ -165,15 +165,13 @@ void Bot::answered(bool tapped) {
 
 const RunnerController* Bot::runController() {
     // Searching every component each frame costs more than the engine's own frame; the object is
-    // checked instead, which a scene load or a new run takes away.
-    for (const auto& object : engine_.objects()) {
-        if (object.get() != controllerObject_) continue;
-        if (object->activeInHierarchy() && !object->destroyed() && object->get<RunnerController>() == controller_)
-            return controller_;
-        break;
+    // held by its serial instead, and a scene load or a new run takes it away.
+    if (controller_) {
+        const engine::GameObject* object = engine_.findBySerial(controllerSerial_);
+        if (object && object->activeInHierarchy() && !object->destroyed()) return controller_;
     }
     controller_ = engine_.findComponent<RunnerController>();
-    controllerObject_ = controller_ ? &controller_->gameObject() : nullptr;
+    if (controller_) controllerSerial_ = controller_->gameObject().serial();
     return controller_;
 }
 

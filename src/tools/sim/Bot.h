@@ -84,7 +84,7 @@ private:
     SoundTap tap_;
     std::vector<RunRecord> runs_;
     const RunnerController* controller_ = nullptr;
-    const engine::GameObject* controllerObject_ = nullptr;
+    uint64_t controllerSerial_ = 0;  ///< its object's
 
     // The tap in flight: down this frame, up the next.
     bool tapDown_ = false;
