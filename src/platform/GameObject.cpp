@@ -133,7 +133,8 @@ Vec3 GameObject::localFor(Vec3 world, Vec3 origin, Vec3 scale) {
     // Most parents are unscaled, and a division by one, which gives its dividend exactly, is the
     // slowest step of a move.
     auto safeDiv = [](float a, float b) { return b == 1 ? a : b != 0 ? a / b : 0.0f; };
-    return {safeDiv(world.x - origin.x, scale.x), safeDiv(world.y - origin.y, scale.y), safeDiv(world.z - origin.z, scale.z)};
+    return {safeDiv(world.x - origin.x, scale.x), safeDiv(world.y - origin.y, scale.y),
+            safeDiv(world.z - origin.z, scale.z)};
 }
 
 Vec3 GameObject::lossyScale() const {

@@ -140,7 +140,8 @@ const Picture& PictureCache::picture(const std::string& id, float width, float h
         if (large || (!p.drawable() && !p.pending)) return p;
     }
     const art::SpriteRecipe* recipe = art::findSprite(id);
-    const float painted = recipe ? paintScale(needed(recipe->width, recipe->height, recipe->slice > 0, recipe->vertical)) : 1.0f;
+    const float painted =
+        recipe ? paintScale(needed(recipe->width, recipe->height, recipe->slice > 0, recipe->vertical)) : 1.0f;
     // A new entry always has an order out: this one, or one still in hand from before it was dropped.
     const bool ordered = painter_.order(id, painted);
     if (it == pictures_.end())
