@@ -29,7 +29,7 @@ struct SpriteRecipe {
     /// Laid side by side over and over: its left edge must meet its right edge without a seam.
     bool repeats = false;
     /// Changes only from top to bottom (a gradient): a strip of it is all there is to paint, laid side by side
-    /// across its box however wide that is shown. It repeats too.
+    /// across its box however wide that is shown; so it repeats too, and says so.
     bool vertical = false;
 };
 
