@@ -8,8 +8,9 @@ inline constexpr int kRoomWidth = 640, kRoomHeight = 360;
 inline constexpr int kFurnitureWidth = 280, kFurnitureHeight = 210;
 inline constexpr int kPlateSlice = 28;   ///< Corner extent of the 120 x 60 count plate.
 inline constexpr int kCardSlice = 36;    ///< Corner extent of the 120 x 120 theme card.
-/// Design size of the veil: a strip of it, an eighth of its screen-sized box's height in units.
-inline constexpr int kVeilStripWidth = 8, kVeilStripHeight = 90;
+/// Design size of the veil: a strip of it, laid five times across the screen (it changes only from top to
+/// bottom).
+inline constexpr int kVeilStripWidth = 32, kVeilStripHeight = 90;
 
 // The room.
 /// The reaper's room at dusk: a window on the sky, the stone arch of the portal, the rug he stands on.
