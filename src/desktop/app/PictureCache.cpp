@@ -473,22 +473,22 @@ void PictureCache::dropFittedBelow(const std::string& id, float scale) {
     dropFittedIf(id, [scale](const Fit&, const Fitted& f) { return !f.ordered && f.scale < scale; });
 }
 
-PictureCache::FittedMap::iterator PictureCache::oldestFittedBefore(long before) {
+size_t PictureCache::dropOldestFittedBefore(long before) {
     auto oldest = fitted_.end();
     for (auto it = fitted_.begin(); it != fitted_.end(); ++it)
         if ((it->second.texture || it->second.split) && it->second.lastFrame < before &&
             (oldest == fitted_.end() || it->second.lastFrame < oldest->second.lastFrame))
             oldest = it;
-    return oldest;
+    if (oldest == fitted_.end()) return 0;
+    const size_t bytes = oldest->second.bytes;
+    release(oldest->second);
+    fitted_.erase(oldest);
+    return bytes;
 }
 
 void PictureCache::trimFitted() {
-    while (fittedBytes_ > kFittedBudget) {
-        const auto oldest = oldestFittedBefore(frame_);
-        if (oldest == fitted_.end()) return;
-        release(oldest->second);
-        fitted_.erase(oldest);
-    }
+    while (fittedBytes_ > kFittedBudget)
+        if (dropOldestFittedBefore(frame_) == 0) return;
 }
 
 void PictureCache::trimRestingFitted() {
@@ -497,11 +497,9 @@ void PictureCache::trimRestingFitted() {
     for (const auto& [key, f] : fitted_)
         if (f.lastFrame < resting) bytes += f.bytes;
     while (bytes > kRestingFittedBudget) {
-        const auto oldest = oldestFittedBefore(resting);
-        if (oldest == fitted_.end()) return;
-        bytes -= oldest->second.bytes;
-        release(oldest->second);
-        fitted_.erase(oldest);
+        const size_t dropped = dropOldestFittedBefore(resting);
+        if (dropped == 0) return;
+        bytes -= dropped;
     }
 }
 

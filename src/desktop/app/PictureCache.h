@@ -132,7 +132,6 @@ private:
         /// The scale of the picture it was laid from.
         float scale = 0;
     };
-    using FittedMap = std::map<std::pair<std::string, Fit>, Fitted>;
     /// Uploads painted as the picture of its id, unless a larger one is there already or its copies serve;
     /// the bytes uploaded.
     size_t install(const Painting& painted);
@@ -186,13 +185,14 @@ private:
     /// Lets go of the sized textures not drawn this frame or the last, those drawn longest ago first, until
     /// the rest of them fit a budget of their own.
     void trimRestingFitted();
-    /// The sized texture drawn longest ago of those last drawn before frame before; fitted_.end() if none.
-    FittedMap::iterator oldestFittedBefore(long before);
+    /// Lets go of the sized texture drawn longest ago of those last drawn before frame before; its bytes, or 0
+    /// when there is none.
+    size_t dropOldestFittedBefore(long before);
 
     SDL_Renderer& renderer_;
     PaintWorker& painter_;
     std::map<std::string, Kept, std::less<>> pictures_;
-    FittedMap fitted_;
+    std::map<std::pair<std::string, Fit>, Fitted> fitted_;
     /// Paintings collected and not yet uploaded: a frame uploads only so many bytes.
     std::deque<Painting> uploads_;
     /// The bytes of uploads_, which the painter is told of.
