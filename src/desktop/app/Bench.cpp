@@ -8,6 +8,7 @@
 #include <cmath>
 #include <ctime>
 #include <iomanip>
+#include <thread>
 
 namespace desktop {
 namespace {
@@ -33,6 +34,17 @@ double percentile(std::vector<double> samples, double q) {
     return samples[std::clamp<size_t>(rank, 1, samples.size()) - 1];
 }
 
+void FramePacer::wait() {
+    constexpr std::chrono::nanoseconds kFrame{1'000'000'000 / 60};
+    const auto now = std::chrono::steady_clock::now();
+    if (next_ < now) {
+        next_ = now + kFrame;
+        return;
+    }
+    std::this_thread::sleep_until(next_);
+    next_ += kFrame;
+}
+
 void FrameSections::mark(std::string name) {
     close();
     name_ = std::move(name);
@@ -40,13 +52,10 @@ void FrameSections::mark(std::string name) {
 }
 
 void FrameSections::time(const std::function<void()>& frame) {
-    if (!open_) {
-        frame();
-        return;
-    }
     const double before = threadCpuMs();
     frame();
-    samples_.push_back(threadCpuMs() - before);
+    if (open_) samples_.push_back(threadCpuMs() - before);
+    if (paced_) pacer_.wait();
 }
 
 void FrameSections::close() {
@@ -62,10 +71,12 @@ BenchFigures runBench(Desktop& desktop, int frames, std::chrono::steady_clock::t
     BenchFigures figures;
     std::vector<double> cpu;
     cpu.reserve(size_t(std::max(frames, 0)));
+    FramePacer pacer;
     for (int i = 0; i < frames; ++i) {
         const double before = threadCpuMs();
         desktop.frame(1.0f / 60.0f);
         cpu.push_back(threadCpuMs() - before);
+        pacer.wait();
         if (i == 0)
             figures.firstFrameMs =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - programStart).count();

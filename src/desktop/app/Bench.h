@@ -42,10 +42,25 @@ double percentile(std::vector<double> samples, double q);
 /// Peak resident memory of the process so far, in kilobytes.
 long peakResidentKb();
 
+/// Holds frames to 60 a second of wall time, as a screen's refresh does. Run as fast as they go, frames
+/// would outrun the painter tenfold: a view would be timed while its pictures were still on the easel,
+/// drawn as nothing, where a player sees them a few frames after it opens.
+class FramePacer {
+public:
+    /// Waits until a frame's time has passed since the last wait; after a frame that ran longer, the next
+    /// is timed from now.
+    void wait();
+
+private:
+    std::chrono::steady_clock::time_point next_{};
+};
+
 /// Times frames into named sections, for a script that walks through the game's views and marks each.
 /// Frames before the first mark are not timed: they set the stage.
 class FrameSections {
 public:
+    /// paced: each frame is held to its 1/60 s of wall time (see FramePacer), timed or not.
+    explicit FrameSections(bool paced = false) : paced_(paced) {}
     /// Ends the open section, if any, and starts one called name.
     void mark(std::string name);
     /// Runs one frame, timing its CPU time into the open section (untimed when none is open).
@@ -62,9 +77,11 @@ private:
     std::vector<double> samples_;
     bool open_ = false;
     std::vector<SectionFigures> ended_;
+    bool paced_;
+    FramePacer pacer_;
 };
 
-/// Runs frames of 1/60 s as fast as they go and measures them.
+/// Runs frames of 1/60 s, each held to its 1/60 s of wall time, and measures them.
 BenchFigures runBench(Desktop& desktop, int frames, std::chrono::steady_clock::time_point programStart);
 
 /// Prints the figures, one per line.

@@ -25,9 +25,9 @@ struct WindowOptions {
 
 constexpr const char* kWindowHelp =
     "  --headless         no window on screen (offscreen video, software renderer)\n"
-    "  --bench-frames N   run N frames offscreen and print their timings; with --script, time the\n"
-    "                     script's frames in the sections its 'bench-mark NAME' lines start, then\n"
-    "                     N frames more in the last one\n";
+    "  --bench-frames N   run N frames offscreen, 60 a second, and print their timings; with --script,\n"
+    "                     time the script's frames in the sections its 'bench-mark NAME' lines start,\n"
+    "                     then N frames more in the last one\n";
 
 /// Takes the window's own options out of args; an error message for a malformed one.
 std::optional<std::string> takeWindowOptions(std::vector<std::string>& args, WindowOptions& options) {
@@ -144,7 +144,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         desktop.start(options.startScene, options.tutorialDone);
-        desktop::FrameSections sections;
+        // Timed frames come at a screen's pace; a script played for its checks goes as fast as it can.
+        desktop::FrameSections sections(window.benchFrames > 0);
         if (window.benchFrames > 0 && script) {
             status = playScript(desktop, *script, options.maxSeconds, sections);
             if (!sections.open()) sections.mark("end");
