@@ -304,4 +304,29 @@ TEST_F(PictureCacheTest, APieceLaidAtANewSizeLetsGoOfTheSizeItLeft) {
     EXPECT_TRUE(laid(tinted).texture);
 }
 
+TEST_F(PictureCacheTest, ATranslucentPieceAtANewSizeEachFrameIsLaidOnTheMove) {
+    // A pulsing glow: no size held long enough for a copy of its own.
+    const auto laid = [&](int size) {
+        return cache_.fitted("a", cache_.picture("a", 1000, 1000, 0), desktop::Fit{size, size}, 200);
+    };
+    const auto frame = [&] {
+        cache_.endFrame();
+        cache_.beginFrame();
+    };
+    laid(500);
+    cache_.settle();
+    // Its first frame at a size without a copy may be a view's first, waiting for its copies: scaled.
+    frame();
+    EXPECT_FALSE(laid(501));
+    for (int size = 502; size < 506; ++size) {
+        frame();
+        const desktop::Laid moving = laid(size);
+        EXPECT_TRUE(moving.texture && moving.onTheMove) << size;
+    }
+    // Back at the size whose copy came with the picture, it is that copy.
+    frame();
+    const desktop::Laid resting = laid(500);
+    EXPECT_TRUE(resting.texture && !resting.onTheMove);
+}
+
 } // namespace

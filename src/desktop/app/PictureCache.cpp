@@ -51,6 +51,10 @@ constexpr size_t kUploadBytes = size_t(4) << 20;
 constexpr long kWholeFrames = 30;
 // A painting arriving when its copies have served every size for this many frames is not uploaded at all.
 constexpr long kArrivalFrames = 2;
+// A piece on the move not laid for this many frames lets its pixels go: it has come to rest, or gone.
+constexpr long kMovingFrames = 30;
+// A piece on the move is at rest once a size has held this many frames running, and gets a copy of it.
+constexpr int kRestingFrames = 30;
 
 size_t bytesOf(const Picture& p) { return size_t(p.width) * size_t(p.height) * 4; }
 size_t bytesOf(const Fit& fit) { return size_t(fit.width) * size_t(fit.height) * 4; }
@@ -114,7 +118,8 @@ void copySliced(SDL_Renderer& renderer, SDL_Texture* texture, int sourceCorner, 
     }
 }
 
-PictureCache::PictureCache(SDL_Renderer& renderer, PaintWorker& painter) : renderer_(renderer), painter_(painter) {}
+PictureCache::PictureCache(SDL_Renderer& renderer, PaintWorker& painter)
+    : renderer_(renderer), painter_(painter), moving_(renderer) {}
 
 PictureCache::~PictureCache() {
     for (auto& [key, f] : fitted_) release(f);
@@ -203,6 +208,7 @@ size_t PictureCache::install(const Painting& painted) {
     SDL_DestroyTexture(it->second.picture.texture);
     it->second.picture = made;
     it->second.awaiting = false;
+    moving_.forget(painted.id);
     return uploaded;
 }
 
@@ -284,7 +290,9 @@ Laid PictureCache::fitted(const std::string& id, const Picture& picture, const F
         // A picture painted again for a new size is no opening view: its copies stand in meanwhile.
         const bool opening =
             kept.shownFrom == frame_ || (kept.awaiting && kept.orderedFrame == frame_ && !picture.evicted);
-        if (opening || f.steady >= kSteadyFrames) {
+        // A piece on the move holds each size a moment; a copy would come after it had moved on.
+        const int holds = moving_.holds(id) ? kRestingFrames : kSteadyFrames;
+        if (opening || f.steady >= holds) {
             painter_.orderFit(id, picture.scale, fit);
             f.ordered = true;
         }
@@ -302,7 +310,27 @@ Laid PictureCache::fitted(const std::string& id, const Picture& picture, const F
     // Nothing laid at this size: the caller scales the picture, or what stands in for it. A copy on order
     // is waited for; only a size that will not hold needs the picture itself.
     if (!f.ordered) kept.wholeFrame = frame_;
-    return picture.evicted ? standIn(id, fit) : Laid{};
+    return picture.evicted ? standIn(id, fit) : layMoving(id, kept, picture, fit, f.ordered, alpha);
+}
+
+Laid PictureCache::layMoving(const std::string& id, Kept& kept, const Picture& picture, const Fit& fit, bool ordered,
+                             Uint8 alpha) {
+    if (picture.opaque || fit.corner > 0 || !picture.texture) return {};
+    // Scaled at a new size each frame is a piece on the move, not a view's first frames waiting for their
+    // copies, nor one shown at a new size that holds it; once on the move, it is laid here until at rest.
+    const bool moved = kept.scaledFrame == frame_ - 1 && (kept.scaledWidth != fit.width || kept.scaledHeight != fit.height);
+    kept.scaledFrame = frame_;
+    kept.scaledWidth = fit.width;
+    kept.scaledHeight = fit.height;
+    const bool onTheMove = moving_.holds(id) || (moved && !ordered);
+    if (!onTheMove) return {};
+    SDL_Texture* laid = moving_.lay(id, picture.texture, fit, alpha, frame_);
+    return {laid, nullptr, false, false, laid != nullptr};
+}
+
+void PictureCache::keep(const std::string& id, const Fit& fit) {
+    const auto it = fitted_.find({id, fit});
+    if (it != fitted_.end()) it->second.lastFrame = frame_;
 }
 
 bool PictureCache::servedByCopies(const std::string& id, const Kept& kept, long frames) const {
@@ -507,6 +535,7 @@ void PictureCache::endFrame() {
     ++frame_;
     dropUnusedPictures();
     trimRestingFitted();
+    moving_.dropLaidBefore(frame_ - kMovingFrames);
     if (frame_ % 30 != 0) return;
     for (auto it = fitted_.begin(); it != fitted_.end();) {
         if (frame_ - it->second.lastFrame > kFittedFrames) {
@@ -521,6 +550,7 @@ void PictureCache::endFrame() {
 void PictureCache::dropUnusedPictures() {
     const auto drop = [this](auto it) {
         dropFitted(it->first);
+        moving_.forget(it->first);
         SDL_DestroyTexture(it->second.picture.texture);
         return pictures_.erase(it);
     };

@@ -1,5 +1,6 @@
 #pragma once
 #include "desktop/app/PaintWorker.h"
+#include "desktop/app/MovingPieces.h"
 #include "desktop/app/PanelSplit.h"
 
 #include <SDL.h>
@@ -42,6 +43,8 @@ struct Picture {
 
 /// A sized texture as the caller copies it: whole, or as a panel cut for fast copies.
 struct Laid {
+    /// Holds the copy in its top-left corner, the fit's size: a piece on the move is laid into a texture
+    /// as large as the largest size it has been laid at.
     SDL_Texture* texture = nullptr;
     /// Set instead of texture for a large translucent panel: copy it with copySplit.
     const PanelSplit* split = nullptr;
@@ -50,6 +53,8 @@ struct Laid {
     bool standIn = false;
     /// A stand-in laid at another tint: the copy lays the tint on, as it would on the picture.
     bool tintAtCopy = false;
+    /// Laid this frame for a piece on the move: copy it before the piece is laid again.
+    bool onTheMove = false;
     explicit operator bool() const { return texture || split; }
 };
 
@@ -89,6 +94,9 @@ public:
     /// translucent nine-slice panel whose middle is of one alpha comes cut (see PanelSplit), its alpha
     /// weighed in.
     Laid fitted(const std::string& id, const Picture& picture, const Fit& fit, Uint8 alpha);
+    /// Keeps the sized texture of id at fit, if there is one, as if it were drawn this frame: it lies under a
+    /// cover that will come off (see SceneRenderer::keepHidden). Nothing is ordered or weighed.
+    void keep(const std::string& id, const Fit& fit);
     /// Begins a frame: takes up what the painter has finished, as much as one frame may upload.
     void beginFrame();
     /// A new scene shows: whatever it draws opens as a view does (see fitted), though the last scene may
@@ -111,6 +119,9 @@ private:
         long orderedFrame = 0;
         /// The last frame the picture itself was drawn, scaled or as its own size, rather than a copy.
         long wholeFrame = 0;
+        /// The frame it was last drawn scaled, having no copy at its size, and the size.
+        long scaledFrame = -2;
+        int scaledWidth = 0, scaledHeight = 0;
     };
     struct Fitted {
         SDL_Texture* texture = nullptr;
@@ -150,6 +161,10 @@ private:
     void repaint(const std::string& id, Kept& kept);
     /// The copy of id drawn last, mirrored as fit is, to stand in at fit's size; none without one.
     Laid standIn(const std::string& id, const Fit& fit) const;
+    /// Picture id, having no copy at fit, laid into fit this frame when it is a translucent piece on the
+    /// move (see MovingPieces); otherwise none, and the caller scales the picture.
+    Laid layMoving(const std::string& id, Kept& kept, const Picture& picture, const Fit& fit, bool ordered,
+                   Uint8 alpha);
     /// Makes f from the pixels the painter laid into fit: cut when a large translucent panel, else whole.
     void uploadFit(Fitted& f, const Fit& fit, bool opaque, const std::vector<Uint32>& pixels);
     /// The widths of a nine-slice fit's rim, as copySliced lays it.
@@ -193,6 +208,7 @@ private:
     PaintWorker& painter_;
     std::map<std::string, Kept, std::less<>> pictures_;
     std::map<std::pair<std::string, Fit>, Fitted> fitted_;
+    MovingPieces moving_;
     /// Paintings collected and not yet uploaded: a frame uploads only so many bytes.
     std::deque<Painting> uploads_;
     /// The bytes of uploads_, which the painter is told of.

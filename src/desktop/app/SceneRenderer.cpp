@@ -67,6 +67,7 @@ void SceneRenderer::draw(const engine::Engine& engine) {
     if (engine::Camera::main()) sprites = list.sprites;
 
     const FirstShown first = firstShown(sprites, canvases, stepFraction);
+    keepHidden(first, sprites, canvases, stepFraction);
     if (first.sky) drawSky();
     for (size_t i = first.sprite; i < sprites.size(); ++i) drawSprite(*sprites[i], stepFraction);
     for (size_t c = first.canvas; c < canvases.size(); ++c)
@@ -101,6 +102,20 @@ SceneRenderer::FirstShown SceneRenderer::firstShown(const std::vector<const engi
     return {};
 }
 
+void SceneRenderer::keepHidden(const FirstShown& first, const std::vector<const engine::Sprite*>& sprites,
+                               const std::vector<CanvasContents>& canvases, float stepFraction) {
+    // A title card or an overlay comes off again: what it hides keeps its pictures and copies, or the view
+    // under it would show its backdrop, then pop in piece by piece as they are painted again.
+    hiding_ = true;
+    if (!first.sky) drawSky();
+    for (size_t i = 0; i < first.sprite; ++i) drawSprite(*sprites[i], stepFraction);
+    for (size_t c = 0; c <= first.canvas && c < canvases.size(); ++c) {
+        const size_t hidden = c == first.canvas ? first.object : canvases[c].objects.size();
+        for (size_t o = 0; o < hidden; ++o) drawElement(*canvases[c].canvas, *canvases[c].objects[o]);
+    }
+    hiding_ = false;
+}
+
 bool SceneRenderer::hidesScreen(const std::string& id, const Box& box, float unitPixels, SDL_Color tint) {
     if (tint.a != 255) return false;
     const SDL_FRect r = box.rect();
@@ -119,6 +134,7 @@ void SceneRenderer::drawSky() {
     // Until its picture is painted, the gradient stands in for it.
     if (pictures_.picture(sky, w, h, 0).drawable() && drawPicture(sky, screen, 0, SDL_Color{255, 255, 255, 255}, false))
         return;
+    if (hiding_) return;
     // Without its picture, a vertical gradient in bands.
     constexpr int kBands = 24;
     for (int i = 0; i < kBands; ++i) {
@@ -143,14 +159,18 @@ bool SceneRenderer::drawPicture(const std::string& id, const Box& box, float uni
     const SDL_FRect r = box.rect();
     const bool sliced = p.sliceUnits > 0;
     // The renderer places a copy by truncating its position and size to whole pixels; nine slices are
-    // placed by rounding their outer edges. A fitted texture goes exactly where the scaled copy went.
-    const SDL_Rect at = sliced ? SDL_Rect{int(std::round(r.x)), int(std::round(r.y)),
-                                          int(std::round(r.x + r.w)) - int(std::round(r.x)),
-                                          int(std::round(r.y + r.h)) - int(std::round(r.y))}
+    // placed and sized by rounding, so that a panel sliding by fractions of a pixel keeps one size. A
+    // fitted texture goes exactly where the scaled copy went.
+    const SDL_Rect at = sliced ? SDL_Rect{int(std::round(r.x)), int(std::round(r.y)), int(std::round(r.w)),
+                                          int(std::round(r.h))}
                                : SDL_Rect{int(r.x), int(r.y), int(r.w), int(r.h)};
     if (at.w <= 0 || at.h <= 0) return true;
     const Uint32 packed = Uint32(tint.r) << 24 | Uint32(tint.g) << 16 | Uint32(tint.b) << 8 | 0xff;
     const Fit fit{at.w, at.h, flipX && !sliced, sliced ? p.sliceUnits * unitPixels : 0, packed};
+    if (hiding_) {
+        pictures_.keep(id, fit);
+        return true;
+    }
     const Laid laid = pictures_.fitted(id, p, fit, tint.a);
     // A picture on the painter's easel shows a moment later; a plain panel in its place would flash.
     if (!laid && !p.texture) return true;
@@ -170,10 +190,13 @@ bool SceneRenderer::drawPicture(const std::string& id, const Box& box, float uni
     if (!blend) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     if (laid.standIn)
         drawStandIn(fitted, at);
-    else if (fitted)
-        SDL_RenderCopy(&renderer_, fitted, nullptr, &at);
+    else if (fitted) {
+        const SDL_Rect part{0, 0, at.w, at.h};
+        SDL_RenderCopy(&renderer_, fitted, &part, &at);
+    }
     else if (sliced)
-        copySliced(renderer_, p.texture, p.slicePixels, r, fit.corner);
+        copySliced(renderer_, p.texture, p.slicePixels, SDL_FRect{float(at.x), float(at.y), float(at.w), float(at.h)},
+                   fit.corner);
     else if (fit.flipX)
         SDL_RenderCopyExF(&renderer_, p.texture, nullptr, &r, 0, nullptr, SDL_FLIP_HORIZONTAL);
     else
@@ -210,7 +233,11 @@ void SceneRenderer::drawStandIn(SDL_Texture* texture, const SDL_Rect& at) {
 }
 
 void SceneRenderer::drawPiece(const std::string& id, const Box& box, float unitPixels, SDL_Color tint) {
-    if (!drawPicture(id, box, unitPixels, tint, false)) fillBox(renderer_, box, tint);
+    if (!drawPicture(id, box, unitPixels, tint, false)) fillPlain(box, tint);
+}
+
+void SceneRenderer::fillPlain(const Box& box, SDL_Color tint) {
+    if (!hiding_) fillBox(renderer_, box, tint);
 }
 
 Box SceneRenderer::spriteBox(const engine::Sprite& sprite, float stepFraction) const {
@@ -227,10 +254,11 @@ Box SceneRenderer::spriteBox(const engine::Sprite& sprite, float stepFraction) c
 void SceneRenderer::drawSprite(const engine::Sprite& sprite, float stepFraction) {
     const Box box = spriteBox(sprite, stepFraction);
     const SDL_Color tint = toSdl(sprite.color);
-    if (!drawPicture(sprite.sprite, box, 0, tint, sprite.flipX)) fillBox(renderer_, box, tint);
+    if (!drawPicture(sprite.sprite, box, 0, tint, sprite.flipX)) fillPlain(box, tint);
 }
 
-void SceneRenderer::drawElement(const engine::Canvas& canvas, const engine::GameObject& object) {    const engine::Vec2 centre = canvas.toScreen(canvas.layoutPosition(object));
+void SceneRenderer::drawElement(const engine::Canvas& canvas, const engine::GameObject& object) {
+    const engine::Vec2 centre = canvas.toScreen(canvas.layoutPosition(object));
     const engine::Vec2 scale = canvas.layoutScale(object);
     const float k = canvas.scale();
     const engine::Button* button = object.get<engine::Button>();
@@ -246,10 +274,12 @@ void SceneRenderer::drawElement(const engine::Canvas& canvas, const engine::Game
         const Box box{centre.x, centre.y, button->size.x * std::fabs(scale.x) * k, button->size.y * std::fabs(scale.y) * k};
         const ButtonLook look = lookOf(*button);
         const std::string id(look.sprite);
-        if (!drawPicture(id, box, unitPixels, SDL_Color{255, 255, 255, 255}, false))
+        if (!drawPicture(id, box, unitPixels, SDL_Color{255, 255, 255, 255}, false) && !hiding_)
             panel(renderer_, box, toSdl(look.fill), toSdl(draw::palette::kInk));
     }
 
+    // A hidden text is made again when shown: texts are quick to make and few at a time.
+    if (hiding_) return;
     if (const engine::Text* text = object.get<engine::Text>()) {
         const auto [plain, bold] = text->rich ? stripRichTags(text->text) : std::pair<std::string, bool>{text->text, false};
         const int pixelSize = int(std::lround(text->fontSize * std::fabs(scale.y) * k));

@@ -48,6 +48,10 @@ private:
     };
     FirstShown firstShown(const std::vector<const engine::Sprite*>& sprites,
                           const std::vector<CanvasContents>& canvases, float stepFraction);
+    /// Goes through what lies under first as if drawing it, copying nothing: its pictures and sized copies
+    /// stay as they were when it was last shown.
+    void keepHidden(const FirstShown& first, const std::vector<const engine::Sprite*>& sprites,
+                    const std::vector<CanvasContents>& canvases, float stepFraction);
 
     void drawSky();
     /// Where a world sprite is drawn, in screen pixels.
@@ -57,6 +61,8 @@ private:
     /// An interface piece: the picture of id stretched over box by nine slices, or a plain box of the
     /// tint when the art has none. unitPixels is screen pixels per design unit of the piece.
     void drawPiece(const std::string& id, const Box& box, float unitPixels, SDL_Color tint);
+    /// A plain box of tint where the art has no picture.
+    void fillPlain(const Box& box, SDL_Color tint);
     /// The picture of id laid over box, tinted; flipX mirrors it. False when the art has no picture.
     bool drawPicture(const std::string& id, const Box& box, float unitPixels, SDL_Color tint, bool flipX);
     /// A picture that changes only from top to bottom laid over box in strips strip pixels wide: one strip's
@@ -72,6 +78,8 @@ private:
     TextCache& texts_;
     /// The scene drawn last, to tell when another is loaded.
     int scene_ = -1;
+    /// Going through what a cover hides (see keepHidden): pictures are asked for, nothing is copied.
+    bool hiding_ = false;
 };
 
 } // namespace desktop

@@ -16,6 +16,8 @@ constexpr float kPortalWide = 1.6f;
 constexpr float kPortalArrival = 1.35f;
 constexpr float kPortalRate = 2.5f;
 constexpr float kCloseSeconds = 0.45f;
+/// Far enough, in canvas units, for the tallest panel to leave the screen from its middle.
+constexpr float kCloseDrop = 1150;
 constexpr float kTitleSeconds = 1.6f;
 constexpr float kWordsDelay = 1.2f;
 
@@ -46,16 +48,17 @@ Animate panelClose(engine::GameObject& body) {
         float u = 0;
     };
     auto s = std::make_shared<State>();
-    engine::GameObject* shrinking = &body;
-    return [s, shrinking](engine::Animator& a, float dt) {
+    engine::GameObject* sinking = &body;
+    const engine::Vec3 rest = body.localPosition;
+    return [s, sinking, rest](engine::Animator& a, float dt) {
         if (!resumed(s->lastFrame)) {
             s->closing = false;
             s->u = 0;
         }
         if (a.consumeTrigger("Close")) s->closing = true;
         if (s->closing) s->u = std::min(1.0f, s->u + dt / kCloseSeconds);
-        const float k = 1 - smooth(s->u);
-        shrinking->localScale = {k, k, 1};
+        // Gathering pace, as a weight let go does.
+        sinking->localPosition = rest + engine::Vec3{0, -kCloseDrop * s->u * s->u, 0};
     };
 }
 

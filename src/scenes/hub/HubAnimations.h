@@ -17,7 +17,9 @@ using Animate = std::function<void(engine::Animator&, float)>;
 /// "Return" leaves it resting, "PortalIn" opens it wide for the leaving reaper. It breathes meanwhile.
 Animate portal(engine::Sprite& ring);
 
-/// The theme selection's trigger "Close" shrinks the panel away; shown again, it opens afresh.
+/// The trigger "Close" lets the panel (the theme selection's, the wardrobe's) sink out of sight, keeping its
+/// size: drawn at a new size each frame, a panel this large costs the software renderer more than the rest of
+/// the hub. Shown again, it opens afresh.
 Animate panelClose(engine::GameObject& body);
 
 /// The launch intro: the title card rises out of the dark and the words fade in after it.

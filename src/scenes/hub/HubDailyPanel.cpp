@@ -45,8 +45,9 @@ constexpr float kHintFont = 28;
 /// The panel's arrival and the length of its "Out" (the hub hides it once that has played).
 constexpr float kInSeconds = 0.2f;
 constexpr float kOutSeconds = 0.25f;
-/// How far "Out" lets the panel sink before it is hidden.
-constexpr float kOutDrop = 90;
+/// How far the panel rises as it arrives, and how far "Out" lets it sink before it is hidden.
+constexpr float kInRise = 30;
+constexpr float kOutDrop = 140;
 
 /// What each kind's line shows beside its words: what the player gathers, uses or travels.
 constexpr std::array<const char*, daily::kKindCount> kKindIcons{{
@@ -69,8 +70,9 @@ engine::Text& words(engine::GameObject& o, std::string text, float fontSize, eng
     return t;
 }
 
-/// The panel rises into place when it opens; "Out" lets it sink and shrink away. Shown again, it
-/// arrives afresh.
+/// The panel rises into place when it opens; "Out" lets it sink away. Shown again, it arrives afresh.
+/// It keeps its size: a panel this large drawn at a new size each frame costs the software renderer
+/// more than the rest of the hub, and its words would be set again at every size.
 std::function<void(engine::Animator&, float)> riseAndSink(engine::GameObject& body) {
     struct State {
         long long lastFrame = -2;
@@ -86,10 +88,9 @@ std::function<void(engine::Animator&, float)> riseAndSink(engine::GameObject& bo
         s->in = std::min(1.0f, s->in + dt / kInSeconds);
         if (s->out >= 0) s->out = std::min(1.0f, s->out + dt / kOutSeconds);
         const float arrived = smooth(s->in);
-        const float gone = s->out < 0 ? 0 : smooth(s->out);
-        const float k = (0.92f + 0.08f * arrived) * (1 - 0.35f * gone);
-        moving->localScale = {k, k, 1};
-        moving->localPosition = rest + engine::Vec3{0, -30 * (1 - arrived) - kOutDrop * gone, 0};
+        // Sinking gathers pace, as a weight let go does.
+        const float gone = s->out < 0 ? 0 : s->out * s->out;
+        moving->localPosition = rest + engine::Vec3{0, -kInRise * (1 - arrived) - kOutDrop * gone, 0};
     };
 }
 
