@@ -1,5 +1,6 @@
 #include "desktop/app/MovingPieces.h"
 #include "desktop/app/TextureFormats.h"
+#include "desktop/SoftwareScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +9,10 @@
 
 namespace {
 
-/// A software renderer over a small surface, as the game's headless one is.
 class MovingPiecesTest : public ::testing::Test {
 protected:
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_{
-        SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface};
-    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_{SDL_CreateSoftwareRenderer(surface_.get()),
-                                                                           SDL_DestroyRenderer};
+    SoftwareScreen screen_;
+    SDL_Renderer* renderer_ = screen_.renderer.get();
 
     /// A static texture of 2 x 2 pixels, rows packed.
     SDL_Texture* picture(const std::vector<Uint32>& pixels) {

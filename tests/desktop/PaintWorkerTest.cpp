@@ -1,6 +1,7 @@
 #include "desktop/app/Fit.h"
 #include "desktop/app/PaintWorker.h"
 #include "desktop/app/PictureCache.h"
+#include "desktop/SoftwareScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -190,14 +191,11 @@ public:
 /// A picture cache on a software renderer, painting LargeArt.
 class PictureCacheTest : public ::testing::Test {
 protected:
-    // Declared first, so that they go after the cache that uploads to them.
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_{
-        SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface};
-    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_{SDL_CreateSoftwareRenderer(surface_.get()),
-                                                                           SDL_DestroyRenderer};
+    // Declared first, so that it goes after the cache that uploads to it.
+    SoftwareScreen screen_;
     LargeArt art_;
     desktop::PaintWorker painter_{art_};
-    desktop::PictureCache cache_{*renderer_, painter_};
+    desktop::PictureCache cache_{*screen_.renderer, painter_};
 };
 
 TEST_F(PictureCacheTest, PicturesComeFromThePainterAndThoseLongUnshownGo) {

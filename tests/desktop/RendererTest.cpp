@@ -172,6 +172,28 @@ TEST_F(RendererTest, APieceShrunkToNothingIsNeitherPaintedNorFilled) {
     EXPECT_TRUE(painter_.busy());
 }
 
+TEST_F(RendererTest, WhatACoverHidesShowsTheFrameTheCoverGoes) {
+    // A title card over the whole screen for longer than an unshown picture is kept: the piece under it
+    // shows in the first frame after, not once it has been painted again.
+    engine::Sprite& piece = sprite({0, 0, 0}, {1, 0, 0, 1});
+    piece.sprite = "white";
+    engine::GameObject& canvasObject = engine_.create("Canvas");
+    canvasObject.add<engine::Canvas>();
+    engine::GameObject& card = engine_.create("Card", &canvasObject);
+    auto& cover = card.add<engine::Image>();
+    cover.sprite = "white";
+    cover.color = {0, 0, 1, 1};
+    cover.size = {1920, 1080};
+    expectColour(pixel(640, 360), 0, 0, 255);
+    for (int frame = 0; frame < 300; ++frame) scene_.draw(engine_);
+    card.setActive(false);
+    scene_.draw(engine_);
+    const std::optional<draw::Image> shot = desktop::readScreen(*renderer_);
+    ASSERT_TRUE(shot);
+    const std::uint8_t* shown = shot->at(640, 360);
+    expectColour({shown[0], shown[1], shown[2], shown[3]}, 255, 0, 0);
+}
+
 TEST_F(RendererTest, AGradientIsLaidInStripsThatMeetAcrossItsBox) {
     // 986.4 x 144 pixels from x = 168.4: a whole copy would cover columns 168 to 1153.
     engine::Sprite& veil = sprite({0.3f, 0, 0}, {0, 1, 0, 1});

@@ -132,11 +132,4 @@ void MovingPieces::dropLaidBefore(long before) {
     }
 }
 
-size_t MovingPieces::bytes() const {
-    size_t total = 0;
-    for (const auto& [id, piece] : pieces_)
-        total += (piece.source.size() + size_t(piece.roomWidth) * size_t(piece.roomHeight)) * 4;
-    return total;
-}
-
 } // namespace desktop

@@ -33,8 +33,6 @@ public:
     void forget(const std::string& id);
     /// Lets go of the pieces last laid before frame before.
     void dropLaidBefore(long before);
-    /// Bytes held, in pixels read and textures.
-    [[nodiscard]] size_t bytes() const;
 
 private:
     struct Piece {

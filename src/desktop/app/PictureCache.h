@@ -1,6 +1,6 @@
 #pragma once
-#include "desktop/app/PaintWorker.h"
 #include "desktop/app/MovingPieces.h"
+#include "desktop/app/PaintWorker.h"
 #include "desktop/app/PanelSplit.h"
 
 #include <SDL.h>
