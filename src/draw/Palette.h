@@ -42,7 +42,9 @@ inline constexpr Color kSteel = Color::hex(0xC9D3E6);          ///< Scythe blade
 inline constexpr Color kInk = Color::hex(0x120820);
 
 // User interface.
-inline constexpr Color kPanel = Color::hex(0x1E1238, 0.88f);   ///< Translucent panel body.
+/// Panel body. Solid: what a panel covers is not drawn, where a see-through body would have the whole
+/// scene under it drawn every frame for a faint glimpse of it.
+inline constexpr Color kPanel = Color::hex(0x1E1238);
 inline constexpr Color kPanelBorder = Color::hex(0x8A6AD6);    ///< Panel rim.
 inline constexpr Color kButton = Color::hex(0x7048C0);         ///< Button at rest.
 inline constexpr Color kButtonPressed = Color::hex(0x4C2E8E);  ///< Button held down.

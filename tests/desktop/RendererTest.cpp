@@ -9,6 +9,8 @@
 #include "platform/Image.h"
 #include "platform/Sprite.h"
 #include "scenes/art/HubSprites.h"
+#include "scenes/art/RunSprites.h"
+#include "scenes/art/SpriteCatalog.h"
 #include "support/TestReset.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +22,8 @@
 namespace {
 
 /// Art with two pictures: a 2x2 white square, so the tint alone decides its colour, and "ghost", the same
-/// at half alpha. The hub's veil, a gradient from top to bottom in the catalogue, is the white square too.
+/// at half alpha. The hub's veil, a gradient from top to bottom in the catalogue, is the white square too;
+/// the run's panel is the game's own.
 class OnePicture final : public desktop::SpriteArt {
 public:
     OnePicture() : white_(2, 2), ghost_(2, 2) {
@@ -33,6 +36,7 @@ public:
     }
     std::optional<draw::Image> paint(const std::string& id, float scale) override {
         if (id == "ghost") return ghost_;
+        if (id == runsprites::Panel) return art::makeSprite(id, scale);
         if (id == hubsprites::Veil) veilScale = scale;
         return id == "white" || id == hubsprites::Veil ? std::optional(white_) : std::nullopt;
     }
@@ -192,6 +196,42 @@ TEST_F(RendererTest, WhatACoverHidesShowsTheFrameTheCoverGoes) {
     ASSERT_TRUE(shot);
     const std::uint8_t* shown = shot->at(640, 360);
     expectColour({shown[0], shown[1], shown[2], shown[3]}, 255, 0, 0);
+}
+
+TEST_F(RendererTest, WhatAnOpaquePanelHidesIsLeftOutAndAllAroundItIsDrawn) {
+    // Pieces under a panel's solid middle, wholly (the blue one) or crossing its edge (the red and the
+    // veil's strips), against the same frame with the panel a shade translucent, drawn in full.
+    engine::Sprite& red = sprite({-5, 0, 0}, {1, 0, 0, 1});
+    red.size = {4, 8};  // pixels 136..424 x, 72..648 y
+    for (engine::Sprite* s : {&red, &sprite({0, 0, 0}, {0, 0, 1, 1}), &sprite({0, 3.2f, 0}, {0, 1, 0, 0.5f})})
+        s->sprite = "white";
+    engine::GameObject& canvasObject = engine_.create("Canvas");
+    canvasObject.add<engine::Canvas>();
+    engine::GameObject& veilObject = engine_.create("Veil", &canvasObject);
+    auto& veil = veilObject.add<engine::Image>();
+    veil.sprite = hubsprites::Veil;
+    veil.color = {1, 1, 0, 0.5f};
+    veil.size = {1920, 1080};
+    engine::GameObject& panelObject = engine_.create("Panel", &canvasObject);
+    auto& panel = panelObject.add<engine::Image>();
+    panel.sprite = runsprites::Panel;
+    panel.size = {1200, 700};  // 800 x 467 pixels round the centre, from (240, 127)
+    const auto frame = [&](float alpha) {
+        panel.color = {1, 1, 1, alpha};
+        scene_.drawWhole(engine_);
+        for (int i = 0; i < 4; ++i) scene_.draw(engine_);
+        return desktop::readScreen(*renderer_);
+    };
+    const std::optional<draw::Image> full = frame(254.0f / 255), solid = frame(1);
+    ASSERT_TRUE(full && solid);
+    int worst = 0;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x)
+            for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(int(full->at(x, y)[c]) - int(solid->at(x, y)[c])));
+    EXPECT_LE(worst, 2);
+    // The red piece shows beside the panel, the veil's yellow over it.
+    EXPECT_GT(solid->at(200, 360)[0], 200);
+    EXPECT_LT(solid->at(200, 360)[2], 60);
 }
 
 TEST_F(RendererTest, AGradientIsLaidInStripsThatMeetAcrossItsBox) {

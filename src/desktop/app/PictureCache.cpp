@@ -328,6 +328,13 @@ Laid PictureCache::layMoving(const std::string& id, Kept& kept, const Picture& p
     return {laid, nullptr, false, false, laid != nullptr};
 }
 
+std::optional<SDL_Rect> PictureCache::hidesWithin(const std::string& id, const Fit& fit) const {
+    const auto it = fitted_.find({id, fit});
+    if (it == fitted_.end() || !it->second.split || it->second.split->middleAlpha != 255) return std::nullopt;
+    const PanelSplit& s = *it->second.split;
+    return SDL_Rect{s.left, s.top, s.width - s.left - s.right, s.height - s.top - s.bottom};
+}
+
 void PictureCache::keep(const std::string& id, const Fit& fit) {
     const auto it = fitted_.find({id, fit});
     if (it != fitted_.end()) it->second.lastFrame = frame_;

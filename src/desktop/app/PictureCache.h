@@ -94,6 +94,9 @@ public:
     /// translucent nine-slice panel whose middle is of one alpha comes cut (see PanelSplit), its alpha
     /// weighed in.
     Laid fitted(const std::string& id, const Picture& picture, const Fit& fit, Uint8 alpha);
+    /// The part of a box laid as fit that a copy of id hides wholly (an opaque panel's middle, copied
+    /// without blending), in the box's pixels: only once laid, as a panel cut for copies.
+    [[nodiscard]] std::optional<SDL_Rect> hidesWithin(const std::string& id, const Fit& fit) const;
     /// Keeps the sized texture of id at fit, if there is one, as if it were drawn this frame: it lies under a
     /// cover that will come off (see SceneRenderer::keepHidden). Nothing is ordered or weighed.
     void keep(const std::string& id, const Fit& fit);

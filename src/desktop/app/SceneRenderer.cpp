@@ -37,6 +37,11 @@ ButtonLook lookOf(const engine::Button& button) {
 
 SDL_Color pressed(SDL_Color c) { return {Uint8(c.r * 3 / 4), Uint8(c.g * 3 / 4), Uint8(c.b * 3 / 4), c.a}; }
 
+bool within(const SDL_Rect& inner, const SDL_Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer& renderer, TextCache& texts, PaintWorker& painter)
@@ -68,11 +73,16 @@ void SceneRenderer::draw(const engine::Engine& engine) {
 
     const FirstShown first = firstShown(sprites, canvases, stepFraction);
     keepHidden(first, sprites, canvases, stepFraction);
+    const std::optional<Hole> hole = findHole(canvases, first);
+    if (hole) hole_ = hole->rect;
     if (first.sky) drawSky();
     for (size_t i = first.sprite; i < sprites.size(); ++i) drawSprite(*sprites[i], stepFraction);
     for (size_t c = first.canvas; c < canvases.size(); ++c)
-        for (size_t o = c == first.canvas ? first.object : 0; o < canvases[c].objects.size(); ++o)
+        for (size_t o = c == first.canvas ? first.object : 0; o < canvases[c].objects.size(); ++o) {
+            if (hole && c == hole->canvas && o == hole->object) hole_.reset();
             drawElement(*canvases[c].canvas, *canvases[c].objects[o]);
+        }
+    hole_.reset();
     pictures_.endFrame();
 }
 
@@ -86,13 +96,8 @@ SceneRenderer::FirstShown SceneRenderer::firstShown(const std::vector<const engi
         for (size_t o = objects.size(); o-- > 0;) {
             const engine::Image* image = objects[o]->get<engine::Image>();
             if (!image || image->sprite.empty()) continue;
-            const engine::Vec2 scale = canvas.layoutScale(*objects[o]);
-            const float k = canvas.scale();
-            const engine::Vec2 centre = canvas.toScreen(canvas.layoutPosition(*objects[o]));
-            const Box box{centre.x, centre.y, image->size.x * std::fabs(scale.x) * k,
-                          image->size.y * std::fabs(scale.y) * k};
-            const float unitPixels = std::min(std::fabs(scale.x), std::fabs(scale.y)) * k;
-            if (hidesScreen(image->sprite, box, unitPixels, toSdl(image->color)))
+            const ElementBox e = elementBox(canvas, *objects[o], image->size);
+            if (hidesScreen(image->sprite, e.box, e.unitPixels, toSdl(image->color)))
                 return {false, sprites.size(), c, o};
         }
     }
@@ -100,6 +105,69 @@ SceneRenderer::FirstShown SceneRenderer::firstShown(const std::vector<const engi
         if (hidesScreen(sprites[i]->sprite, spriteBox(*sprites[i], stepFraction), 0, toSdl(sprites[i]->color)))
             return {false, i, 0, 0};
     return {};
+}
+
+SceneRenderer::ElementBox SceneRenderer::elementBox(const engine::Canvas& canvas, const engine::GameObject& object,
+                                                    engine::Vec2 size) {
+    const engine::Vec2 centre = canvas.toScreen(canvas.layoutPosition(object));
+    const engine::Vec2 scale = canvas.layoutScale(object);
+    const float k = canvas.scale();
+    // Design units of interface pieces are canvas units.
+    return {Box{centre.x, centre.y, size.x * std::fabs(scale.x) * k, size.y * std::fabs(scale.y) * k},
+            std::min(std::fabs(scale.x), std::fabs(scale.y)) * k};
+}
+
+SDL_Color SceneRenderer::imageTint(const engine::GameObject& object, const engine::Image& image) {
+    const engine::Button* button = object.get<engine::Button>();
+    return button && button->held ? pressed(toSdl(image.color)) : toSdl(image.color);
+}
+
+std::optional<SceneRenderer::Hole> SceneRenderer::findHole(const std::vector<CanvasContents>& canvases,
+                                                           const FirstShown& first) {
+    // A panel over most of the screen would have the whole scene under it drawn every frame for nothing.
+    std::optional<Hole> largest;
+    for (size_t c = first.canvas; c < canvases.size(); ++c) {
+        const auto& objects = canvases[c].objects;
+        for (size_t o = c == first.canvas ? first.object : 0; o < objects.size(); ++o) {
+            const engine::Image* image = objects[o]->get<engine::Image>();
+            if (!image || image->sprite.empty()) continue;
+            const SDL_Color tint = imageTint(*objects[o], *image);
+            if (tint.a != 255) continue;
+            const ElementBox e = elementBox(*canvases[c].canvas, *objects[o], image->size);
+            if (e.box.width < 1 || e.box.height < 1) continue;
+            const Picture& p = pictures_.picture(image->sprite, e.box.width, e.box.height, e.unitPixels);
+            if (!p.drawable() || p.sliceUnits <= 0) continue;
+            const Placement place = placement(p, e.box, e.unitPixels, tint, false);
+            const std::optional<SDL_Rect> hidden = pictures_.hidesWithin(image->sprite, place.fit);
+            if (!hidden || hidden->w <= 0 || hidden->h <= 0) continue;
+            const SDL_Rect rect{place.at.x + hidden->x, place.at.y + hidden->y, hidden->w, hidden->h};
+            if (!largest || rect.w * rect.h > largest->rect.w * largest->rect.h) largest = Hole{rect, c, o};
+        }
+    }
+    return largest;
+}
+
+template <class Copy>
+void SceneRenderer::copyAroundHole(const SDL_Rect& at, Copy copy) {
+    if (!hole_ || !SDL_HasIntersection(&at, &*hole_)) {
+        copy();
+        return;
+    }
+    const SDL_Rect& h = *hole_;
+    const int right = at.x + at.w, bottom = at.y + at.h;
+    // The rows above and below the hole, then the hole's rows to its left and right.
+    const int top = std::max(at.y, h.y), under = std::min(bottom, h.y + h.h);
+    const int after = std::max(at.x, h.x + h.w), below = std::max(at.y, h.y + h.h);
+    const SDL_Rect parts[] = {{at.x, at.y, at.w, std::min(bottom, h.y) - at.y},
+                              {at.x, below, at.w, bottom - below},
+                              {at.x, top, std::min(right, h.x) - at.x, under - top},
+                              {after, top, right - after, under - top}};
+    for (const SDL_Rect& part : parts) {
+        if (part.w <= 0 || part.h <= 0) continue;
+        SDL_RenderSetClipRect(&renderer_, &part);
+        copy();
+    }
+    SDL_RenderSetClipRect(&renderer_, nullptr);
 }
 
 void SceneRenderer::keepHidden(const FirstShown& first, const std::vector<const engine::Sprite*>& sprites,
@@ -158,16 +226,11 @@ bool SceneRenderer::drawPicture(const std::string& id, const Box& box, float uni
     }
     const SDL_FRect r = box.rect();
     const bool sliced = p.sliceUnits > 0;
-    // The renderer places a copy by truncating its position and size to whole pixels; nine slices are
-    // placed and sized by rounding, so that a panel sliding by fractions of a pixel keeps one size. A
-    // fitted texture goes exactly where the scaled copy went.
-    const SDL_Rect at = sliced ? SDL_Rect{int(std::round(r.x)), int(std::round(r.y)), int(std::round(r.w)),
-                                          int(std::round(r.h))}
-                               : SDL_Rect{int(r.x), int(r.y), int(r.w), int(r.h)};
+    const Placement place = placement(p, box, unitPixels, tint, flipX);
+    const SDL_Rect& at = place.at;
+    const Fit& fit = place.fit;
     if (at.w <= 0 || at.h <= 0) return true;
-    const Uint32 packed = Uint32(tint.r) << 24 | Uint32(tint.g) << 16 | Uint32(tint.b) << 8 | 0xff;
-    const Fit fit{at.w, at.h, flipX && !sliced, sliced ? p.sliceUnits * unitPixels : 0, packed};
-    if (hiding_) {
+    if (hiding_ || (hole_ && within(at, *hole_))) {
         pictures_.keep(id, fit);
         return true;
     }
@@ -175,7 +238,7 @@ bool SceneRenderer::drawPicture(const std::string& id, const Box& box, float uni
     // A picture on the painter's easel shows a moment later; a plain panel in its place would flash.
     if (!laid && !p.texture) return true;
     if (laid.split) {
-        copySplit(renderer_, *laid.split, at);
+        copyAroundHole(at, [&] { copySplit(renderer_, *laid.split, at); });
         return true;
     }
     SDL_Texture* fitted = laid.texture;
@@ -192,7 +255,7 @@ bool SceneRenderer::drawPicture(const std::string& id, const Box& box, float uni
         drawStandIn(fitted, at);
     else if (fitted) {
         const SDL_Rect part{0, 0, at.w, at.h};
-        SDL_RenderCopy(&renderer_, fitted, &part, &at);
+        copyAroundHole(at, [&] { SDL_RenderCopy(&renderer_, fitted, &part, &at); });
     }
     else if (sliced)
         copySliced(renderer_, p.texture, p.slicePixels, SDL_FRect{float(at.x), float(at.y), float(at.w), float(at.h)},
@@ -203,6 +266,20 @@ bool SceneRenderer::drawPicture(const std::string& id, const Box& box, float uni
         copyScaled(renderer_, p.texture, nullptr, r);
     if (!blend) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
     return true;
+}
+
+SceneRenderer::Placement SceneRenderer::placement(const Picture& p, const Box& box, float unitPixels, SDL_Color tint,
+                                                  bool flipX) {
+    const SDL_FRect r = box.rect();
+    const bool sliced = p.sliceUnits > 0;
+    // The renderer places a copy by truncating its position and size to whole pixels; nine slices are
+    // placed and sized by rounding, so that a panel sliding by fractions of a pixel keeps one size. A
+    // fitted texture goes exactly where the scaled copy went.
+    const SDL_Rect at = sliced ? SDL_Rect{int(std::round(r.x)), int(std::round(r.y)), int(std::round(r.w)),
+                                          int(std::round(r.h))}
+                               : SDL_Rect{int(r.x), int(r.y), int(r.w), int(r.h)};
+    const Uint32 packed = Uint32(tint.r) << 24 | Uint32(tint.g) << 16 | Uint32(tint.b) << 8 | 0xff;
+    return {at, Fit{at.w, at.h, flipX && !sliced, sliced ? p.sliceUnits * unitPixels : 0, packed}};
 }
 
 bool SceneRenderer::drawStrips(const std::string& id, const Box& box, float strip, SDL_Color tint) {
@@ -258,29 +335,25 @@ void SceneRenderer::drawSprite(const engine::Sprite& sprite, float stepFraction)
 }
 
 void SceneRenderer::drawElement(const engine::Canvas& canvas, const engine::GameObject& object) {
-    const engine::Vec2 centre = canvas.toScreen(canvas.layoutPosition(object));
-    const engine::Vec2 scale = canvas.layoutScale(object);
-    const float k = canvas.scale();
     const engine::Button* button = object.get<engine::Button>();
-    const bool held = button && button->held;
-    // Design units of interface pieces are canvas units.
-    const float unitPixels = std::min(std::fabs(scale.x), std::fabs(scale.y)) * k;
-
     if (const engine::Image* image = object.get<engine::Image>()) {
-        const Box box{centre.x, centre.y, image->size.x * std::fabs(scale.x) * k, image->size.y * std::fabs(scale.y) * k};
-        const SDL_Color tint = held ? pressed(toSdl(image->color)) : toSdl(image->color);
-        drawPiece(image->sprite.empty() ? std::string(art::ids::kPanel) : image->sprite, box, unitPixels, tint);
+        const ElementBox e = elementBox(canvas, object, image->size);
+        drawPiece(image->sprite.empty() ? std::string(art::ids::kPanel) : image->sprite, e.box, e.unitPixels,
+                  imageTint(object, *image));
     } else if (button) {
-        const Box box{centre.x, centre.y, button->size.x * std::fabs(scale.x) * k, button->size.y * std::fabs(scale.y) * k};
+        const ElementBox e = elementBox(canvas, object, button->size);
         const ButtonLook look = lookOf(*button);
         const std::string id(look.sprite);
-        if (!drawPicture(id, box, unitPixels, SDL_Color{255, 255, 255, 255}, false) && !hiding_)
-            panel(renderer_, box, toSdl(look.fill), toSdl(draw::palette::kInk));
+        if (!drawPicture(id, e.box, e.unitPixels, SDL_Color{255, 255, 255, 255}, false) && !hiding_)
+            panel(renderer_, e.box, toSdl(look.fill), toSdl(draw::palette::kInk));
     }
 
     // A hidden text is made again when shown: texts are quick to make and few at a time.
     if (hiding_) return;
     if (const engine::Text* text = object.get<engine::Text>()) {
+        const engine::Vec2 centre = canvas.toScreen(canvas.layoutPosition(object));
+        const engine::Vec2 scale = canvas.layoutScale(object);
+        const float k = canvas.scale();
         const auto [plain, bold] = text->rich ? stripRichTags(text->text) : std::pair<std::string, bool>{text->text, false};
         const int pixelSize = int(std::lround(text->fontSize * std::fabs(scale.y) * k));
         const float boxWidth = text->size.x * std::fabs(scale.x) * k;

@@ -2,9 +2,11 @@
 #include "desktop/app/PictureCache.h"
 #include "desktop/app/Shapes.h"
 #include "desktop/app/TextCache.h"
+#include "platform/Vec.h"
 
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@ namespace engine {
 class Canvas;
 class Engine;
 class GameObject;
+class Image;
 class Sprite;
 } // namespace engine
 
@@ -46,6 +49,34 @@ private:
         size_t canvas = 0;
         size_t object = 0;
     };
+    /// Where an interface piece of a design size is drawn, and its screen pixels per design unit.
+    struct ElementBox {
+        Box box;
+        float unitPixels;
+    };
+    static ElementBox elementBox(const engine::Canvas& canvas, const engine::GameObject& object, engine::Vec2 size);
+    /// How an image is tinted: as coloured, darkened while its button is held.
+    static SDL_Color imageTint(const engine::GameObject& object, const engine::Image& image);
+    /// Where a copy of picture p over box goes, in whole pixels, and how it is laid there.
+    struct Placement {
+        SDL_Rect at;
+        Fit fit;
+    };
+    static Placement placement(const Picture& p, const Box& box, float unitPixels, SDL_Color tint, bool flipX);
+    /// A piece that hides part of the screen wholly, an opaque panel's middle: what is drawn before it need
+    /// not be drawn there.
+    struct Hole {
+        SDL_Rect rect;
+        size_t canvas;
+        size_t object;
+    };
+    /// The largest such piece from first on, if any.
+    std::optional<Hole> findHole(const std::vector<CanvasContents>& canvases, const FirstShown& first);
+    /// Runs copy, which copies a picture unscaled to at, once clipped to each part of at around hole_; once,
+    /// unclipped, when no hole crosses at.
+    template <class Copy>
+    void copyAroundHole(const SDL_Rect& at, Copy copy);
+
     FirstShown firstShown(const std::vector<const engine::Sprite*>& sprites,
                           const std::vector<CanvasContents>& canvases, float stepFraction);
     /// Goes through what lies under first as if drawing it, copying nothing: its pictures and sized copies
@@ -80,6 +111,9 @@ private:
     int scene_ = -1;
     /// Going through what a cover hides (see keepHidden): pictures are asked for, nothing is copied.
     bool hiding_ = false;
+    /// What a panel still to be drawn this frame hides (see findHole): pieces within it are only kept, and
+    /// copies crossing it are clipped around it.
+    std::optional<SDL_Rect> hole_;
 };
 
 } // namespace desktop
