@@ -2,6 +2,8 @@
 #include "desktop/app/PaintWorker.h"
 #include "desktop/app/PictureCache.h"
 #include "desktop/SoftwareScreen.h"
+#include "scenes/art/RunSprites.h"
+#include "scenes/art/SpriteCatalog.h"
 
 #include <gtest/gtest.h>
 
@@ -325,6 +327,40 @@ TEST_F(PictureCacheTest, ATranslucentPieceAtANewSizeEachFrameIsLaidOnTheMove) {
     frame();
     const desktop::Laid resting = laid(500);
     EXPECT_TRUE(resting.texture && !resting.onTheMove);
+}
+
+/// The game's own sprites, painted at the scale asked.
+class CatalogueArt final : public desktop::SpriteArt {
+public:
+    std::optional<draw::Image> paint(const std::string& id, float scale) override { return art::makeSprite(id, scale); }
+};
+
+TEST(PictureCacheScales, ACopyAskedForWhileALargerPictureIsPaintedComesWithIt) {
+    // A theme's scenery shown small on a card, then over the run at three times the size.
+    SoftwareScreen screen;
+    CatalogueArt art;
+    desktop::PaintWorker painter{art};
+    desktop::PictureCache cache{*screen.renderer, painter};
+    const std::string far = runsprites::Themes[0].far;  // 448 x 112 design units
+    const auto frame = [&] {
+        cache.endFrame();
+        cache.beginFrame();
+    };
+    cache.picture(far, 448, 112, 0);
+    ASSERT_TRUE(cache.settle());
+    frame();
+    frame();
+    const desktop::Fit fit{1344, 336};
+    const desktop::Picture& small = cache.picture(far, 1344, 336, 0);
+    EXPECT_TRUE(small.undersized);
+    const desktop::Laid waiting = cache.fitted(far, small, fit, 255);
+    EXPECT_TRUE(!waiting && waiting.coming);
+    // Laid from the larger picture, not from the small one and dropped when the larger came.
+    ASSERT_TRUE(cache.settle());
+    frame();
+    const desktop::Picture& large = cache.picture(far, 1344, 336, 0);
+    EXPECT_FALSE(large.undersized);
+    EXPECT_TRUE(cache.fitted(far, large, fit, 255).texture);
 }
 
 } // namespace

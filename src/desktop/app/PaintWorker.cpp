@@ -61,6 +61,11 @@ bool PaintWorker::order(const std::string& id, float scale) {
     return true;
 }
 
+float PaintWorker::orderedScale(const std::string& id) const {
+    const auto it = ordered_.find(id);
+    return it == ordered_.end() ? 0 : it->second;
+}
+
 void PaintWorker::orderFit(const std::string& id, float scale, const Fit& fit) { join({id, scale, false, {fit}}); }
 
 void PaintWorker::join(Order order) {

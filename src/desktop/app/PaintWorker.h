@@ -64,6 +64,8 @@ public:
     /// Orders id painted at scale and laid into fit: the frame that takes it up copies it unscaled from
     /// then on. Goes with the order for the picture itself when one is waiting.
     void orderFit(const std::string& id, float scale, const Fit& fit);
+    /// The scale id's picture is on order at, not yet collected; 0 when none is.
+    [[nodiscard]] float orderedScale(const std::string& id) const;
     /// Withdraws the order for id not yet begun, with the sized copies going with it: nothing shows id now.
     void cancel(const std::string& id);
     /// The finished pictures since the last collection, oldest first; never waits.

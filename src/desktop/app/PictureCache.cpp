@@ -139,9 +139,10 @@ const Picture& PictureCache::picture(const std::string& id, float width, float h
         Kept& kept = it->second;
         if (kept.lastFrame < frame_ - 1) kept.shownFrom = frame_;
         kept.lastFrame = frame_;
-        const Picture& p = kept.picture;
+        Picture& p = kept.picture;
         const bool large = p.scale == 0 || p.scale >= kLargestScale ||
                            p.scale >= needed(p.designWidth, p.designHeight, p.sliceUnits > 0, p.vertical) * 0.999f;
+        p.undersized = !large;
         if (large || (!p.drawable() && !p.pending)) return p;
     }
     const art::SpriteRecipe* recipe = art::findSprite(id);
@@ -293,7 +294,9 @@ Laid PictureCache::fitted(const std::string& id, const Picture& picture, const F
         // A piece on the move holds each size a moment; a copy would come after it had moved on.
         const int holds = moving_.holds(id) ? kRestingFrames : kSteadyFrames;
         if (opening || f.steady >= holds) {
-            painter_.orderFit(id, picture.scale, fit);
+            // Laid from the larger picture on order, if one is: it comes with it, where one laid from this
+            // picture would come blurred and be dropped when that one came.
+            painter_.orderFit(id, std::max(picture.scale, painter_.orderedScale(id)), fit);
             f.ordered = true;
         }
     }
@@ -310,7 +313,9 @@ Laid PictureCache::fitted(const std::string& id, const Picture& picture, const F
     // Nothing laid at this size: the caller scales the picture, or what stands in for it. A copy on order
     // is waited for; only a size that will not hold needs the picture itself.
     if (!f.ordered) kept.wholeFrame = frame_;
-    return picture.evicted ? standIn(id, fit) : layMoving(id, kept, picture, fit, f.ordered, alpha);
+    Laid laid = picture.evicted ? standIn(id, fit) : layMoving(id, kept, picture, fit, f.ordered, alpha);
+    laid.coming = !laid && f.ordered;
+    return laid;
 }
 
 Laid PictureCache::layMoving(const std::string& id, Kept& kept, const Picture& picture, const Fit& fit, bool ordered,

@@ -37,6 +37,8 @@ struct Picture {
     bool pending = false;
     /// Its texture let go, as every size it is shown at has a sized copy (see PictureCache::fitted).
     bool evicted = false;
+    /// Painted smaller than it was last asked for, and painted again at that size meanwhile.
+    bool undersized = false;
     /// Whether there is something to draw for it: its texture, or sized copies of it.
     [[nodiscard]] bool drawable() const { return texture || evicted; }
 };
@@ -55,6 +57,8 @@ struct Laid {
     bool tintAtCopy = false;
     /// Laid this frame for a piece on the move: copy it before the piece is laid again.
     bool onTheMove = false;
+    /// Nothing is laid at this size yet, but a copy is on order: the picture stands in for a few frames.
+    bool coming = false;
     explicit operator bool() const { return texture || split; }
 };
 

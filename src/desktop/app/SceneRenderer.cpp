@@ -37,6 +37,22 @@ ButtonLook lookOf(const engine::Button& button) {
 
 SDL_Color pressed(SDL_Color c) { return {Uint8(c.r * 3 / 4), Uint8(c.g * 3 / 4), Uint8(c.b * 3 / 4), c.a}; }
 
+// A copy within a few parts in a hundred of its size goes on unscaled: nobody sees the difference for the
+// frames it stands in.
+constexpr float kNear = 0.04f;
+// A large scaled copy is the slowest there is; a small one is cheap.
+constexpr int kSmallPixels = 256 * 256;
+
+/// Whether a picture painted at width x height, shown over at, would be stretched to more than twice its
+/// size over a large box: a blur, and the slowest copy of the frame.
+bool farTooSmall(int width, int height, const SDL_Rect& at) {
+    return at.w * at.h > kSmallPixels && (at.w > 2 * width || at.h > 2 * height);
+}
+
+bool nearSize(int width, int height, const SDL_Rect& at) {
+    return float(std::abs(width - at.w)) <= kNear * float(at.w) && float(std::abs(height - at.h)) <= kNear * float(at.h);
+}
+
 bool within(const SDL_Rect& inner, const SDL_Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
@@ -192,7 +208,8 @@ bool SceneRenderer::hidesScreen(const std::string& id, const Box& box, float uni
         int(r.y) + int(r.h) < engine::Screen::height)
         return false;
     const Picture& p = pictures_.picture(id, box.width, box.height, unitPixels);
-    return p.drawable() && p.opaque;
+    // One being painted larger may be left out meanwhile (see drawPicture), hiding nothing.
+    return p.drawable() && p.opaque && !p.undersized;
 }
 
 void SceneRenderer::drawSky() {
@@ -235,8 +252,9 @@ bool SceneRenderer::drawPicture(const std::string& id, const Box& box, float uni
         return true;
     }
     const Laid laid = pictures_.fitted(id, p, fit, tint.a);
-    // A picture on the painter's easel shows a moment later; a plain panel in its place would flash.
-    if (!laid && !p.texture) return true;
+    // A picture on the painter's easel shows a moment later; a plain panel in its place would flash. So
+    // does one being painted larger, when what there is of it would be stretched far.
+    if (!laid && (!p.texture || (p.undersized && !sliced && farTooSmall(p.width, p.height, at)))) return true;
     if (laid.split) {
         copyAroundHole(at, [&] { copySplit(renderer_, *laid.split, at); });
         return true;
@@ -262,6 +280,10 @@ bool SceneRenderer::drawPicture(const std::string& id, const Box& box, float uni
                    fit.corner);
     else if (fit.flipX)
         SDL_RenderCopyExF(&renderer_, p.texture, nullptr, &r, 0, nullptr, SDL_FLIP_HORIZONTAL);
+    else if (laid.coming && nearSize(p.width, p.height, at))
+        // Painted at about this size, its copy at the size on the way: a scaled copy would be the slowest
+        // of the frame, for a difference of a pixel or two.
+        copyCentred(p.texture, p.width, p.height, at);
     else
         copyScaled(renderer_, p.texture, nullptr, r);
     if (!blend) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
@@ -294,19 +316,19 @@ bool SceneRenderer::drawStrips(const std::string& id, const Box& box, float stri
 }
 
 void SceneRenderer::drawStandIn(SDL_Texture* texture, const SDL_Rect& at) {
-    // A copy within a few pixels of the size goes on unscaled, where the renderer is fast and nobody sees
-    // the difference for the frames it stands in; one much smaller or larger is scaled only when small,
-    // as a large scaled copy is the slowest there is.
-    constexpr float kNear = 0.04f;
-    constexpr int kSmallPixels = 256 * 256;
+    // A copy near the size goes on unscaled; one much smaller or larger is scaled only when small.
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    if (float(std::abs(w - at.w)) <= kNear * float(at.w) && float(std::abs(h - at.h)) <= kNear * float(at.h)) {
-        const SDL_Rect centred{at.x + (at.w - w) / 2, at.y + (at.h - h) / 2, w, h};
-        SDL_RenderCopy(&renderer_, texture, nullptr, &centred);
+    if (nearSize(w, h, at)) {
+        copyCentred(texture, w, h, at);
     } else if (at.w * at.h <= kSmallPixels) {
         copyScaled(renderer_, texture, nullptr, SDL_FRect{float(at.x), float(at.y), float(at.w), float(at.h)});
     }
+}
+
+void SceneRenderer::copyCentred(SDL_Texture* texture, int width, int height, const SDL_Rect& at) {
+    const SDL_Rect centred{at.x + (at.w - width) / 2, at.y + (at.h - height) / 2, width, height};
+    SDL_RenderCopy(&renderer_, texture, nullptr, &centred);
 }
 
 void SceneRenderer::drawPiece(const std::string& id, const Box& box, float unitPixels, SDL_Color tint) {

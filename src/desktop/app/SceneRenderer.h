@@ -101,6 +101,8 @@ private:
     bool drawStrips(const std::string& id, const Box& box, float strip, SDL_Color tint);
     /// Draws a sized copy standing in for a picture let go over at, where that is cheap (see PictureCache).
     void drawStandIn(SDL_Texture* texture, const SDL_Rect& at);
+    /// Copies texture, width x height, unscaled over the middle of at.
+    void copyCentred(SDL_Texture* texture, int width, int height, const SDL_Rect& at);
     /// Whether the picture of id, tinted, hides everything under box and box covers the whole screen.
     bool hidesScreen(const std::string& id, const Box& box, float unitPixels, SDL_Color tint);
 
