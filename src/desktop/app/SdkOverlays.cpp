@@ -68,11 +68,6 @@ void SdkOverlays::label(const std::string& text, float centreX, float centreY, i
     SDL_RenderCopyF(&renderer_, line.texture, nullptr, &r);
 }
 
-void SdkOverlays::framed(const Box& box, SDL_Color fill, SDL_Color rim) {
-    dimming_.draw(box, fill);
-    outline(renderer_, box, rim);
-}
-
 void SdkOverlays::button(const Box& box, const std::string& text, bool enabled) {
     panel(renderer_, box, toSdl(enabled ? pal::kButton : pal::kButtonDisabled), toSdl(pal::kInk));
     label(text, box.centreX, box.centreY, 28, true, toSdl(enabled ? pal::kText : pal::kTextDim));
@@ -98,7 +93,7 @@ void SdkOverlays::drawSignIn() {
     const float u = unit();
     dimming_.draw({screenW() / 2, screenH() / 2, screenW(), screenH()}, {0, 0, 0, 140});
     const Box dialog = dialogBox();
-    framed(dialog, toSdl(pal::kPanel), toSdl(pal::kPanelBorder));
+    panel(renderer_, dialog, toSdl(pal::kPanel), toSdl(pal::kPanelBorder));
     label("Sign in to game services?", dialog.centreX, dialog.centreY - 110 * u, 36, true, toSdl(pal::kText));
     label("Account: " + sdks_.services.playerName(), dialog.centreX, dialog.centreY - 30 * u, 28, false,
           toSdl(pal::kSoulCyan));
@@ -111,7 +106,7 @@ void SdkOverlays::drawLeaderboard() {
     const float u = unit();
     dimming_.draw({screenW() / 2, screenH() / 2, screenW(), screenH()}, {0, 0, 0, 160});
     const Box board = leaderboardBox();
-    framed(board, toSdl(pal::kPanel), toSdl(pal::kPanelBorder));
+    panel(renderer_, board, toSdl(pal::kPanel), toSdl(pal::kPanelBorder));
     const float top = board.centreY - board.height / 2;
     label("Leaderboard", board.centreX, top + 45 * u, 40, true, toSdl(pal::kGold));
     const auto& entries = sdks_.services.leaderboardEntries();

@@ -43,9 +43,6 @@ private:
     void drawLeaderboard();
     void label(const std::string& text, float centreX, float centreY, int size, bool bold, SDL_Color colour);
     void button(const Box& box, const std::string& text, bool enabled);
-    /// A panel of fill, rimmed; a translucent fill is laid as the dimming is, a third of the time a blended
-    /// fill takes.
-    void framed(const Box& box, SDL_Color fill, SDL_Color rim);
 
     SDL_Renderer& renderer_;
     TextCache& texts_;

@@ -31,10 +31,6 @@ void fillBox(SDL_Renderer& renderer, const Box& box, SDL_Color colour) {
 
 void panel(SDL_Renderer& renderer, const Box& box, SDL_Color fill, SDL_Color rim) {
     fillBox(renderer, box, fill);
-    outline(renderer, box, rim);
-}
-
-void outline(SDL_Renderer& renderer, const Box& box, SDL_Color rim) {
     setColour(renderer, rim);
     const SDL_FRect r = box.rect();
     const float w = kOutlineWeight;
