@@ -3,13 +3,14 @@
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/NameCheck.h"
+#include "platform/TapGroup.h"
 
-#include <cmath>
 
 namespace engine {
 
 bool Button::pressable() const {
-    if (!interactable || !target || !gameObject().activeInHierarchy()) return false;
+    if (!interactable || !target || !gameObject().activeInHierarchy() || !TapGroup::allowsTaps(gameObject()))
+        return false;
     const Canvas* canvas = Canvas::of(gameObject());
     return canvas && canvas->gameObject().activeInHierarchy();
 }
@@ -22,12 +23,7 @@ Vec2 Button::screenCentre() const {
 
 bool Button::contains(Vec2 screen) const {
     const Canvas* canvas = Canvas::of(gameObject());
-    if (!canvas) return false;
-    const Vec2 centre = screenCentre();
-    const Vec2 scale = canvas->layoutScale(gameObject());
-    const float halfW = std::abs(size.x * scale.x) * canvas->scale() / 2;
-    const float halfH = std::abs(size.y * scale.y) * canvas->scale() / 2;
-    return std::abs(screen.x - centre.x) <= halfW && std::abs(screen.y - centre.y) <= halfH;
+    return canvas && canvas->covers(gameObject(), size, screen);
 }
 
 namespace {

@@ -6,8 +6,9 @@
 
 namespace engine {
 
-/// A button of the interface, bound to one operation by name of one component. A tap that begins
-/// and ends inside its rectangle presses it; only an active, visible, interactable button can be.
+/// A button of the interface, bound to one operation by name of one component. A tap that begins and
+/// ends on it, with nothing drawn over it at either end, presses it; only an active, visible,
+/// interactable button outside any group that holds its taps back can be.
 class Button : public Component {
 public:
     ENGINE_COMPONENT(Button)
@@ -20,7 +21,7 @@ public:
     /// Held down by a finger that began on it (the renderer shows the pressed look).
     bool held = false;
 
-    /// Active in the scene, under an active canvas, and interactable.
+    /// Active in the scene, under an active canvas, interactable, and in no group that takes no taps.
     bool pressable() const;
     /// Whether a screen point lies inside the rectangle.
     bool contains(Vec2 screen) const;

@@ -3,6 +3,8 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 
+#include <cmath>
+
 namespace engine {
 
 float Canvas::scale() const { return float(Screen::height) / referenceHeight; }
@@ -26,6 +28,15 @@ Vec2 Canvas::layoutScale(const GameObject& object) const {
     if (&object == &gameObject() || !object.parent()) return {1, 1};
     const Vec2 parentScale = layoutScale(*object.parent());
     return {parentScale.x * object.localScale.x, parentScale.y * object.localScale.y};
+}
+
+bool Canvas::covers(const GameObject& object, Vec2 size, Vec2 screen) const {
+    const Vec2 centre = toScreen(layoutPosition(object));
+    const Vec2 shrink = layoutScale(object);
+    const float halfW = std::abs(size.x * shrink.x) * scale() / 2;
+    const float halfH = std::abs(size.y * shrink.y) * scale() / 2;
+    if (halfW <= 0 || halfH <= 0) return false;
+    return std::abs(screen.x - centre.x) <= halfW && std::abs(screen.y - centre.y) <= halfH;
 }
 
 Canvas* Canvas::of(const GameObject& object) {

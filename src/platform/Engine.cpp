@@ -1,7 +1,5 @@
 #include "platform/Engine.h"
 
-#include "platform/Button.h"
-#include "platform/Canvas.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
 
@@ -261,7 +259,7 @@ void Engine::frame(float realSeconds) {
     for (long long i = 0; i < frames; ++i) sum += smoothing_[i];
     Time::smoothDeltaTime_ = sum / float(frames);
 
-    Input::beginFrame();
+    Input::beginFrame(scaled > 0);
     processTaps();
 
     accumulator_ = std::min(accumulator_ + double(scaled), kMaxStepTimePerFrame);
@@ -285,61 +283,6 @@ float Engine::stepFraction() const {
     return std::clamp(float(accumulator_ / double(Time::fixedDeltaTime)), 0.0f, 1.0f);
 }
 
-std::vector<Button*> Engine::pressableButtons() const {
-    std::vector<Canvas*> canvases;
-    for (Component* c : components_)
-        if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && callable(*c)) canvases.push_back(canvas);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder > b->sortOrder; });
-    std::vector<Button*> ordered;
-    for (const Canvas* canvas : canvases) {
-        // Later in the hierarchy is drawn later, so it lies on top and takes the tap first.
-        std::vector<Button*> drawn;
-        std::vector<const GameObject*> stack{&canvas->gameObject()};
-        while (!stack.empty()) {
-            const GameObject* o = stack.back();
-            stack.pop_back();
-            if (!o->activeInHierarchy_) continue;
-            if (o != &canvas->gameObject() && o->get<Canvas>()) continue;
-            if (Button* b = o->get<Button>(); b && b->pressable()) drawn.push_back(b);
-            for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
-        }
-        ordered.insert(ordered.end(), drawn.rbegin(), drawn.rend());
-    }
-    return ordered;
-}
-
-void Engine::processTaps() {
-    const std::vector<Touch>& touches = Input::touches();
-    if (touches.empty() && heldButtons_.empty()) return;
-    std::vector<Button*> clicked;
-    for (const Touch& touch : touches) {
-        if (touch.phase == TouchPhase::Began) {
-            for (Button* button : pressableButtons()) {
-                if (!button->contains(touch.position)) continue;
-                button->held = true;
-                heldButtons_.emplace_back(touch.fingerId, button);
-                break;
-            }
-            continue;
-        }
-        if (touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Cancelled) continue;
-        for (auto it = heldButtons_.begin(); it != heldButtons_.end();) {
-            if (it->first != touch.fingerId) {
-                ++it;
-                continue;
-            }
-            Button* button = it->second;
-            button->held = false;
-            if (touch.phase == TouchPhase::Ended && button->pressable() && button->contains(touch.position))
-                clicked.push_back(button);
-            it = heldButtons_.erase(it);
-        }
-    }
-    for (Button* button : clicked)
-        if (!button->gameObject().destroyed()) button->click();
-}
-
 void Engine::destroyPending() {
     if (pendingDestroy_.empty()) return;
     // Destruction may destroy more: an onDestroy, or the exit handler of a contact that a removal
@@ -360,7 +303,12 @@ void Engine::destroyPending() {
         physics_->dispatchContacts(false);
     }
 
-    std::erase_if(heldButtons_, [](const auto& held) { return held.second->gameObject().destroyed(); });
+    // A finger on an element that is gone is the play field's, as one on an element that was hidden.
+    std::erase_if(held_, [](const Held& h) {
+        if (!h.element->destroyed()) return false;
+        Input::setInterface(h.fingerId, false);
+        return true;
+    });
     std::erase_if(components_, [](const Component* c) { return c->object_->destroyed_; });
     updating_.eraseDestroyed();
     stepping_.eraseDestroyed();

@@ -16,9 +16,20 @@ namespace engine {
 
 class Button;
 class Engine;
+struct Touch;
 
 /// Builds a scene's contents: objects, components and their values.
 using SceneBuilder = std::function<void(Engine&)>;
+
+/// What a tap at a screen point reaches: the topmost interface element under it.
+struct TapTarget {
+    /// The element there (an object with a button or an image that is no decoration), none where the
+    /// point meets no interface and so lies on the play field.
+    const GameObject* element = nullptr;
+    /// The button the element presses there (its own, or the one it is drawn as part of), none where
+    /// the element only takes the tap.
+    Button* button = nullptr;
+};
 
 /// A recipe for a fresh object tree; instantiating it builds the tree and places its root.
 struct Template {
@@ -101,8 +112,14 @@ public:
     /// How much of the next physics step has already elapsed, 0 to 1: what drawing eases bodies by.
     float stepFraction() const;
 
-    /// Buttons that can be pressed, topmost first (the order taps try them in).
+    /// Buttons that can be pressed, topmost first, whether or not something lies over them.
     std::vector<Button*> pressableButtons() const;
+    /// The interface's objects in drawing order, back to front: canvases by sortOrder (ties in creation
+    /// order), each canvas's objects parents first, a nested canvas drawn as a canvas of its own.
+    std::vector<const GameObject*> interfaceInDrawingOrder() const;
+    /// Where a tap at a screen point goes: the topmost element under it, in drawing order across canvases
+    /// and within them, and the button it presses, if any.
+    TapTarget tapTargetAt(Vec2 screen) const;
 
     /// The trigger physics of the scene (bodies and colliders join it themselves).
     PhysicsWorld& physics() { return *physics_; }
@@ -127,6 +144,9 @@ private:
     void runStep();
     void runUpdates();
     void processTaps();
+    void takeTouch(const Touch& touch);
+    void endTouch(const Touch& touch, std::vector<Button*>& clicked);
+    void releaseVanishedElements();
     void destroyPending();
     void unloadScene();
     static bool callable(const Component& component);
@@ -147,7 +167,13 @@ private:
     CallbackList stepping_{&Component::hasFixedUpdate_, &Component::fixedUpdate};
     std::vector<Component*> pendingStarts_;
     std::vector<GameObject*> pendingDestroy_;
-    std::vector<std::pair<int, Button*>> heldButtons_;
+    /// A finger that came down on the interface, what it came down on, and the button it holds, if any.
+    struct Held {
+        int fingerId;
+        const GameObject* element;
+        Button* button;
+    };
+    std::vector<Held> held_;
     std::unique_ptr<PhysicsWorld> physics_;
     Scheduler scheduler_;
     uint64_t nextOrder_ = 0;

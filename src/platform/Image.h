@@ -16,6 +16,9 @@ public:
     std::string sprite;
     Color color{1, 1, 1, 1};
     Vec2 size{100, 100};
+    /// Drawn only: taps pass through it to what lies beneath (glows, sparkles, hints). Any other image,
+    /// seen or not, takes the taps that land on it.
+    bool decoration = false;
 };
 
 } // namespace engine

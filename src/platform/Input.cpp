@@ -24,12 +24,12 @@ bool Input::isDown(int fingerId) {
     return down;
 }
 
-void Input::beginFrame() {
+void Input::beginFrame(bool timeRuns) {
     frameTouches_.clear();
     // Fingers keep their order, so that "the first touch" stays the same finger while others come
     // and go; those that went down and up within the last frame end now, where they were.
     for (const Finger& f : fingers_)
-        frameTouches_.push_back({f.id, f.position, f.endsNextFrame ? f.endPhase : TouchPhase::Stationary});
+        frameTouches_.push_back({f.id, f.position, f.endsNextFrame ? f.endPhase : TouchPhase::Stationary, f.interface});
     std::erase_if(fingers_, [](const Finger& f) { return f.endsNextFrame; });
 
     auto touchOf = [](int id) -> Touch* {
@@ -86,11 +86,33 @@ void Input::beginFrame() {
     frameSpace_ = pendingSpace_;
     pendingSpace_ = false;
     for (const Touch& t : frameTouches_)
-        if (t.phase != TouchPhase::Stationary && t.phase != TouchPhase::Moved) rememberForSteps(t);
+        if (t.phase != TouchPhase::Stationary && t.phase != TouchPhase::Moved) rememberForSteps(t, timeRuns);
     unseenSpace_ = unseenSpace_ || frameSpace_;
 }
 
-void Input::rememberForSteps(const Touch& touch) {
+void Input::setInterface(int fingerId, bool interface) {
+    for (Finger& f : fingers_)
+        if (f.id == fingerId) f.interface = interface;
+    for (Touch& t : frameTouches_)
+        if (t.fingerId == fingerId) t.interface = interface;
+    if (Unseen* u = unseenOf(fingerId))
+        for (Touch& t : u->phases) t.interface = interface;
+}
+
+bool Input::knownToSteps(int fingerId) {
+    return std::find(knownToSteps_.begin(), knownToSteps_.end(), fingerId) != knownToSteps_.end();
+}
+
+void Input::rememberForSteps(const Touch& touch, bool timeRuns) {
+    if (touch.phase == TouchPhase::Began) {
+        // A finger that comes down while time stands still is shown to the steps only if it is still
+        // down when time resumes: a Continue tapped on a pause menu must not reach the play field.
+        if (!timeRuns) return;
+        knownToSteps_.push_back(touch.fingerId);
+    } else {
+        if (!knownToSteps(touch.fingerId)) return;
+        std::erase(knownToSteps_, touch.fingerId);
+    }
     Unseen* unseen = unseenOf(touch.fingerId);
     if (!unseen) unseen = &unseen_.emplace_back(Unseen{touch.fingerId, {}});
     std::vector<Touch>& phases = unseen->phases;
@@ -123,9 +145,17 @@ void Input::beginStep() {
             showOldest(*u);
             continue;
         }
-        // An earlier step of this frame has shown its began or its end already.
+        // An earlier step of this frame has shown its began or its end already, or the finger's whole
+        // life passed while time stood still.
         if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled) continue;
-        stepTouches_.push_back({t.fingerId, t.position, t.phase == TouchPhase::Began ? TouchPhase::Stationary : t.phase});
+        if (!knownToSteps(t.fingerId)) {
+            // Down since time stood still: to the steps it begins now.
+            knownToSteps_.push_back(t.fingerId);
+            stepTouches_.push_back({t.fingerId, t.position, TouchPhase::Began, t.interface});
+            continue;
+        }
+        stepTouches_.push_back(
+            {t.fingerId, t.position, t.phase == TouchPhase::Began ? TouchPhase::Stationary : t.phase, t.interface});
     }
     std::erase_if(unseen_, [](const Unseen& u) { return u.phases.empty(); });
     stepSpace_ = std::exchange(unseenSpace_, false);
@@ -140,6 +170,7 @@ void Input::reset() {
     frameTouches_.clear();
     stepTouches_.clear();
     unseen_.clear();
+    knownToSteps_.clear();
     pendingSpace_ = frameSpace_ = stepSpace_ = unseenSpace_ = inStep_ = false;
 }
 

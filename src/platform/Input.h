@@ -16,13 +16,18 @@ struct Touch {
     int fingerId = 0;
     Vec2 position;
     TouchPhase phase = TouchPhase::Began;
+    /// Came down on the interface (a button, a panel, a dialog): the interface's, not the play field's,
+    /// for as long as what it came down on is there to take taps.
+    bool interface = false;
 };
 
 /// Class-wide input of the current frame. Platforms feed raw events (touchDown, touchMove, ...);
 /// the engine turns them into one snapshot per frame. A physics step sees every touch of the frame,
 /// and each phase a touch went through since the previous step (began, ended, cancelled) is shown to
 /// exactly one step, in order: a tap between two steps shows Began to the next and Ended to the one
-/// after, so no step misses the end of a touch, however the frames and steps fall.
+/// after, so no step misses the end of a touch, however the frames and steps fall. Steps that never came
+/// because time stood still are not made up: a touch whose whole life passed then reaches no step, and
+/// one still held when time resumes reaches the next step as a touch that begins then.
 class Input {
 public:
     /// Touches present in this frame (or this step, inside a physics step).
@@ -47,8 +52,11 @@ private:
     friend class Engine;
     friend class TestReset;
 
-    /// Builds the frame snapshot from the raw events since the last frame.
-    static void beginFrame();
+    /// Builds the frame snapshot from the raw events since the last frame; timeRuns says whether the
+    /// frame's physics time moves (it does not at time scale 0).
+    static void beginFrame(bool timeRuns);
+    /// Gives a finger to the interface, or back to the play field, from this frame's snapshot on.
+    static void setInterface(int fingerId, bool interface);
     /// Switches the view to one physics step's, which shows the oldest phase of each touch that no
     /// step has seen yet.
     static void beginStep();
@@ -67,6 +75,7 @@ private:
         Vec2 position;
         bool endsNextFrame = false;  ///< went down and ended within one frame: ends in the next
         TouchPhase endPhase = TouchPhase::Ended;  ///< how it ends then: lifted, or taken by the system
+        bool interface = false;
     };
 
     /// The phases of one finger that no step has shown yet, oldest first.
@@ -76,14 +85,17 @@ private:
     };
 
     static const std::vector<Touch>& view() { return inStep_ ? stepTouches_ : frameTouches_; }
-    static void rememberForSteps(const Touch& touch);
+    static void rememberForSteps(const Touch& touch, bool timeRuns);
     static Unseen* unseenOf(int fingerId);
+    static bool knownToSteps(int fingerId);
 
     static inline std::vector<RawEvent> events_;
     static inline std::vector<Finger> fingers_;
     static inline std::vector<Touch> frameTouches_;
     static inline std::vector<Touch> stepTouches_;
     static inline std::vector<Unseen> unseen_;
+    /// Fingers whose began some step has been or will be shown, and whose end no step has been shown.
+    static inline std::vector<int> knownToSteps_;
     static inline bool pendingSpace_ = false;
     static inline bool frameSpace_ = false;
     static inline bool stepSpace_ = false;

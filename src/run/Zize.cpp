@@ -23,6 +23,14 @@ EquippedFlags equippedScythes() {
     return gc ? gc->equipped(ItemFamily::Scythe) : EquippedFlags{};
 }
 
+/// The first touch on the play field: one that came down on a button or a panel is the interface's, or
+/// every tap on Pause or a buff would pull the reaper towards it.
+const engine::Touch* steeringTouch() {
+    for (const engine::Touch& touch : engine::Input::touches())
+        if (!touch.interface) return &touch;
+    return nullptr;
+}
+
 } // namespace
 
 void Zize::onStart() {
@@ -48,9 +56,10 @@ void Zize::showOnlyScythe(size_t slot) {
 }
 
 void Zize::fixedUpdate() {
-    if (engine::Input::touchCount() == 0) return;
+    const engine::Touch* const steering = steeringTouch();
+    if (!steering) return;
 
-    const engine::Touch& touch = engine::Input::getTouch(0);
+    const engine::Touch& touch = *steering;
     if (const engine::Camera* const camera = engine::Camera::main()) {
         const engine::Vec2 world = camera->screenToWorld(touch.position);
         TouchPosition = {world.x, world.y, 0};

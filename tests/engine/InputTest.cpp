@@ -91,16 +91,21 @@ INSTANTIATE_TEST_SUITE_P(
     Taps, StepPhases,
     testing::Values(
         PhaseCase{"BeganAndEndedInFramesWithSteps", {{"d", 1}, {"u", 1}, {"", 1}}, "BE"},
-        // Continue pressed in a paused game: the finger goes down while no step runs.
-        PhaseCase{"BeganWithoutAStepEndedWithOne", {{"d", 0}, {"u", 1}, {"", 1}}, "BE"},
-        PhaseCase{"BeganAndEndedWithoutAStep", {{"d", 0}, {"u", 0}, {"", 1}, {"", 1}, {"", 1}}, "BE"},
-        PhaseCase{"QuickTapWithoutAStep", {{"du", 0}, {"", 0}, {"", 1}, {"", 1}}, "BE"},
+        PhaseCase{"DownAndMovedInOneFrame", {{"dm", 1}, {"u", 1}}, "BE"},
+        // Continue pressed in a paused game: the finger's whole life passes while time stands still.
+        PhaseCase{"BeganAndEndedWithoutAStep", {{"d", 0}, {"u", 0}, {"", 1}, {"", 1}, {"", 1}}, ""},
+        PhaseCase{"QuickTapWithoutAStep", {{"du", 0}, {"", 0}, {"", 1}, {"", 1}}, ""},
+        PhaseCase{"LiftedAsTimeResumes", {{"d", 0}, {"u", 1}, {"", 1}}, ""},
+        // Still held when time resumes: it begins then.
+        PhaseCase{"HeldWhileTimeResumes", {{"d", 0}, {"", 0}, {"m", 1}, {"u", 1}}, "BE"},
+        // Down before the pause: its end during the pause still reaches the next step.
+        PhaseCase{"LiftedWhilePaused", {{"d", 1}, {"u", 0}, {"", 1}}, "BE"},
         PhaseCase{"TwoStepsInAFrameShowItsBeganOnce", {{"d", 2}, {"m", 2}, {"u", 2}}, "BSMME"},
         PhaseCase{"QuickTapInAFrameWithTwoSteps", {{"du", 2}, {"", 2}}, "BSE"},
         PhaseCase{"CancelledWithoutAStep", {{"d", 1}, {"c", 0}, {"", 1}}, "BC"},
+        PhaseCase{"CancelledInAFrameWithTwoSteps", {{"d", 1}, {"c", 2}, {"", 1}}, "BC"},
         PhaseCase{"BeganAndCancelledInOneFrame", {{"dc", 1}, {"", 1}}, "BC"},
-        // A paused game keeps only the last whole tap and the finger that is down now.
-        PhaseCase{"TapsPiledUpWhilePaused", {{"du", 0}, {"", 0}, {"du", 0}, {"", 0}, {"d", 0}, {"", 1}, {"", 1}, {"", 1}, {"", 1}}, "BEBS"}),
+        PhaseCase{"TapsWhilePausedThenHeld", {{"du", 0}, {"", 0}, {"du", 0}, {"", 0}, {"d", 0}, {"", 1}, {"", 1}, {"u", 1}}, "BSE"}),
     [](const testing::TestParamInfo<PhaseCase>& c) { return std::string(c.param.name); });
 
 TEST(Input, FingersKeepTheirOrderWhileAnotherTaps) {

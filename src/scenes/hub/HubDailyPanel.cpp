@@ -8,6 +8,7 @@
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/TapGroup.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "scenes/art/HubSprites.h"
@@ -91,6 +92,8 @@ std::function<void(engine::Animator&, float)> riseAndSink(engine::GameObject& bo
         // Sinking gathers pace, as a weight let go does.
         const float gone = s->out < 0 ? 0 : s->out * s->out;
         moving->localPosition = rest + engine::Vec3{0, -kInRise * (1 - arrived) - kOutDrop * gone, 0};
+        // Its short rise is hardly a move, but once it sinks its taps are over: they reach what lies beneath.
+        engine::TapGroup::setTakesTaps(a.gameObject(), s->out < 0);
     };
 }
 

@@ -208,6 +208,7 @@ engine::GameObject& sparkle(engine::GameObject& parent, std::size_t g) {
     engine::GameObject& gleam = node(parent, numbered("GraveParticles", g), {0, kSparkleY, 0});
     engine::GameObject& drawn = node(gleam, "Drawn");
     engine::Image& picture = image(drawn, sprites::Sparkle, {220, 220});
+    picture.decoration = true;
     struct State {
         long long lastFrame = -2;
         float clock = 0;
@@ -235,13 +236,14 @@ void graveInterface(engine::GameObject& farmView, std::size_t g, HubController& 
     progressBar(over, g, farm);
     constexpr std::size_t kMarkers[3] = {9, 19, 20};
     engine::GameObject& marker = node(over, numbered("Grave", g) + "Marker", {0, kMarkerY, 0});
-    image(marker, sprites::PlantHere, {100, 100});
+    image(marker, sprites::PlantHere, {100, 100}).decoration = true;
     hub.UI[kMarkers[g]] = &marker;
     if (g > 0) {
         // Planted in the grave's bed, over the planting marker that the hub shows for every empty grave,
         // bought or not; the price is written in the board's pale field.
         engine::GameObject& sale = node(over, numbered("Grave", g) + "ForSale", {0, kForSaleY, 0});
-        image(sale, sprites::ForSale, kForSaleSize);
+        // Part of the grave's look: a tap on the board is a tap on the grave.
+        image(sale, sprites::ForSale, kForSaleSize).decoration = true;
         label(sale, "Price", kPriceInField, "2500", kSmallFont, {84, 44}, kInk);
         hub.UI[g == 1 ? 14 : 15] = &sale;
         hub.GraveParticles.push_back(&sparkle(over, g));

@@ -126,7 +126,8 @@ engine::GameObject& price(engine::GameObject& page, std::size_t set, int souls) 
     image(node(plate, "Coin", {-100, 0, 0}), runsprites::SoulCoin, {64, 64});
     label(plate, "Souls", {30, 0, 0}, std::to_string(souls), kLabelFont, {200, 70}, palette::Gold);
     engine::GameObject& buy = node(group, "Buy", kConfirmAt);
-    image(buy, runsprites::Button, layout::kWideButton);
+    // The confirm button's face while the set is for sale: the button beneath takes the tap.
+    image(buy, runsprites::Button, layout::kWideButton).decoration = true;
     label(buy, "Caption", {}, "Buy", kLabelFont, layout::kWideButton);
     return group;
 }

@@ -240,7 +240,7 @@ engine::GameObject& introOverlay(engine::GameObject& canvas) {
 engine::GameObject& musicNotes(engine::GameObject& canvas) {
     engine::GameObject& notes = node(canvas, "MusicNotes", layout::kMusicNotesAt);
     engine::GameObject& drawn = node(notes, "Notes");
-    image(drawn, sprites::MusicNotes, {130, 130});
+    image(drawn, sprites::MusicNotes, {130, 130}).decoration = true;
     notes.add<engine::Animator>().animate = hubanim::bob(drawn);
     return notes;
 }

@@ -93,6 +93,7 @@ void buildHud(engine::GameObject& canvas, RunnerController& r) {
     engine::GameObject& warning = node(hud, "FuelLow", layout::kFuelLowAt);
     engine::Image& sign = image(warning, sprites::FuelLow, palette::AsDrawn, {70, 70});
     sign.color.a = 0;
+    sign.decoration = true;
     r.fuelLow = &warning.add<engine::Animator>();
     r.fuelLow->animate = runanim::fuelLow(sign);
 
@@ -116,6 +117,7 @@ void buildHud(engine::GameObject& canvas, RunnerController& r) {
     engine::GameObject& glow = node(pet, "PetFull", {});
     engine::Image& ring = image(glow, sprites::PetFull, palette::PetCharge, {180, 180});
     ring.color.a = 0;
+    ring.decoration = true;
     r.PetChargeFull = &glow.add<engine::Animator>();
     r.PetChargeFull->animate = runanim::petFull(ring);
 }
@@ -213,9 +215,10 @@ void buildNotices(engine::GameObject& canvas, RunnerController& r) {
 
 void buildBuffEffects(engine::GameObject& canvas, RunnerController& r) {
     engine::GameObject& flash = node(canvas, "ClearScreenFlash", {});
-    image(flash, sprites::Flash, palette::Flash, layout::kScreenSize);
+    image(flash, sprites::Flash, palette::Flash, layout::kScreenSize).decoration = true;
     engine::GameObject& doubled = node(canvas, "DoubleSoulsGlow", layout::kScoreAt);
-    image(doubled, sprites::DoubleSoulsGlow, {palette::Gold.r, palette::Gold.g, palette::Gold.b, 0.35f}, {320, 110});
+    image(doubled, sprites::DoubleSoulsGlow, {palette::Gold.r, palette::Gold.g, palette::Gold.b, 0.35f}, {320, 110})
+        .decoration = true;
     label(doubled, "Times", {-150, -60, 0}, "x2", kLabelFont, {100, 60});
     if (r.BuffEffects.size() < 3) r.BuffEffects.resize(3);
     r.BuffEffects[0].object = &inactive(flash);

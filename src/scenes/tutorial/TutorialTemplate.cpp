@@ -173,10 +173,12 @@ void boxes(engine::GameObject& content, TutorialController& controller) {
 
 engine::GameObject& hand(engine::GameObject& content, std::size_t slot, engine::Vec3 fingertip) {
     engine::GameObject& h = hidden(node(content, "Hand" + std::to_string(slot), fingertip));
+    // The hand points at what to tap and must not be in its way.
     engine::Image& ring = image(node(h, "Ring"), sprites::TapRing, {60, 60});
+    ring.decoration = true;
     engine::GameObject& look = node(h, "Look");
     // The sprite's fingertip is its top middle: the picture hangs below the hand's place.
-    image(node(look, "Picture", {0, -70, 0}), sprites::Hand, {100, 140});
+    image(node(look, "Picture", {0, -70, 0}), sprites::Hand, {100, 140}).decoration = true;
     engine::Animator& anim = h.add<engine::Animator>();
     anim.animate = tutorialanim::hand(look, ring);
     h.add<TutHand>();

@@ -228,11 +228,8 @@ bool Bot::tap(std::string_view operation) {
     for (const engine::Button* b : buttons) {
         if (b->operation != operation) continue;
         const engine::Vec2 at = b->screenCentre();
-        // Topmost first: a button lying over it would take the tap.
-        for (const engine::Button* over : buttons) {
-            if (over == b) break;
-            if (over->contains(at)) return false;
-        }
+        // Whatever lies over it would take the tap.
+        if (engine_.tapTargetAt(at).button != b) return false;
         tapAt_ = at;
         tapDown_ = true;
         engine::Input::touchDown(kTapFinger, at);
@@ -341,9 +338,9 @@ void Bot::holdFinger(engine::Vec2 world) {
         engine::Input::touchMove(kSteeringFinger, screen);
         return;
     }
-    // A finger that comes down on a button would press it when lifted there.
-    for (const engine::Button* b : engine_.pressableButtons())
-        if (b->contains(screen)) return;
+    // A finger that comes down on the interface is the interface's: it would steer nothing, and press
+    // the button it came down on when lifted there.
+    if (engine_.tapTargetAt(screen).element) return;
     fingerAt_ = screen;
     engine::Input::touchDown(kSteeringFinger, screen);
 }

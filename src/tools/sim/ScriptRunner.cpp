@@ -2,6 +2,7 @@
 
 #include "platform/Button.h"
 #include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Fields.h"
 #include "platform/Input.h"
@@ -29,6 +30,32 @@ std::optional<double> number(const std::string& text) {
     const auto v = parseValue(text);
     if (!v || text == "true" || text == "false") return std::nullopt;
     return v;
+}
+
+/// The middle of the part of a button's rectangle that lies on the screen, none where no part does.
+std::optional<engine::Vec2> onScreenMiddle(const engine::Button& button) {
+    const engine::Canvas* canvas = engine::Canvas::of(button.gameObject());
+    if (!canvas) return std::nullopt;
+    const engine::Vec2 centre = button.screenCentre();
+    const engine::Vec2 scale = canvas->layoutScale(button.gameObject());
+    const float halfW = std::abs(button.size.x * scale.x) * canvas->scale() / 2;
+    const float halfH = std::abs(button.size.y * scale.y) * canvas->scale() / 2;
+    const float left = std::max(centre.x - halfW, 0.0f), right = std::min(centre.x + halfW, float(engine::Screen::width - 1));
+    const float top = std::max(centre.y - halfH, 0.0f), bottom = std::min(centre.y + halfH, float(engine::Screen::height - 1));
+    if (left > right || top > bottom) return std::nullopt;
+    return engine::Vec2{(left + right) / 2, (top + bottom) / 2};
+}
+
+/// What a tap reached, as a reader finds it in the scene: a button by its binding, anything else by its
+/// place under its canvas.
+std::string describe(const engine::TapTarget& target) {
+    if (!target.element) return "nothing";
+    if (target.button) return target.button->binding();
+    std::string path;
+    for (const engine::GameObject* o = target.element; o && !o->get<engine::Canvas>(); o = o->parent())
+        path = o->name() + (path.empty() ? "" : "/" + path);
+    const engine::Button* disabled = target.element->get<engine::Button>();
+    return (disabled ? "the button " + disabled->binding() + " (not pressable now) at " : std::string("the image ")) + path;
 }
 
 } // namespace
@@ -180,17 +207,17 @@ ScriptRunner::Outcome ScriptRunner::press(const Command& c) {
                              std::string("; visible: ") + (list.empty() ? "none" : list));
     }
     engine::Button& button = *found.front();
-    const engine::Vec2 at = button.screenCentre();
-    for (engine::Button* b : visible) {
-        if (!b->contains(at)) continue;
-        if (b != &button) return Outcome::fail("it lies under " + b->binding() + ", which would take the tap");
-        break;
-    }
+    // A finger taps where the button shows: the middle of what of it lies on the screen.
+    const std::optional<engine::Vec2> at = onScreenMiddle(button);
+    if (!at) return Outcome::fail("it lies beyond the screen");
+    const engine::TapTarget target = engine_.tapTargetAt(*at);
+    if (target.button != &button)
+        return Outcome::fail("it lies under " + describe(target) + ", which would take the tap");
     const int finger = engine::Input::isDown(kScriptFinger) ? kScriptFinger + 1 : kScriptFinger;
-    engine::Input::touchDown(finger, at);
+    engine::Input::touchDown(finger, *at);
     if (!frame()) return Outcome::fail("the run's time limit was reached");
     const auto taken = tapTakenByOverlay("came up under the finger");
-    engine::Input::touchUp(finger, at);
+    engine::Input::touchUp(finger, *at);
     if (taken) return Outcome::fail(*taken);
     if (!frame()) return Outcome::fail("the run's time limit was reached");
     return Outcome::pass();
