@@ -67,14 +67,22 @@ engine::GameObject& button(engine::GameObject& parent, const std::string& name, 
     return b;
 }
 
+/// A readout over the play field (a bar, a count, a banner): drawn only, so that a finger that comes down
+/// on it still steers the reaper.
+engine::Image& readout(engine::GameObject& o, const char* id, engine::Color color, engine::Vec2 size) {
+    engine::Image& i = image(o, id, color, size);
+    i.decoration = true;
+    return i;
+}
+
 /// A bar that shows a fraction by its vertical scale: the fill hangs above the bar's foot, so scaling
 /// the bar grows it upward.
 engine::GameObject& bar(engine::GameObject& hud, const char* name, engine::Vec3 foot, engine::Vec2 size,
                         const char* fill, engine::Color color) {
     engine::GameObject& trough = node(hud, std::string(name) + "Frame", foot + engine::Vec3{0, size.y / 2, 0});
-    image(trough, sprites::BarFrame, palette::AsDrawn, {size.x + 12, size.y + 12});
+    readout(trough, sprites::BarFrame, palette::AsDrawn, {size.x + 12, size.y + 12});
     engine::GameObject& b = node(hud, name, foot);
-    image(node(b, "Fill", {0, size.y / 2, 0}), fill, color, size);
+    readout(node(b, "Fill", {0, size.y / 2, 0}), fill, color, size);
     return b;
 }
 
@@ -91,15 +99,14 @@ void buildHud(engine::GameObject& canvas, RunnerController& r) {
     r.PetChargeBar->localScale = {1, 0, 1};
 
     engine::GameObject& warning = node(hud, "FuelLow", layout::kFuelLowAt);
-    engine::Image& sign = image(warning, sprites::FuelLow, palette::AsDrawn, {70, 70});
+    engine::Image& sign = readout(warning, sprites::FuelLow, palette::AsDrawn, {70, 70});
     sign.color.a = 0;
-    sign.decoration = true;
     r.fuelLow = &warning.add<engine::Animator>();
     r.fuelLow->animate = runanim::fuelLow(sign);
 
     r.distanceText = &label(hud, "Distance", layout::kDistanceAt, "0", kNumberFont);
     engine::GameObject& score = node(hud, "Score", layout::kScoreAt);
-    image(node(score, "Coin", {-90, 0, 0}), sprites::SoulCoin, palette::AsDrawn, {56, 56});
+    readout(node(score, "Coin", {-90, 0, 0}), sprites::SoulCoin, palette::AsDrawn, {56, 56});
     r.text = &label(score, "Souls", {40, 0, 0}, "0", kNumberFont, {180, 80});
     r.text->align = engine::TextAlign::Left;
 
@@ -180,7 +187,7 @@ engine::GameObject& pauseMenu(engine::GameObject& canvas, RunnerController& r) {
 
 engine::GameObject& notice(engine::GameObject& canvas, const char* name, const char* words) {
     engine::GameObject& n = node(canvas, name, layout::kNoticeAt);
-    image(n, sprites::Banner, palette::AsDrawn, {640, 110});
+    readout(n, sprites::Banner, palette::AsDrawn, {640, 110});
     label(n, "Words", {}, words, kNumberFont, {620, 100});
     return inactive(n);
 }
@@ -189,7 +196,7 @@ engine::GameObject& notice(engine::GameObject& canvas, const char* name, const c
 engine::GameObject& message(engine::GameObject& banner, const char* name, const char* icon, const char* headline,
                             const char* line) {
     engine::GameObject& m = node(banner, name, {});
-    image(node(m, "Icon", {-360, 0, 0}), icon, palette::AsDrawn, {110, 110});
+    readout(node(m, "Icon", {-360, 0, 0}), icon, palette::AsDrawn, {110, 110});
     label(m, "Headline", {50, 30, 0}, headline, kLabelFont, {700, 60});
     engine::Text& below = label(m, "Line", {50, -35, 0}, line, kSmallFont, {700, 50});
     below.color = palette::Gold;
@@ -204,7 +211,7 @@ void buildNotices(engine::GameObject& canvas, RunnerController& r) {
     // The banner carries one message at a time: the notice that opens it shows its own and hides the
     // others, the idle line among them.
     engine::GameObject& banner = node(canvas, "Notification", layout::kBannerAt);
-    image(banner, sprites::Banner, palette::AsDrawn, layout::kBannerSize);
+    readout(banner, sprites::Banner, palette::AsDrawn, layout::kBannerSize);
     engine::GameObject& idle = message(banner, "NoticeIdle", sprites::Soul, "The night goes on", "Keep reaping");
     engine::GameObject& done = message(banner, "ChallengeDone", sprites::SoulCoin, "Daily challenge complete!",
                                        "Your reward is in your purse");
@@ -215,10 +222,9 @@ void buildNotices(engine::GameObject& canvas, RunnerController& r) {
 
 void buildBuffEffects(engine::GameObject& canvas, RunnerController& r) {
     engine::GameObject& flash = node(canvas, "ClearScreenFlash", {});
-    image(flash, sprites::Flash, palette::Flash, layout::kScreenSize).decoration = true;
+    readout(flash, sprites::Flash, palette::Flash, layout::kScreenSize);
     engine::GameObject& doubled = node(canvas, "DoubleSoulsGlow", layout::kScoreAt);
-    image(doubled, sprites::DoubleSoulsGlow, {palette::Gold.r, palette::Gold.g, palette::Gold.b, 0.35f}, {320, 110})
-        .decoration = true;
+    readout(doubled, sprites::DoubleSoulsGlow, {palette::Gold.r, palette::Gold.g, palette::Gold.b, 0.35f}, {320, 110});
     label(doubled, "Times", {-150, -60, 0}, "x2", kLabelFont, {100, 60});
     if (r.BuffEffects.size() < 3) r.BuffEffects.resize(3);
     r.BuffEffects[0].object = &inactive(flash);
