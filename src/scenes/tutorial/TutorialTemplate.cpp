@@ -213,6 +213,8 @@ void build(engine::GameObject& root, const Places& at) {
     TutorialController& controller = root.add<TutorialController>();
     controller.links = {&RunnerController::tutDeac, &RunnerController::PlayerDead, &RunnerController::canStart,
                         &CameraTransition::goFarm, &HubController::tutComp};
+    if (const HubController* hub = root.engine().findComponent<HubController>())
+        controller.links.grave1plant = &hub->grave1plant;
     engine::GameObject& content = node(root, "Content");
     root.add<engine::Animator>().animate = tutorialanim::screenSized(root, content);
     // In drawing order: the panels under the boxes and guides, the hands over everything.
