@@ -199,11 +199,8 @@ void panels(engine::GameObject& content, TutorialController& controller, const P
     for (std::size_t slot = 0; slot < at.panels.size(); ++slot) {
         const Area& area = at.panels[slot];
         engine::GameObject& p = hidden(node(content, "Block" + std::to_string(slot), area.centre));
+        // A plain image takes the taps it covers: nothing under it acts, and it answers no tap itself.
         image(p, sprites::Veil, area.size, kVeil);
-        engine::Button& swallow = p.add<engine::Button>();
-        swallow.target = &controller;
-        swallow.operation = "Blocked";
-        swallow.size = area.size;
         controller.HomeUIBlock.push_back(&p);
     }
 }
