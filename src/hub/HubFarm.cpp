@@ -20,6 +20,11 @@ constexpr std::size_t kPlantingMarker[3] = {9, 19, 20};
 /// The for-sale marker of graves 2 and 3.
 constexpr std::size_t kForSale[2] = {14, 15};
 
+/// The tutorial's planting is a swindler soul in grave 1, the soul the guide asks for: only its planting
+/// opens the way back, so another soul there would strand the first player on the farm. The others keep
+/// for after the tutorial.
+bool guidedToSwindler(const HubController& hub) { return hub.graveselected1 && !hub.CompletedTutorial; }
+
 } // namespace
 
 void HubController::ExposeFarm() {
@@ -102,17 +107,20 @@ void HubController::cancel() {
 }
 
 void HubController::SwindlerPlant() {
-    // The tutorial's planting is a swindler soul in grave 1, once the guide asks for it.
-    const bool guided = graveselected1 && !CompletedTutorial;
+    const bool guided = guidedToSwindler(*this);
     if (guided && !ZizeR::CanContinue) return;
     if (!Plant(0) || !guided) return;
     ZizeL::planted = false;
     ZizeL::FarmBack = true;
 }
 
-void HubController::ArmoredPlant() { Plant(1); }
+void HubController::ArmoredPlant() {
+    if (!guidedToSwindler(*this)) Plant(1);
+}
 
-void HubController::MoneyPlant() { Plant(2); }
+void HubController::MoneyPlant() {
+    if (!guidedToSwindler(*this)) Plant(2);
+}
 
 bool HubController::Plant(int type) {
     const int grave = graveselected1 ? 1 : graveselected2 ? 2 : graveselected3 ? 3 : 0;

@@ -10,7 +10,6 @@ using tutshow::show;
 
 TutorialController::TutorialController() {
     expose("NextBox", &TutorialController::NextBox);
-    expose("Blocked", &TutorialController::Blocked);
 }
 
 GameController& TutorialController::Progress() { return *GameController::Instance; }

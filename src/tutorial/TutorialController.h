@@ -18,7 +18,7 @@ class TutorialController : public engine::Component {
 public:
     ENGINE_COMPONENT(TutorialController)
 
-    /// Makes NextBox and Blocked callable by name.
+    /// Makes NextBox callable by name.
     TutorialController();
 
     /// Slot 0 the hub guide (ZizeR), slot 1 the run and farm guide (ZizeL).
@@ -55,8 +55,6 @@ public:
 
     /// The continue button: the next run box, the guide of the drag, or, on box 4, the closing text.
     void NextBox();
-    /// The blocking panels' binding: a tap on a part of the screen that is not to be used yet ends here.
-    void Blocked() {}
 
     /// Every class-wide flag of the tutorial back to a fresh app's value.
     static void resetClassWide();

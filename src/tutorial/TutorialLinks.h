@@ -14,6 +14,8 @@ struct TutorialLinks {
     const bool* goFarm = nullptr;
     /// HubController.tutComp: set when the guide's closing text is dismissed; the hub completes then.
     bool* tutComp = nullptr;
+    /// HubController.grave1plant, of the hub's working copy: grave 1 holds a plant.
+    const bool* grave1plant = nullptr;
 
     static bool read(const bool* flag) { return flag && *flag; }
     static void write(bool* flag, bool value) {

@@ -67,7 +67,10 @@ engine::Routine ZizeL::Game() {
 engine::Routine ZizeL::Farm() {
     co_await engine::WaitSeconds{kEntrySeconds};
     show(TextsGame, true);
-    FarmGrave = true;
+    // A save from before the tutorial was finished may already hold a plant in grave 1, which then
+    // takes no tap: the grave and plant steps are done, and the guide leads on to the way back.
+    if (TutorialLinks::read(links.grave1plant)) FarmBack = true;
+    else FarmGrave = true;
 }
 
 engine::Routine ZizeL::Out() {

@@ -29,7 +29,7 @@ public:
     int textFarm = 0;
     /// Until the guide has begun to leave on the way to the last box.
     bool justStore = false;
-    /// The run's flag that lets the drag start the run (scene value).
+    /// The run's flag that lets the drag start the run, and the hub's grave 1 (scene values).
     TutorialLinks links;
 
     /// The current text is typed out: the run's first touch and the farm's gated buttons may act.

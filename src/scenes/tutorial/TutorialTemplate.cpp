@@ -199,11 +199,8 @@ void panels(engine::GameObject& content, TutorialController& controller, const P
     for (std::size_t slot = 0; slot < at.panels.size(); ++slot) {
         const Area& area = at.panels[slot];
         engine::GameObject& p = hidden(node(content, "Block" + std::to_string(slot), area.centre));
+        // A plain image takes the taps it covers: nothing under it acts, and it answers no tap itself.
         image(p, sprites::Veil, area.size, kVeil);
-        engine::Button& swallow = p.add<engine::Button>();
-        swallow.target = &controller;
-        swallow.operation = "Blocked";
-        swallow.size = area.size;
         controller.HomeUIBlock.push_back(&p);
     }
 }
@@ -213,6 +210,8 @@ void build(engine::GameObject& root, const Places& at) {
     TutorialController& controller = root.add<TutorialController>();
     controller.links = {&RunnerController::tutDeac, &RunnerController::PlayerDead, &RunnerController::canStart,
                         &CameraTransition::goFarm, &HubController::tutComp};
+    if (const HubController* hub = root.engine().findComponent<HubController>())
+        controller.links.grave1plant = &hub->grave1plant;
     engine::GameObject& content = node(root, "Content");
     root.add<engine::Animator>().animate = tutorialanim::screenSized(root, content);
     // In drawing order: the panels under the boxes and guides, the hands over everything.
