@@ -161,11 +161,16 @@ engine::GameObject& box(engine::GameObject& content, const std::string& name, en
 void boxes(engine::GameObject& content, TutorialController& controller) {
     engine::GameObject& frame = box(content, "RunFrame", layout::kFrameAt, layout::kFrameSize, texts::RunFrame, kFrameFont);
     frame.getInChildren<engine::Text>()->color = kGold;
+    engine::GameObject& playing =
+        box(content, "RunPlaying", layout::kPlayingBoxAt, layout::kPlayingBoxSize, texts::RunPlaying, kBoxFont);
+    // The two that stay up while the reaper runs are read, not tapped: a finger that comes down on
+    // one steers the reaper.
+    frame.get<engine::Image>()->decoration = true;
+    playing.get<engine::Image>()->decoration = true;
     controller.TutBoxes = {&frame,
                            &box(content, "RunSouls", layout::kBoxAt, layout::kBoxSize, texts::RunSouls, kBoxFont),
                            &box(content, "RunHealth", layout::kBoxAt, layout::kBoxSize, texts::RunHealth, kBoxFont),
-                           &box(content, "RunPlaying", layout::kPlayingBoxAt, layout::kPlayingBoxSize,
-                                texts::RunPlaying, kBoxFont),
+                           &playing,
                            &box(content, "LastBox", layout::kBoxAt, layout::kBoxSize, texts::HubLastBox, kBoxFont)};
     controller.Button = &hidden(
         button(content, "Continue", layout::kContinueAt, layout::kContinueSize, controller, "NextBox", texts::Next));
