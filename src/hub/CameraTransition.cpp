@@ -2,6 +2,7 @@
 
 #include "audio/HubMusic.h"
 #include "hub/Furniture.h"
+#include "platform/TapGroup.h"
 #include "platform/Time.h"
 #include "progress/GameController.h"
 #include "tutorial/TutorialFlags.h"
@@ -25,6 +26,15 @@ void CameraTransition::Show(engine::GameObject* object, bool shown) {
     if (object) object->setActive(shown);
 }
 
+void CameraTransition::TakeTaps(engine::GameObject* object, bool takes) {
+    if (object) engine::TapGroup::setTakesTaps(*object, takes);
+}
+
+void CameraTransition::HoldBothViews() const {
+    TakeTaps(canvas, false);
+    TakeTaps(FarmCanvas, false);
+}
+
 void CameraTransition::ShowBack(bool shown) const {
     for (std::size_t slot = 0; slot < 2 && slot < back.size(); ++slot) Show(back[slot], shown);
 }
@@ -36,6 +46,7 @@ void CameraTransition::cameramove() { startRoutine(GoFarm()); }
 void CameraTransition::camerareturn() { startRoutine(GoHub()); }
 
 engine::Routine CameraTransition::GoFarm() {
+    HoldBothViews();
     Show(camera, true);
     Farm = true;
     Show(FarmCanvas, true);
@@ -47,11 +58,13 @@ engine::Routine CameraTransition::GoFarm() {
     Show(canvas, false);
     Show(homeUI, false);
     ShowBack(true);
+    TakeTaps(FarmCanvas, true);
     // A return that ended while this move ran has left the farm: its music stays the room's.
     if (Farm) HubMusic::Switch(HubMusic::Farm);
 }
 
 engine::Routine CameraTransition::GoHub() {
+    HoldBothViews();
     const bool tutorial = TutorialRuns();
     if (!tutorial || ZizeR::CanContinue) {
         Show(canvas, true);
@@ -75,4 +88,5 @@ engine::Routine CameraTransition::GoHub() {
     Show(FarmCanvas, false);
     Show(camera, false);
     Show(homeUI, true);
+    TakeTaps(canvas, true);
 }

@@ -43,13 +43,18 @@ public:
     /// The farm's way back: starts `GoHub`.
     void camerareturn();
 
-    /// Timed routine: the move to the farm, one second of scaled time; the farm's music at its end.
+    /// Timed routine: the move to the farm, one second of scaled time; the farm's music at its end, and
+    /// its taps only then.
     engine::Routine GoFarm();
     /// Timed routine: the move back to the room, one second of scaled time; the equipped furniture's
-    /// music at its start. During the tutorial only a guide that allows it brings the hub's canvas back.
+    /// music at its start, the room's taps only at its end. During the tutorial only a guide that allows it
+    /// brings the hub's canvas back.
     engine::Routine GoHub();
 
 private:
     static void Show(engine::GameObject* object, bool shown);
+    static void TakeTaps(engine::GameObject* object, bool takes);
+    /// Neither view acts on a tap while the camera moves: not the one it leaves, not the one it nears.
+    void HoldBothViews() const;
     void ShowBack(bool shown) const;
 };

@@ -3,8 +3,10 @@
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Fields.h"
+#include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/TapGroup.h"
 #include "support/TestReset.h"
 #include "tools/sim/ScriptRunner.h"
 
@@ -127,6 +129,30 @@ TEST_F(Runner, PressFailsNamingTheOverlayThatTakesTheTap) {
     EXPECT_FALSE(Input::isDown(0)) << "the finger was lifted";
 }
 
+TEST_F(Runner, PressBlockedTapsOnlyWhereSomethingElseTakesTheTap) {
+    EXPECT_EQ(run("press-blocked Go\n"), 1);
+    EXPECT_EQ(out.str(), "line 1: press-blocked Go: a tap there would press it\n0 passed, 1 failed\n");
+
+    // A veil over the button takes the tap, which presses nothing.
+    GameObject& veil = e.create("veil", e.find("Canvas"));
+    veil.localPosition = {-300, 0, 0};
+    veil.add<Image>();
+    EXPECT_EQ(run("press-blocked Go\nexpect Counter.running == false\n"), 0);
+    veil.setActive(false);
+
+    // A view held back takes no taps: press says so, press-blocked passes.
+    TapGroup::setTakesTaps(*e.find("Canvas"), false);
+    EXPECT_EQ(run("press Go\n"), 1);
+    EXPECT_EQ(out.str(), "line 1: press Go: its view is on the move and takes no taps now\n0 passed, 1 failed\n");
+    EXPECT_EQ(run("press-blocked Go\nexpect Counter.running == false\n"), 0);
+    TapGroup::setTakesTaps(*e.find("Canvas"), true);
+
+    // A tap that another button takes is that button's press, not a blocked one.
+    e.find("stop")->localPosition = {-300, 0, 0};
+    EXPECT_EQ(run("press-blocked Go\n"), 1);
+    EXPECT_EQ(out.str(), "line 1: press-blocked Go: a tap there would press Counter.Stop\n0 passed, 1 failed\n");
+}
+
 TEST_F(Runner, TouchUsesTheMainCamerasConversion) {
     EXPECT_EQ(run("touch 2.5 1\nwait 0.1\nexpect Counter.touchX == 2.5\nmove -1 0\nwait 0.1\n"
                   "expect Counter.touchX == -1\nrelease\n"),
@@ -161,6 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   "line 1: expect Counter.steps ~ 1: unknown comparison '~'\n"},
                     MalformedCase{"expect Counter.steps == many\n",
                                   "line 1: expect Counter.steps == many: expected a number, true or false, got 'many'\n"},
+                    MalformedCase{"press-blocked\n", "line 1: press-blocked: expected 'press-blocked OPERATION' or "
+                                                      "'press-blocked Class.OPERATION'\n"},
                     MalformedCase{"key enter\n", "line 1: key enter: expected 'key space'\n"},
                     MalformedCase{"date 32\n",
                                   "line 1: date 32: expected 'date DAY' with a day of the month from 1 to 31\n"}));

@@ -68,6 +68,7 @@ ScriptRunner::ScriptRunner(engine::Engine& engine, std::function<void()> advance
     addCommand("wait", bind(&ScriptRunner::wait));
     addCommand("wait-until", bind(&ScriptRunner::waitUntil));
     addCommand("press", bind(&ScriptRunner::press));
+    addCommand("press-blocked", bind(&ScriptRunner::pressBlocked));
     addCommand("touch", bind(&ScriptRunner::touch));
     addCommand("move", bind(&ScriptRunner::touch));
     addCommand("release", bind(&ScriptRunner::touch));
@@ -187,40 +188,72 @@ ScriptRunner::Outcome ScriptRunner::waitUntil(const Command& c) {
     return Outcome::pass();
 }
 
-ScriptRunner::Outcome ScriptRunner::press(const Command& c) {
-    if (c.args.size() != 1) return Outcome::malformed("expected 'press OPERATION' or 'press Class.OPERATION'");
-    if (const auto taken = tapTakenByOverlay("covers the game")) return Outcome::fail(*taken);
-    const std::string& wanted = c.args[0];
+std::vector<engine::Button*> ScriptRunner::shownButtons() const {
+    std::vector<engine::Button*> shown;
+    const std::vector<const engine::GameObject*> drawn = engine_.interfaceInDrawingOrder();
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
+        if (engine::Button* b = (*it)->get<engine::Button>(); b && b->interactable && b->target) shown.push_back(b);
+    return shown;
+}
+
+engine::Button* ScriptRunner::visibleButton(const std::string& wanted, Outcome& why) const {
     const auto matches = [&](const engine::Button& b) {
         return wanted.find('.') == std::string::npos ? b.operation == wanted : b.binding() == wanted;
     };
-    const std::vector<engine::Button*> visible = engine_.pressableButtons();
+    const std::vector<engine::Button*> visible = shownButtons();
     std::vector<engine::Button*> found;
     for (engine::Button* b : visible)
         if (matches(*b)) found.push_back(b);
-    if (found.size() != 1) {
-        std::string list;
-        // Listed in the scene's order, the way a reader scans the screen's contents.
-        for (auto it = visible.rbegin(); it != visible.rend(); ++it)
-            list += (list.empty() ? "" : ", ") + (*it)->binding();
-        return Outcome::fail((found.empty() ? "no visible button is bound to it" : "several visible buttons are bound to it") +
-                             std::string("; visible: ") + (list.empty() ? "none" : list));
-    }
-    engine::Button& button = *found.front();
-    // A finger taps where the button shows: the middle of what of it lies on the screen.
-    const std::optional<engine::Vec2> at = onScreenMiddle(button);
-    if (!at) return Outcome::fail("it lies beyond the screen");
-    const engine::TapTarget target = engine_.tapTargetAt(*at);
-    if (target.button != &button)
-        return Outcome::fail("it lies under " + describe(target) + ", which would take the tap");
+    if (found.size() == 1) return found.front();
+    std::string list;
+    // Listed in the scene's order, the way a reader scans the screen's contents.
+    for (auto it = visible.rbegin(); it != visible.rend(); ++it) list += (list.empty() ? "" : ", ") + (*it)->binding();
+    const char* count = found.empty() ? "no visible button is bound to it" : "several visible buttons are bound to it";
+    why = Outcome::fail(count + std::string("; visible: ") + (list.empty() ? "none" : list));
+    return nullptr;
+}
+
+ScriptRunner::Outcome ScriptRunner::tapAt(engine::Vec2 at) {
     const int finger = engine::Input::isDown(kScriptFinger) ? kScriptFinger + 1 : kScriptFinger;
-    engine::Input::touchDown(finger, *at);
+    engine::Input::touchDown(finger, at);
     if (!frame()) return Outcome::fail("the run's time limit was reached");
     const auto taken = tapTakenByOverlay("came up under the finger");
-    engine::Input::touchUp(finger, *at);
+    engine::Input::touchUp(finger, at);
     if (taken) return Outcome::fail(*taken);
     if (!frame()) return Outcome::fail("the run's time limit was reached");
     return Outcome::pass();
+}
+
+ScriptRunner::Outcome ScriptRunner::press(const Command& c) {
+    if (c.args.size() != 1) return Outcome::malformed("expected 'press OPERATION' or 'press Class.OPERATION'");
+    if (const auto taken = tapTakenByOverlay("covers the game")) return Outcome::fail(*taken);
+    Outcome why;
+    engine::Button* button = visibleButton(c.args[0], why);
+    if (!button) return why;
+    if (!button->pressable()) return Outcome::fail("its view is on the move and takes no taps now");
+    // A finger taps where the button shows: the middle of what of it lies on the screen.
+    const std::optional<engine::Vec2> at = onScreenMiddle(*button);
+    if (!at) return Outcome::fail("it lies beyond the screen");
+    const engine::TapTarget target = engine_.tapTargetAt(*at);
+    if (target.button != button)
+        return Outcome::fail("it lies under " + describe(target) + ", which would take the tap");
+    return tapAt(*at);
+}
+
+ScriptRunner::Outcome ScriptRunner::pressBlocked(const Command& c) {
+    if (c.args.size() != 1)
+        return Outcome::malformed("expected 'press-blocked OPERATION' or 'press-blocked Class.OPERATION'");
+    if (const auto taken = tapTakenByOverlay("covers the game")) return Outcome::fail(*taken);
+    Outcome why;
+    const engine::Button* button = visibleButton(c.args[0], why);
+    if (!button) return why;
+    const std::optional<engine::Vec2> at = onScreenMiddle(*button);
+    if (!at) return Outcome::fail("it lies beyond the screen");
+    const engine::TapTarget target = engine_.tapTargetAt(*at);
+    if (target.button == button) return Outcome::fail("a tap there would press it");
+    // The tap is meant to do nothing: one that another button takes belongs to a press of that button.
+    if (target.button) return Outcome::fail("a tap there would press " + target.button->binding());
+    return tapAt(*at);
 }
 
 std::optional<std::string> ScriptRunner::tapTakenByOverlay(const char* how) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Vec.h"
 #include "tools/sim/Script.h"
 
 #include <functional>
@@ -6,10 +7,12 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace engine {
+class Button;
 class Engine;
-}
+} // namespace engine
 
 namespace sim {
 
@@ -55,6 +58,7 @@ private:
     Outcome wait(const Command& c);
     Outcome waitUntil(const Command& c);
     Outcome press(const Command& c);
+    Outcome pressBlocked(const Command& c);
     Outcome touch(const Command& c);
     Outcome key(const Command& c);
     Outcome expect(const Command& c);
@@ -73,6 +77,12 @@ private:
     std::optional<std::string> parseCondition(const Command& c, Condition& condition) const;
     bool holdsNow(const Condition& condition) const;
 
+    /// The buttons on the screen, topmost first, whether or not their view takes taps now.
+    std::vector<engine::Button*> shownButtons() const;
+    /// The one active, visible button bound to an operation (or Class.operation); none, with why, otherwise.
+    engine::Button* visibleButton(const std::string& wanted, Outcome& why) const;
+    /// A finger's tap at a screen point, down for one frame.
+    Outcome tapAt(engine::Vec2 at);
     bool frame();
     /// Why a tap would not reach the game now, if an overlay takes it.
     std::optional<std::string> tapTakenByOverlay(const char* how) const;
