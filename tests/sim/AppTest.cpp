@@ -1,6 +1,7 @@
 // The app as the headless runner and the desktop program start it: the scene it starts at gets what
 // the scenes before it would have set up; scripts read and close what its SDKs show.
 #include "app/App.h"
+#include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -193,6 +194,27 @@ TEST_F(AppFixture, PressFailsOnAButtonUnderAnotherElementNamingIt) {
     dialog.setActive(false);
     EXPECT_EQ(play("press Pause\n"), 0) << out.str();
     EXPECT_TRUE(RunnerController::paused);
+}
+
+TEST_F(AppFixture, TwoFingersLiftedTogetherFromTheSoulsButtonPayOnce) {
+    saveWithTheme(1);
+    start(kHubScene);
+    ASSERT_EQ(play("ads interstitial off\nads rewarded on\nwait 0.1\nset GameController.PlayIntro false\n"
+                   "load-scene 1\nwait 0.1\npress CloseDailyChallenge\nwait-until active(RewardAd) == true 2\n"
+                   "set HubController.Coins 0\n"),
+              0)
+        << out.str();
+    const engine::Button* souls = nullptr;
+    for (const engine::Button* b : app_->engine().pressableButtons())
+        if (b->operation == "WatchAdForSoul") souls = b;
+    ASSERT_NE(souls, nullptr);
+    const engine::Vec2 at = souls->screenCentre();
+    engine::Input::touchDown(0, at);
+    engine::Input::touchDown(1, at);
+    app_->frame(1.0f / 60.0f);
+    engine::Input::touchUp(0, at);
+    engine::Input::touchUp(1, at);
+    EXPECT_EQ(play("wait 0.1\nexpect HubController.Coins == 150\nexpect Sdk.advertisement == true\n"), 0) << out.str();
 }
 
 struct OverlayCase {
