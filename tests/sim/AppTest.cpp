@@ -187,8 +187,8 @@ TEST_F(AppFixture, PressFailsOnAButtonUnderAnotherElementNamingIt) {
     engine::GameObject& dialog = app_->engine().create("Dialog", canvas);
     app_->engine().create("Veil", &dialog).add<engine::Image>().size = {4000, 4000};
     EXPECT_EQ(play("press Pause\n"), 1);
-    EXPECT_EQ(out.str(),
-              "line 1: press Pause: it lies under the image Dialog/Veil, which would take the tap\n0 passed, 1 failed\n");
+    EXPECT_EQ(out.str(), "line 1: press Pause: it lies under the image Dialog/Veil, which would take the tap\n"
+                         "0 passed, 1 failed\n");
     EXPECT_FALSE(RunnerController::paused);
 
     dialog.setActive(false);
