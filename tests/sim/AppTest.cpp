@@ -1,12 +1,17 @@
 // The app as the headless runner and the desktop program start it: the scene it starts at gets what
 // the scenes before it would have set up; scripts read and close what its SDKs show.
 #include "app/App.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/Storage.h"
 #include "platform/Time.h"
 #include "progress/GameController.h"
 #include "progress/SaveSystem.h"
 #include "progress/SceneIndex.h"
+#include "run/RunTags.h"
 #include "run/RunnerController.h"
 #include "support/TestReset.h"
 #include "tools/sim/AppDriver.h"
@@ -155,6 +160,61 @@ TEST_F(AppFixture, AnAnswerGivenInAdvanceWaitsForTheNextDialog) {
         << out.str();
     services.authenticate(nullptr, false);
     EXPECT_EQ(play("expect Sdk.signInDialog == false\nwait 0.1\nexpect Sdk.signedIn == true\n"), 0) << out.str();
+}
+
+TEST_F(AppFixture, PressFailsOnAButtonBeyondTheScreen) {
+    saveWithTheme(1);
+    start(kHubScene);
+    ASSERT_EQ(play("ads interstitial off\nwait 0.1\nset GameController.PlayIntro false\nload-scene 1\nwait 0.1\n"
+                   "press CloseDailyChallenge\nwait 0.3\npress StartReaping\nwait 1\n"),
+              0)
+        << out.str();
+    // The fourth theme waits on the strip's second page, off the screen's right edge.
+    EXPECT_EQ(play("press Play4\n"), 1);
+    EXPECT_EQ(out.str(), "line 1: press Play4: it lies beyond the screen\n0 passed, 1 failed\n");
+    EXPECT_EQ(play("wait 1.2\nexpect Scene.index == 1\nexpect HubController.inSR == true\n"), 0) << out.str();
+    // Turned to, the page brings it within reach.
+    EXPECT_EQ(play("press Right\nwait 1\npress Play4\n"), 0) << out.str();
+}
+
+TEST_F(AppFixture, PressFailsOnAButtonUnderAnotherElementNamingIt) {
+    start(kRunScene);
+    GameController::Instance->CompletedTutorial = true;
+    ASSERT_EQ(play("wait 1\n"), 0);
+    engine::GameObject* const canvas = app_->engine().findWithTag(tags::Canvas);
+    ASSERT_NE(canvas, nullptr);
+    // A dialog laid over the whole run, its veil on top of the Pause button.
+    engine::GameObject& dialog = app_->engine().create("Dialog", canvas);
+    app_->engine().create("Veil", &dialog).add<engine::Image>().size = {4000, 4000};
+    EXPECT_EQ(play("press Pause\n"), 1);
+    EXPECT_EQ(out.str(), "line 1: press Pause: it lies under the image Dialog/Veil, which would take the tap\n"
+                         "0 passed, 1 failed\n");
+    EXPECT_FALSE(RunnerController::paused);
+
+    dialog.setActive(false);
+    EXPECT_EQ(play("press Pause\n"), 0) << out.str();
+    EXPECT_TRUE(RunnerController::paused);
+}
+
+TEST_F(AppFixture, TwoFingersLiftedTogetherFromTheSoulsButtonPayOnce) {
+    saveWithTheme(1);
+    start(kHubScene);
+    ASSERT_EQ(play("ads interstitial off\nads rewarded on\nwait 0.1\nset GameController.PlayIntro false\n"
+                   "load-scene 1\nwait 0.1\npress CloseDailyChallenge\nwait-until active(RewardAd) == true 2\n"
+                   "set HubController.Coins 0\n"),
+              0)
+        << out.str();
+    const engine::Button* souls = nullptr;
+    for (const engine::Button* b : app_->engine().pressableButtons())
+        if (b->operation == "WatchAdForSoul") souls = b;
+    ASSERT_NE(souls, nullptr);
+    const engine::Vec2 at = souls->screenCentre();
+    engine::Input::touchDown(0, at);
+    engine::Input::touchDown(1, at);
+    app_->frame(1.0f / 60.0f);
+    engine::Input::touchUp(0, at);
+    engine::Input::touchUp(1, at);
+    EXPECT_EQ(play("wait 0.1\nexpect HubController.Coins == 150\nexpect Sdk.advertisement == true\n"), 0) << out.str();
 }
 
 struct OverlayCase {
