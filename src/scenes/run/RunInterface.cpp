@@ -148,9 +148,18 @@ engine::GameObject& panel(engine::GameObject& parent, const char* name, engine::
     return p;
 }
 
+/// A view that holds the whole screen while it is up: an unseen shield behind it takes every tap that
+/// misses its panel, so that no run button beside it acts (a buff pressed on a paused run).
+engine::GameObject& modal(engine::GameObject& canvas, const char* name) {
+    engine::GameObject& view = node(canvas, name, {});
+    image(node(view, "Shield", {}), "", engine::Color{0, 0, 0, 0}, layout::kScreenSize);
+    return view;
+}
+
 /// Slot 1: the results, with the way to a new run or home.
 engine::GameObject& results(engine::GameObject& canvas, RunnerController& r) {
-    engine::GameObject& screen = panel(canvas, "Results");
+    engine::GameObject& view = modal(canvas, "Results");
+    engine::GameObject& screen = panel(view, "Panel");
     label(screen, "Title", {0, 240, 0}, "The night is over", kTitleFont, {800, 110});
     label(screen, "SoulsCaption", {-200, 120, 0}, "Souls", kLabelFont);
     r.scoreEnd = &label(screen, "SoulsEnd", {200, 120, 0}, "0", kNumberFont);
@@ -160,12 +169,12 @@ engine::GameObject& results(engine::GameObject& canvas, RunnerController& r) {
     r.YourRecord = &label(screen, "YourRecord", {200, -60, 0}, "0", kNumberFont);
     button(screen, "TryAgain", {-200, -220, 0}, layout::kWideButton, r, "TryAgain", sprites::Button, "Again");
     button(screen, "ReturnToHub", layout::kReturnToHubAt, layout::kWideButton, r, "ReturnToHub", sprites::Button, "Home");
-    return inactive(screen);
+    return inactive(view);
 }
 
 /// Slot 2: the revive offer, counting down its five seconds, sliding away on "Out".
 engine::GameObject& reviveOffer(engine::GameObject& canvas, RunnerController& r) {
-    engine::GameObject& offer = node(canvas, "ReviveOffer", {});
+    engine::GameObject& offer = modal(canvas, "ReviveOffer");
     engine::GameObject& screen = panel(offer, "Panel", {800, 520});
     label(screen, "Title", {0, 170, 0}, "Rise again?", kTitleFont, {700, 110});
     label(screen, "Hint", {0, 80, 0}, "Watch an advertisement to go on", kSmallFont, {700, 60});
@@ -178,11 +187,12 @@ engine::GameObject& reviveOffer(engine::GameObject& canvas, RunnerController& r)
 }
 
 engine::GameObject& pauseMenu(engine::GameObject& canvas, RunnerController& r) {
-    engine::GameObject& menu = panel(canvas, "PauseMenu", {700, 480});
+    engine::GameObject& view = modal(canvas, "PauseMenu");
+    engine::GameObject& menu = panel(view, "Panel", {700, 480});
     label(menu, "Title", {0, 150, 0}, "Paused", kTitleFont);
     button(menu, "Continue", {0, 10, 0}, layout::kWideButton, r, "Continue", sprites::Button, "Go on");
     button(menu, "PauseReturnHub", {0, -130, 0}, layout::kWideButton, r, "PauseReturnHub", sprites::Button, "Home");
-    return inactive(menu);
+    return inactive(view);
 }
 
 engine::GameObject& notice(engine::GameObject& canvas, const char* name, const char* words) {
