@@ -11,6 +11,8 @@
 #include "progress/SceneIndex.h"
 #include "tutorial/TutorialFlags.h"
 
+#include <cmath>
+
 namespace {
 
 /// The size an unlocked theme's label is shown at.
@@ -124,8 +126,9 @@ void HubController::UnlockTheme(bool& owned, float threshold, std::size_t firstT
 }
 
 void HubController::ShowLockedDistances() {
-    // The target after the slash is drawn beside the text.
-    const std::string travelled = engine::formatGeneral(LifetimeDistance) + "/";
+    // The target after the slash is drawn beside the text. Rounded down, so that a theme still locked
+    // never reads as reached: 4999999.5 of 5000000 shows 4999999.
+    const std::string travelled = engine::formatGeneral(std::floor(LifetimeDistance)) + "/";
     if (!theme2P) SetText(TotalDistanceJapan, travelled);
     if (!theme3P) SetText(TotalDistanceNorse, travelled);
 }
@@ -181,9 +184,14 @@ void HubController::ShowCounts() {
     for (std::size_t i = 0; i < 3 && i < buffs.size(); ++i) SetText(buffs[i], engine::formatInt(held[i]));
 }
 
+bool HubController::SubViewOpen() const {
+    return Progress().PlayIntro || Furniture::InMenu || InCredits || showDaily || inSR || inShop ||
+           CameraTransition::Farm;
+}
+
 void HubController::KeepMainMenu() {
     const bool intro = Progress().PlayIntro;
-    const bool subView = intro || Furniture::InMenu || InCredits || showDaily || inSR || inShop || CameraTransition::Farm;
+    const bool subView = SubViewOpen();
     if (CompletedTutorial) {
         if (!subView) {
             ShowUI(24, false);

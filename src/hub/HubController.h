@@ -211,6 +211,8 @@ private:
     void ShowLockedDistances();
     void ShowStartTexts();
     void ShowCounts();
+    /// Whether a view other than the main menu is open, as the main menu's rule on each step sees it.
+    bool SubViewOpen() const;
     void KeepMainMenu();
     void CompleteTutorial();
     void ShowPlantingMarkers();

@@ -41,7 +41,8 @@ engine::Routine HubController::closeDaily() {
     if (dailyMenu) dailyMenu->setTrigger("Out");
     co_await engine::WaitSeconds{kPanelOutSeconds};
     Show(dailyCtrl, false);
-    ShowUI(0, true);
+    // The main menu was back within reach while the panel sank: a view opened meanwhile keeps it hidden.
+    if (!SubViewOpen()) ShowUI(0, true);
 }
 
 engine::Routine HubController::ShowNoti() {

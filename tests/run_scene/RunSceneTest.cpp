@@ -4,6 +4,7 @@
 #include "platform/Audio.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
+#include "platform/Text.h"
 #include "platform/Time.h"
 #include "progress/GameController.h"
 #include "progress/SceneIndex.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -256,5 +258,37 @@ TEST_F(RunScene, DogsReachMeetsASoulAheadOfTheBladeAndItsCatcherTakesIt) {
     EXPECT_FALSE(Cerberus::CanMove) << "the fetch took the soul";
     EXPECT_FALSE(dog->soulCatcher->activeSelf()) << "the catcher hides once it has its soul";
 }
+
+struct RewardCase {
+    int kind;
+    float progress; ///< the kind's target
+    const char* line;
+    friend void PrintTo(const RewardCase& c, std::ostream* out) { *out << "kind " << c.kind; }
+};
+
+class ChallengeNotice : public RunScene, public ::testing::WithParamInterface<RewardCase> {};
+
+// A challenge that pays buffs puts nothing in the purse: the notice says what it paid.
+TEST_P(ChallengeNotice, SaysWhatTheChallengePaid) {
+    equip(1);
+    game->dailyChallenge = GetParam().kind;
+    game->dailyChallengeProgress = GetParam().progress;
+    begin();
+    ASSERT_TRUE(game->newChallenge);
+    const engine::GameObject* done = e.findAny("ChallengeDone");
+    ASSERT_NE(done, nullptr);
+    EXPECT_TRUE(done->activeInHierarchy());
+    const engine::Text* line = nullptr;
+    for (const engine::GameObject* part : done->children())
+        if (part->name() == "Line") line = part->get<engine::Text>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text, GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ChallengeNotice,
+                         ::testing::Values(RewardCase{1, 5, "Reward: 1 clear-screen buff"},
+                                           RewardCase{11, 5, "Reward: 1 invincibility buff"},
+                                           RewardCase{5, 1000, "Reward: 200 souls and 1 invincibility buff"},
+                                           RewardCase{10, 1, "Reward: 150 souls"}));
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "scenes/hub/HubAnimations.h"
 
+#include "platform/TapGroup.h"
 #include "platform/Time.h"
 
 #include <algorithm>
@@ -41,6 +42,12 @@ Animate portal(engine::Sprite& ring) {
     };
 }
 
+void setLeaving(engine::GameObject& view, engine::GameObject& face, bool leaving) {
+    for (engine::GameObject* part : view.children())
+        if (part != &face) engine::TapGroup::setTakesTaps(*part, !leaving);
+    for (engine::GameObject* part : face.children()) engine::TapGroup::setTakesTaps(*part, !leaving);
+}
+
 Animate panelClose(engine::GameObject& body) {
     struct State {
         long long lastFrame = -2;
@@ -54,8 +61,12 @@ Animate panelClose(engine::GameObject& body) {
         if (!resumed(s->lastFrame)) {
             s->closing = false;
             s->u = 0;
+            setLeaving(a.gameObject(), *sinking, false);
         }
-        if (a.consumeTrigger("Close")) s->closing = true;
+        if (a.consumeTrigger("Close") && !s->closing) {
+            s->closing = true;
+            setLeaving(a.gameObject(), *sinking, true);
+        }
         if (s->closing) s->u = std::min(1.0f, s->u + dt / kCloseSeconds);
         // Gathering pace, as a weight let go does.
         sinking->localPosition = rest + engine::Vec3{0, -kCloseDrop * s->u * s->u, 0};

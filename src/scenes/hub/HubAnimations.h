@@ -17,9 +17,14 @@ using Animate = std::function<void(engine::Animator&, float)>;
 /// "Return" leaves it resting, "PortalIn" opens it wide for the leaving reaper. It breathes meanwhile.
 Animate portal(engine::Sprite& ring);
 
+/// Whether a view is on its way out. Leaving, none of its buttons act and nothing of it takes taps but the
+/// face of its panel, which goes on taking those that land on it: what lies beneath is reached only where
+/// the view has really gone from under the finger.
+void setLeaving(engine::GameObject& view, engine::GameObject& face, bool leaving);
+
 /// The trigger "Close" lets the panel (the theme selection's, the wardrobe's) sink out of sight, keeping its
 /// size: drawn at a new size each frame, a panel this large costs the software renderer more than the rest of
-/// the hub. Shown again, it opens afresh.
+/// the hub. It is leaving from the trigger on. Shown again, it opens afresh.
 Animate panelClose(engine::GameObject& body);
 
 /// The launch intro: the title card rises out of the dark and the words fade in after it.

@@ -8,11 +8,11 @@
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
-#include "platform/TapGroup.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "scenes/art/HubSprites.h"
 #include "scenes/art/RunSprites.h"
+#include "scenes/hub/HubAnimations.h"
 #include "scenes/hub/HubLayout.h"
 #include "scenes/hub/HubPalette.h"
 #include "scenes/hub/HubWidgets.h"
@@ -84,16 +84,21 @@ std::function<void(engine::Animator&, float)> riseAndSink(engine::GameObject& bo
     engine::GameObject* moving = &body;
     const engine::Vec3 rest = body.localPosition;
     return [s, moving, rest](engine::Animator& a, float dt) {
-        if (!resumed(s->lastFrame)) *s = State{s->lastFrame};
-        if (a.consumeTrigger("Out")) s->out = 0;
+        if (!resumed(s->lastFrame)) {
+            *s = State{s->lastFrame};
+            hubanim::setLeaving(a.gameObject(), *moving, false);
+        }
+        // Its short rise is hardly a move; once it sinks, only its face still takes taps.
+        if (a.consumeTrigger("Out") && s->out < 0) {
+            s->out = 0;
+            hubanim::setLeaving(a.gameObject(), *moving, true);
+        }
         s->in = std::min(1.0f, s->in + dt / kInSeconds);
         if (s->out >= 0) s->out = std::min(1.0f, s->out + dt / kOutSeconds);
         const float arrived = smooth(s->in);
         // Sinking gathers pace, as a weight let go does.
         const float gone = s->out < 0 ? 0 : s->out * s->out;
         moving->localPosition = rest + engine::Vec3{0, -kInRise * (1 - arrived) - kOutDrop * gone, 0};
-        // Its short rise is hardly a move, but once it sinks its taps are over: they reach what lies beneath.
-        engine::TapGroup::setTakesTaps(a.gameObject(), s->out < 0);
     };
 }
 

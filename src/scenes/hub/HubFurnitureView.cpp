@@ -149,6 +149,8 @@ engine::GameObject& page(engine::GameObject& body, std::size_t set, Furniture& f
 /// Slot 22: the furniture menu, filled around the purse the interface already put there.
 void menu(HubController& hub, Furniture& furniture) {
     engine::GameObject& slot = *hub.UI[22];
+    // The room beside the panel stays in view, but out of reach.
+    hubwidgets::shield(slot);
     engine::GameObject& body = node(slot, "Body", kPanelAt);
     image(body, runsprites::Panel, kPanelSize);
     label(body, "Title", {0, 330, 0}, "Furnish the room", kTitleFont, {700, 80});

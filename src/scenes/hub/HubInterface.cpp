@@ -6,6 +6,7 @@
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/TapGroup.h"
 #include "platform/Text.h"
 #include "scenes/art/HubSprites.h"
 #include "scenes/art/RunSprites.h"
@@ -28,6 +29,7 @@ using hubwidgets::image;
 using hubwidgets::label;
 using hubwidgets::button;
 using hubwidgets::inactive;
+using hubwidgets::shield;
 
 namespace layout = hublayout;
 namespace palette = hubpalette;
@@ -39,6 +41,8 @@ constexpr float kNumberFont = 52;
 constexpr float kLabelFont = 40;
 constexpr float kSmallFont = 32;
 constexpr std::size_t kSlots = 25;
+/// The veil over the main menu while the sound panel is open.
+constexpr engine::Color kDim{1, 1, 1, 0.6f};
 
 /// A round icon button with its name written under it.
 engine::GameObject& iconButton(engine::GameObject& parent, const std::string& name, engine::Vec3 at,
@@ -167,6 +171,7 @@ engine::GameObject& themeCard(engine::GameObject& strip, HubController& hub, int
 /// Slot 1: the theme selection, two pages of two cards.
 engine::GameObject& themeSelection(engine::GameObject& canvas, HubController& hub) {
     engine::GameObject& panel = node(canvas, "ThemeSelection");
+    shield(panel);
     engine::GameObject& body = node(panel, "Body", layout::kThemeBodyAt);
     image(body, runsprites::Panel, layout::kThemePanelSize);
     label(body, "Title", {0, 370, 0}, "Where will you reap tonight?", kTitleFont * 0.8f, {1200, 90});
@@ -185,6 +190,11 @@ engine::GameObject& themeSelection(engine::GameObject& canvas, HubController& hu
                       &button(body, "RightArrow", {layout::kArrowX, 20, 0}, layout::kRoundButton, scroll, "Right",
                               sprites::ArrowRight)};
     button(body, "Back", {760, 360, 0}, {100, 100}, hub, "backSR", sprites::Back);
+    // A card sliding to the other page takes no taps until it has stopped.
+    strip.add<engine::Animator>().animate = [&strip, &scroll](engine::Animator&, float) {
+        const std::size_t page = scroll.buttonPressed == 1 ? 1 : 0;
+        engine::TapGroup::setTakesTaps(strip, strip.localPosition == scroll.movePos[page]->localPosition);
+    };
 
     hub.StartReapingAnim = &panel.add<engine::Animator>();
     hub.StartReapingAnim->animate = hubanim::panelClose(body);
@@ -193,7 +203,10 @@ engine::GameObject& themeSelection(engine::GameObject& canvas, HubController& hu
 
 /// Slot 7: music and sound effects.
 engine::GameObject& soundPanel(engine::GameObject& canvas, HubController& hub) {
-    engine::GameObject& panel = node(canvas, "SoundPanel");
+    engine::GameObject& view = node(canvas, "SoundPanel");
+    // The main menu stays drawn around the panel: dimmed, it reads as out of reach until Back.
+    shield(view, kDim);
+    engine::GameObject& panel = node(view, "Body");
     image(panel, runsprites::Panel, {820, 600});
     label(panel, "Title", {0, 220, 0}, "Sound", kTitleFont);
     engine::GameObject& music = button(panel, "Music", {-180, 30, 0}, {220, 220}, hub, "Music", sprites::MusicOn);
@@ -207,13 +220,14 @@ engine::GameObject& soundPanel(engine::GameObject& canvas, HubController& hub) {
     hub.SFXon = sprites::SfxOn;
     hub.SFXoff = sprites::SfxOff;
     button(panel, "Back", {0, -225, 0}, layout::kWideButton, hub, "SoundBack", runsprites::Button, "Back");
-    return inactive(panel);
+    return inactive(view);
 }
 
 /// The credits: the project's own.
 engine::GameObject& creditsPanel(engine::GameObject& canvas, HubController& hub) {
     engine::GameObject& panel = node(canvas, "Credits");
     image(panel, runsprites::Panel, {1100, 760});
+    shield(panel);
     label(panel, "Title", {0, 260, 0}, "Duskvale", kHugeFont * 0.7f, {900, 130}, palette::Gold);
     label(panel, "Team", {0, 140, 0}, "Made by the Duskvale team", kLabelFont, {900, 60});
     label(panel, "Code", {0, 70, 0}, "Engine, art, music and sound made in code", kSmallFont, {900, 50}, palette::TextDim);

@@ -182,6 +182,7 @@ void addStoreButtons(engine::GameObject& menu, HubController& hub) {
 
 engine::GameObject& buildEquipMenu(engine::GameObject& canvas, HubController& hub) {
     engine::GameObject& menu = node(canvas, "EquipMenu");
+    hubwidgets::shield(menu);
     engine::GameObject& body = node(menu, "Body", kPanelAt);
     image(body, runsprites::Panel, kPanelSize);
     Store& store = menu.add<Store>();

@@ -2,6 +2,8 @@
 
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "scenes/art/HubSprites.h"
+#include "scenes/hub/HubLayout.h"
 
 namespace hubwidgets {
 
@@ -54,6 +56,10 @@ engine::GameObject& button(engine::GameObject& parent, const std::string& name, 
     press.size = size;
     if (!caption.empty()) label(b, "Caption", {}, std::move(caption), captionFont, size);
     return b;
+}
+
+engine::Image& shield(engine::GameObject& view, engine::Color color) {
+    return image(node(view, "Shield"), hubsprites::Veil, hublayout::kScreenSize, color);
 }
 
 engine::GameObject& inactive(engine::GameObject& o) {

@@ -31,6 +31,9 @@ engine::Text& label(engine::GameObject& parent, const std::string& name, engine:
 engine::GameObject& button(engine::GameObject& parent, const std::string& name, engine::Vec3 at, engine::Vec2 size,
                            engine::Component& target, const std::string& operation, const char* sprite,
                            std::string caption = {}, float captionFont = 40);
+/// A full-screen veil under a view's panel that takes every tap around it, as a view to be closed before
+/// anything else is touched does: unseen unless given a colour. Make it the view's first part.
+engine::Image& shield(engine::GameObject& view, engine::Color color = {1, 1, 1, 0});
 /// Deactivates o and hands it back, for objects that wait hidden until their view shows them.
 engine::GameObject& inactive(engine::GameObject& o);
 

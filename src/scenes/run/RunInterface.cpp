@@ -1,9 +1,11 @@
 #include "scenes/run/RunInterface.h"
 
+#include "daily/ChallengeTexts.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "progress/GameController.h"
 #include "run/RunnerController.h"
 #include "scenes/art/RunSprites.h"
 #include "scenes/run/RunAnimations.h"
@@ -202,14 +204,29 @@ engine::GameObject& notice(engine::GameObject& canvas, const char* name, const c
     return inactive(n);
 }
 
-/// One message of the notice banner: an icon at its left, a headline and a line beneath.
+/// One message of the notice banner: an icon at its left, a headline and a line beneath (handed back
+/// in lineText if asked for).
 engine::GameObject& message(engine::GameObject& banner, const char* name, const char* icon, const char* headline,
-                            const char* line) {
+                            const char* line, engine::Text** lineText = nullptr) {
     engine::GameObject& m = node(banner, name, {});
     readout(node(m, "Icon", {-360, 0, 0}), icon, palette::AsDrawn, {110, 110});
     label(m, "Headline", {50, 30, 0}, headline, kLabelFont, {700, 60});
     engine::Text& below = label(m, "Line", {50, -35, 0}, line, kSmallFont, {700, 50});
     below.color = palette::Gold;
+    if (lineText) *lineText = &below;
+    return m;
+}
+
+/// The completed challenge's message: its line says what the challenge paid, souls or buffs (a buff is
+/// no purse's), as it shows; the day's challenge stays the same all through a run.
+engine::GameObject& challengeDone(engine::GameObject& banner) {
+    engine::Text* line = nullptr;
+    engine::GameObject& m = message(banner, "ChallengeDone", sprites::SoulCoin, "Daily challenge complete!", "", &line);
+    m.add<engine::Animator>().animate = [line, lastFrame = -2LL](engine::Animator&, float) mutable {
+        if (engine::resumed(lastFrame)) return;
+        const GameController* game = GameController::Instance;
+        line->text = game ? daily::RewardText(game->dailyChallenge) : std::string();
+    };
     return m;
 }
 
@@ -223,8 +240,7 @@ void buildNotices(engine::GameObject& canvas, RunnerController& r) {
     engine::GameObject& banner = node(canvas, "Notification", layout::kBannerAt);
     readout(banner, sprites::Banner, palette::AsDrawn, layout::kBannerSize);
     engine::GameObject& idle = message(banner, "NoticeIdle", sprites::Soul, "The night goes on", "Keep reaping");
-    engine::GameObject& done = message(banner, "ChallengeDone", sprites::SoulCoin, "Daily challenge complete!",
-                                       "Your reward is in your purse");
+    engine::GameObject& done = challengeDone(banner);
     engine::GameObject& unlocked =
         message(banner, "ThemeUnlocked", sprites::Portal, "A new land is open!", "Choose it at the portal in the hub");
     r.notifications = {&inactive(banner), &idle, &inactive(done), &inactive(unlocked)};
