@@ -94,17 +94,22 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
     return std::nullopt;
 }
 
-std::optional<std::string> applyOptions(Options& options) {
+std::optional<SetUpError> applyOptions(Options& options) {
     std::error_code error;
     if (options.dataDir.empty()) {
         std::string pattern = (std::filesystem::temp_directory_path(error) / "duskvale-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return "cannot make a temporary data directory";
+        if (!mkdtemp(pattern.data())) return SetUpError{"cannot make a temporary data directory"};
         options.dataDir = pattern;
         options.temporaryDataDir = true;
     }
-    std::filesystem::create_directories(options.dataDir, error);
-    if (!std::filesystem::is_directory(options.dataDir)) return "cannot use data directory '" + options.dataDir + "'";
-    engine::Storage::setPersistentDataPath(options.dataDir);
+    // Two games on one directory would each write their own copy of the progress over the other's.
+    if (const auto refusal = engine::Storage::claimPersistentDataPath(options.dataDir)) {
+        if (*refusal == engine::ClaimRefusal::InUse)
+            return SetUpError{"another Duskvale is already running on this data directory (" + options.dataDir +
+                                  "); this one does not start, so that neither overwrites the other's progress",
+                              true};
+        return SetUpError{"cannot use data directory '" + options.dataDir + "'"};
+    }
     const auto seed = options.seed.value_or(
         static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine::Random::seed(seed);

@@ -36,8 +36,15 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
 /// The options' help text.
 const char* optionsHelp();
 
-/// Prepares the process for the options: data directory (made if needed), seed, day.
-/// Returns an error message if the data directory cannot be made.
-std::optional<std::string> applyOptions(Options& options);
+/// Why the process could not be prepared for the options.
+struct SetUpError {
+    std::string message;
+    bool dataDirInUse = false; ///< another game plays on the data directory: this one must not start
+};
+
+/// Prepares the process for the options: data directory (made if needed, and held for the rest of the
+/// process against a second game), seed, day. Returns why not if the data directory cannot be made
+/// or another game holds it; nothing has been written there then.
+std::optional<SetUpError> applyOptions(Options& options);
 
 } // namespace app

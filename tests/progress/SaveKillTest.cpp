@@ -11,6 +11,7 @@
 #include <random>
 #include <thread>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,6 +83,60 @@ TEST(SaveKill, EveryFileLeftByAKilledSaverIsAWholeRecord) {
         reached = left->coins;
     }
     EXPECT_FALSE(std::filesystem::exists(SaveSystem::unreadablePath(path)));
+}
+
+/// Starts the headless runner as a game on directory: in the hub with the tutorial done, it saves on
+/// every physics step until it is killed or its game seconds are up. Its standard error goes to errors.
+pid_t startGame(const std::string& directory, const char* gameSeconds, const std::string& errors) {
+    const pid_t game = fork();
+    if (game != 0) return game;
+    dup2(::open("/dev/null", O_WRONLY), STDOUT_FILENO);
+    dup2(::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
+    execl(DUSKVALE_SIM, DUSKVALE_SIM, "--data-dir", directory.c_str(), "--start-scene", "1", "--tutorial-done",
+          "--max-seconds", gameSeconds, static_cast<char*>(nullptr));
+    _exit(127);
+}
+
+std::string textOf(const std::string& path) {
+    const std::vector<uint8_t> bytes = readBytes(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+// A double click starts two games on one directory: the second must refuse it while the first saves
+// there, and the first, killed at any moment, must leave a whole record and let the next game have it.
+TEST(SaveKill, ASecondGameRefusesTheDirectoryAndAKilledGameLetsItGo) {
+    TemporaryDataDirectory directory;
+    const std::string path = SaveSystem::savePath();
+    const std::string firstErrors = directory.file("first.err");
+    const std::string secondErrors = directory.file("second.err");
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> microseconds(0, 3000);
+    for (int kill = 0; kill < 5; ++kill) {
+        SCOPED_TRACE(testing::Message() << "kill " << kill);
+        std::filesystem::remove(path);
+        const pid_t first = startGame(directory.path(), "100000", firstErrors);
+        ASSERT_GT(first, 0);
+        // Its first save shows that it holds the directory.
+        int status = 0;
+        while (!std::filesystem::exists(path)) {
+            ASSERT_EQ(waitpid(first, &status, WNOHANG), 0) << "the first game ended: " << textOf(firstErrors);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+
+        const pid_t second = startGame(directory.path(), "1", secondErrors);
+        ASSERT_GT(second, 0);
+        ASSERT_EQ(waitpid(second, &status, 0), second);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "the second game played on the directory";
+        EXPECT_NE(textOf(secondErrors).find("another Duskvale is already running on this data directory"),
+                  std::string::npos);
+
+        std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
+        ASSERT_EQ(::kill(first, SIGKILL), 0);
+        ASSERT_EQ(waitpid(first, &status, 0), first);
+        const std::optional<PlayerData> left = SaveSystem::LoadPlayer();
+        ASSERT_TRUE(left.has_value()) << "the killed game left a file that is no record";
+        EXPECT_EQ(std::filesystem::file_size(path), 1142u);
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "tools/sim/ScriptRunner.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <filesystem>
@@ -54,6 +55,17 @@ std::optional<std::string> takeWindowOptions(std::vector<std::string>& args, Win
 int usage(const std::string& message) {
     std::cerr << "duskvale: " << message << "\nOptions:\n" << app::optionsHelp() << kWindowHelp;
     return 2;
+}
+
+/// A message for standard error as a sentence for the screen.
+std::string asSentence(std::string message) {
+    if (!message.empty()) message[0] = char(std::toupper(static_cast<unsigned char>(message[0])));
+    return message + ".";
+}
+
+/// A message box on the screen, window or none; it waits for the player's OK.
+void tellPlayer(const std::string& title, const std::string& text, Uint32 kind = SDL_MESSAGEBOX_ERROR) {
+    SDL_ShowSimpleMessageBox(kind, title.c_str(), text.c_str(), nullptr);
 }
 
 /// Runs the window at the screen's pace until it is closed (or the time limit passes).
@@ -123,9 +135,13 @@ int main(int argc, char** argv) {
             SDL_free(path);
         }
     }
+    const bool onScreen = !window.headless && desktop::hasScreen();
     if (const auto error = app::applyOptions(options)) {
-        std::cerr << "duskvale: " << *error << "\n";
-        return 2;
+        std::cerr << "duskvale: " << error->message << "\n";
+        if (!error->dataDirInUse) return 2;
+        // A player who started the game twice sees why the second window never opens.
+        if (onScreen) tellPlayer("Duskvale is already running", asSentence(error->message));
+        return 1;
     }
     std::optional<std::string> script;
     if (!options.scriptPath.empty()) {
@@ -138,7 +154,7 @@ int main(int argc, char** argv) {
 
     int status = 0;
     {
-        desktop::Desktop desktop({.headless = window.headless || !desktop::hasScreen()});
+        desktop::Desktop desktop({.headless = !onScreen});
         if (desktop.error()) {
             std::cerr << "duskvale: " << *desktop.error() << "\n";
             return 1;

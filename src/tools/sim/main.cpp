@@ -45,8 +45,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (const auto error = app::applyOptions(options)) {
-        std::cerr << "duskvale-sim: " << *error << "\n";
-        return 2;
+        std::cerr << "duskvale-sim: " << error->message << "\n";
+        return error->dataDirInUse ? 1 : 2;
     }
     if (options.bot.enabled && !options.scriptPath.empty()) {
         std::cerr << "duskvale-sim: --bot plays on its own; use 'bot on' inside a script instead\n";
