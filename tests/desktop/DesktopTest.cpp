@@ -103,6 +103,31 @@ TEST_F(DesktopTest, SquareWindowLetterboxesTheScene) {
     EXPECT_EQ(engine::Screen::height, 720);
 }
 
+TEST_F(DesktopTest, ANoticeLiesAlongTheBottomOfTheGameWithItsTextOnIt) {
+    ASSERT_FALSE(desktop_.error());
+    desktop_.app().start(1, true);
+    runFor(2);
+    desktop_.setNotice({"Your progress cannot be kept: Couldn't create directory '/home/p/.local/share/Duskvale'",
+                        "This game saves only to /tmp/duskvale-a1b2c3."});
+    desktop_.draw();
+    const std::optional<draw::Image> shot = desktop::readScreen(desktop_.display().renderer());
+    ASSERT_TRUE(shot);
+    // The band's dark ground at its edge, light letters on each of its two lines.
+    const std::uint8_t* ground = shot->at(2, 716);
+    EXPECT_LT(ground[0] + ground[1] + ground[2], 100);
+    for (const int y : {683, 704}) {
+        int light = 0;
+        for (int x = 0; x < shot->width(); ++x) light += shot->at(x, y)[0] > 200 ? 1 : 0;
+        EXPECT_GT(light, 20) << "no text on the line at " << y;
+    }
+    desktop_.setNotice({});
+    desktop_.draw();
+    const std::optional<draw::Image> without = desktop::readScreen(desktop_.display().renderer());
+    ASSERT_TRUE(without);
+    EXPECT_NE(std::vector<std::uint8_t>(without->at(2, 716), without->at(2, 716) + 3),
+              std::vector<std::uint8_t>(ground, ground + 3));
+}
+
 TEST_F(DesktopTest, MouseIsTouchZeroAndFingersFollow) {
     ASSERT_FALSE(desktop_.error());
     SDL_Event e{};

@@ -1,11 +1,15 @@
 #include "desktop/app/Desktop.h"
 
 #include "desktop/app/Screenshot.h"
+#include "desktop/app/Shapes.h"
 
 #include "audio/MusicOrder.h"
+#include "platform/Camera.h"
 #include "progress/GameController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/sounds/ClipCatalog.h"
+
+#include <algorithm>
 
 namespace desktop {
 namespace {
@@ -68,7 +72,34 @@ void Desktop::drawFrame(bool whole) {
     else
         scene_->draw(app_.engine());
     overlays_->draw();
+    drawNotice();
     texts_->endFrame();
+}
+
+void Desktop::drawNotice() {
+    if (notice_.empty()) return;
+    SDL_Renderer& renderer = display_.renderer();
+    const float width = float(engine::Screen::width);
+    const float height = float(engine::Screen::height);
+    // Laid out for a 720-pixel-high screen, as the overlays are, and scaled to the real one. It lies
+    // along the bottom edge: the purse and the run's counts are at the top.
+    const float unit = height / 720.0f;
+    const float margin = 5 * unit;
+    const float lineHeight = 21 * unit;
+    const float bandHeight = lineHeight * float(notice_.size()) + 2 * margin;
+    const float top = height - bandHeight;
+    fillBox(renderer, {width / 2, top + bandHeight / 2, width, bandHeight}, {24, 10, 30, 225});
+    for (std::size_t i = 0; i < notice_.size(); ++i) {
+        const TextTexture text =
+            texts_->line(notice_[i], int(16 * unit), i == 0, engine::FontStyle::Normal, {255, 232, 190, 255});
+        if (!text.texture) continue;
+        // A long path shrinks its line rather than run off the screen.
+        const float scale = std::min(1.0f, (width - 2 * margin) / float(text.width));
+        const float w = float(text.width) * scale;
+        const float h = float(text.height) * scale;
+        const SDL_FRect r{(width - w) / 2, top + margin + lineHeight * float(i) + (lineHeight - h) / 2, w, h};
+        SDL_RenderCopyF(&renderer, text.texture, nullptr, &r);
+    }
 }
 
 void Desktop::present() { SDL_RenderPresent(&display_.renderer()); }

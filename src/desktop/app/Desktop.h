@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace desktop {
 
@@ -40,6 +41,10 @@ public:
     /// Draws the current state and writes it as a PNG file; an error message on failure.
     std::optional<std::string> screenshot(const std::string& path);
 
+    /// A notice over the top of every frame, above the game and its overlays, one line per entry (the
+    /// first in bold); none when empty. It takes no taps.
+    void setNotice(std::vector<std::string> lines) { notice_ = std::move(lines); }
+
     app::App& app() { return app_; }
     Display& display() { return display_; }
     EventPump& events() { return *events_; }
@@ -47,6 +52,7 @@ public:
 private:
     /// Draws the current state; whole waits for every picture it shows to be painted.
     void drawFrame(bool whole);
+    void drawNotice();
 
     Display display_;
     /// The game's sound effects for the mixer, made as it first plays each: they must sound at once,
@@ -63,6 +69,7 @@ private:
     std::optional<SceneRenderer> scene_;
     std::optional<SdkOverlays> overlays_;
     std::optional<EventPump> events_;
+    std::vector<std::string> notice_;
 };
 
 } // namespace desktop

@@ -68,6 +68,14 @@ void tellPlayer(const std::string& title, const std::string& text, Uint32 kind =
     SDL_ShowSimpleMessageBox(kind, title.c_str(), text.c_str(), nullptr);
 }
 
+/// What the player is told when the per-user directory cannot be made: why and where, then what this
+/// game does instead and how to keep the progress.
+std::vector<std::string> progressNotKept(const std::string& why, const std::string& savingTo) {
+    return {"Your progress cannot be kept: " + why,
+            "This game saves only to " + savingTo +
+                ", which the next start does not read. Fix the folder above, then start again."};
+}
+
 /// Runs the window at the screen's pace until it is closed (or the time limit passes).
 void runWindow(desktop::Desktop& desktop, double maxSeconds) {
     using Clock = std::chrono::steady_clock;
@@ -129,10 +137,14 @@ int main(int argc, char** argv) {
     // A player's release game logs a misspelt name and goes on; scripts and development builds stop.
     if (playing) engine::NameCheck::setFatal(false);
 #endif
+    // Why the per-user directory cannot be made, in SDL's words (they name the folder that failed).
+    std::optional<std::string> notKeptBecause;
     if (playing && options.dataDir.empty()) {
         if (char* path = SDL_GetPrefPath("Duskvale", "Duskvale")) {
             options.dataDir = path;
             SDL_free(path);
+        } else {
+            notKeptBecause = SDL_GetError();
         }
     }
     const bool onScreen = !window.headless && desktop::hasScreen();
@@ -142,6 +154,16 @@ int main(int argc, char** argv) {
         // A player who started the game twice sees why the second window never opens.
         if (onScreen) tellPlayer("Duskvale is already running", asSentence(error->message));
         return 1;
+    }
+    std::vector<std::string> notice;
+    if (notKeptBecause) {
+        // The game plays on in the temporary directory, which stays: what the player saves there is
+        // theirs to take.
+        options.temporaryDataDir = false;
+        notice = progressNotKept(*notKeptBecause, options.dataDir);
+        std::cerr << "duskvale: " << notice[0] << " " << notice[1] << "\n";
+        if (onScreen)
+            tellPlayer("Duskvale cannot keep your progress", notice[0] + "\n\n" + notice[1], SDL_MESSAGEBOX_WARNING);
     }
     std::optional<std::string> script;
     if (!options.scriptPath.empty()) {
@@ -159,6 +181,7 @@ int main(int argc, char** argv) {
             std::cerr << "duskvale: " << *desktop.error() << "\n";
             return 1;
         }
+        desktop.setNotice(notice);
         desktop.start(options.startScene, options.tutorialDone);
         // Timed frames come at a screen's pace; a script played for its checks goes as fast as it can.
         desktop::FrameSections sections(window.benchFrames > 0);
