@@ -175,6 +175,8 @@ void HubController::fixedUpdate() {
     ShowRewardAd();
 }
 
+void HubController::onDestroy() { SaveSystem::waitForWrites(); }
+
 void HubController::ShowCounts() {
     const std::string souls = engine::formatInt(Coins);
     SetText(Souls, souls);

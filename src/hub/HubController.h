@@ -114,6 +114,8 @@ public:
     void onStart() override;
     /// Shows the counts, saves, keeps the main menu and the buttons in step with the game.
     void fixedUpdate() override;
+    /// The hub scene ends (a run is loaded, the app ends): waits until its saves are on the disk.
+    void onDestroy() override;
 
     // Buttons.
     /// Switches music off at once, or on half a second later.
