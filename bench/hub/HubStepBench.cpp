@@ -1,6 +1,7 @@
 // One physics step of the hub with the tutorial complete, the save included: the hub saves on every
 // 20 ms step, so a step in which nothing changed must cost next to nothing (target 30 us), and one in
-// which the souls changed pays for writing the save file.
+// which the souls changed only hands the record to the writer thread (target 10 us): the disk's time
+// is that thread's, never the frame's.
 #include "app/App.h"
 #include "hub/HubController.h"
 #include "platform/Engine.h"

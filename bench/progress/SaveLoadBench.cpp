@@ -1,6 +1,6 @@
-// The hub saves on every 20 ms physics step, so one save must stay far below a step (target 200 us when
-// the record changed; target 30 us when it did not, which is nearly every step and writes nothing);
-// the one load at start-up should not be noticed (target 50 us).
+// The hub saves on every 20 ms physics step, so one save must stay far below a step: it only hands the
+// record to the writer thread (target 10 us, changed or not). The durable write itself, on that thread,
+// is timed apart: it waits for the disk twice. The one load at start-up should not be noticed (target 50 us).
 #include "platform/Log.h"
 #include "platform/Storage.h"
 #include "progress/SaveStream.h"
@@ -33,8 +33,21 @@ void SaveGame(benchmark::State& state) {
         ++record.coins;
         SaveSystem::SaveGame(record);
     }
+    SaveSystem::waitForWrites();
 }
 BENCHMARK(SaveGame)->Unit(benchmark::kMicrosecond);
+
+// What the writer thread spends on one save: scratch file, its flush, the rename, the folder's flush.
+void SaveGameWritten(benchmark::State& state) {
+    BenchDirectory directory;
+    PlayerData record = sampleRecord();
+    for (auto _ : state) {
+        ++record.coins;
+        SaveSystem::SaveGame(record);
+        SaveSystem::waitForWrites();
+    }
+}
+BENCHMARK(SaveGameWritten)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // A hub standing still: the same record every step, found equal to the last one written.
 void SaveGameUnchanged(benchmark::State& state) {
@@ -49,6 +62,7 @@ BENCHMARK(SaveGameUnchanged)->Unit(benchmark::kMicrosecond);
 void LoadPlayer(benchmark::State& state) {
     BenchDirectory directory;
     SaveSystem::SaveGame(sampleRecord());
+    SaveSystem::waitForWrites();
     for (auto _ : state)
         benchmark::DoNotOptimize(SaveSystem::LoadPlayer());
 }

@@ -6,6 +6,7 @@
 #include "platform/Storage.h"
 #include "platform/sdk/AdEvents.h"
 #include "progress/GameController.h"
+#include "progress/SaveSystem.h"
 #include "scenes/GameScenes.h"
 #include "scenes/sounds/ClipCatalog.h"
 
@@ -46,7 +47,12 @@ App::App()
     scenes::addGameScenes(engine_);
 }
 
-App::~App() { registerSdkFields(nullptr); }
+App::~App() {
+    // Both programs end through here (the window closed, the script or the time up): the saves that
+    // the writer thread still holds reach the disk first.
+    SaveSystem::waitForWrites();
+    registerSdkFields(nullptr);
+}
 
 void App::start(int scene, bool tutorialDone) {
     if (scene != scenes::kStartup) scenes::createProgressState(engine_);

@@ -66,12 +66,16 @@ void Farm::onStart() {
 
 void Farm::fixedUpdate() {
     if (!hub) return;
-    hub->grave1TotDis = grave1Dis;
-    hub->grave2TotDis = grave2Dis;
-    hub->grave3TotDis = grave3Dis;
+    SaveDistances();
     for (std::size_t index = 0; index < 3; ++index)
         if (!grave(index).planted) Show(ProgressBar, index, false);
     Plants();
+}
+
+void Farm::SaveDistances() {
+    hub->grave1TotDis = grave1Dis;
+    hub->grave2TotDis = grave2Dis;
+    hub->grave3TotDis = grave3Dis;
 }
 
 void Farm::Plants() {
@@ -117,6 +121,8 @@ void Farm::Harvest(const Grave& g) {
     g.planted = false;
     Show(Buttons, g.index, false);
     if (plantDestroy) plantDestroy->setActive(false);
+    // The buff and the emptied grave are in the hub's copy already; its grown distance goes with them.
+    SaveDistances();
     if (farmchallenge::CountReachesTarget(*hub, daily::Event::Harvest)) startRoutine(ShowDailyNoti());
 }
 

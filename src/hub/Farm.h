@@ -89,5 +89,7 @@ private:
     static const Growth& growthOf(int type);
     void ShowGrowth(const Grave& g);
     void Harvest(const Grave& g);
+    /// Hands the live distances to the hub's working copy.
+    void SaveDistances();
     static void Show(const std::vector<engine::GameObject*>& list, std::size_t slot, bool shown);
 };

@@ -123,6 +123,9 @@ void Furniture::FurnitureConfirm() {
         break;
     default: break;
     }
+    // With the price, not at this component's step after the hub's save: no save holds one without
+    // the other.
+    Save();
 }
 
 void Furniture::back() {

@@ -4,7 +4,9 @@
 #include "daily/ThemeUnlocks.h"
 #include "hub/CameraTransition.h"
 #include "hub/Furniture.h"
+#include "platform/FileOps.h"
 #include "platform/Numbers.h"
+#include "platform/Storage.h"
 #include "platform/Time.h"
 #include "progress/GameController.h"
 #include "progress/SaveSystem.h"
@@ -20,6 +22,8 @@ constexpr float kUnlockedLabelScale = 0.003825417f;
 
 constexpr float kIntroSeconds = 6.45f;
 constexpr float kMusicOnDelay = 0.5f;
+/// Long enough to read the cause and the folder.
+constexpr float kSaveNoticeSeconds = 5;
 
 } // namespace
 
@@ -167,12 +171,36 @@ engine::Routine HubController::GameReturn() {
 void HubController::fixedUpdate() {
     ShowCounts();
     saveplayer();
+    TellSaveProblem();
     DailyChallenges();
     KeepMainMenu();
     ShowSignInButton();
     CompleteTutorial();
     ShowPlantingMarkers();
     ShowRewardAd();
+}
+
+void HubController::onDestroy() { SaveSystem::waitForWrites(); }
+
+void HubController::TellSaveProblem() {
+    if (!CompletedTutorial) return;
+    const engine::FileError problem = SaveSystem::problem();
+    if (problem == engine::FileError::none) {
+        toldSaveProblems = 0;
+        return;
+    }
+    const unsigned bit = 1u << unsigned(problem);
+    if (toldSaveProblems & bit) return;
+    toldSaveProblems |= bit;
+    SetText(saveNoticeWhy, std::string("Progress cannot be saved: ") + engine::describeFileError(problem));
+    SetText(saveNoticeWhere, "in " + engine::Storage::persistentDataPath());
+    startRoutine(ShowSaveNotice());
+}
+
+engine::Routine HubController::ShowSaveNotice() {
+    Show(saveNotice, true);
+    co_await engine::WaitSeconds{kSaveNoticeSeconds};
+    Show(saveNotice, false);
 }
 
 void HubController::ShowCounts() {

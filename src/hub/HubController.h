@@ -88,6 +88,10 @@ public:
     engine::GameObject* noti = nullptr;
     /// The button that offers the rewarded advertisement: shown while one is ready.
     engine::GameObject* RewardAd = nullptr;
+    /// The notice that the progress cannot be saved, its line saying why and its line saying where.
+    engine::GameObject* saveNotice = nullptr;
+    engine::Text* saveNoticeWhy = nullptr;
+    engine::Text* saveNoticeWhere = nullptr;
 
     /// Set by the tutorial's guide when its last hub text closes; completes the tutorial.
     static inline bool tutComp = false;
@@ -106,6 +110,8 @@ public:
     bool inSR = false;
     /// The equip menu is open; cleared at hub start.
     static inline bool inShop = false;
+    /// The causes of failed saves told in this visit since the saves last worked, one bit per cause.
+    unsigned toldSaveProblems = 0;
 
     /// The hub scene's object is created: the working copy is copied from the progress state.
     void awake() override;
@@ -114,6 +120,8 @@ public:
     void onStart() override;
     /// Shows the counts, saves, keeps the main menu and the buttons in step with the game.
     void fixedUpdate() override;
+    /// The hub scene ends (a run is loaded, the app ends): waits until its saves are on the disk.
+    void onDestroy() override;
 
     // Buttons.
     /// Switches music off at once, or on half a second later.
@@ -176,6 +184,8 @@ public:
     /// farm's planting when it completes the planting challenge (kind 12); each start hides the notice
     /// three seconds after itself, even while a later one shows it.
     engine::Routine ShowNoti();
+    /// Timed routine: shows `saveNotice` for five seconds of scaled time.
+    engine::Routine ShowSaveNotice();
 
     // Scheduled by name.
     /// The end of `Music`'s switching on.
@@ -211,6 +221,8 @@ private:
     void ShowLockedDistances();
     void ShowStartTexts();
     void ShowCounts();
+    /// Tells the player, once per cause, that the saves do not reach the disk.
+    void TellSaveProblem();
     /// Whether a view other than the main menu is open, as the main menu's rule on each step sees it.
     bool SubViewOpen() const;
     void KeepMainMenu();

@@ -245,6 +245,9 @@ void Store::confirm() {
     for (ItemFamily family : {ItemFamily::Scythe, ItemFamily::Skin, ItemFamily::Pet})
         for (int n = 1; n <= kItems; ++n)
             Equips(family, n);
+    // The price came off the hub's own purse: the item goes into the hub's copy with it, not at the
+    // store's step after the hub's save, or a save would hold the souls paid and the item not owned.
+    Save();
 }
 
 void Store::Buys(ItemFamily family, int n) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/FileOps.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -9,21 +11,32 @@ enum class FileWriteError : uint8_t {
     open,
     write,
     rename,
+    syncFolder,
 };
 
 /// A short English reason for error, for tools and logs.
 const char* describeFileWriteError(FileWriteError error);
 
-/// The scratch file beside path that a replacement is written to first.
-std::string temporaryPathFor(const std::string& path);
+/// How a replacement went: the step that failed and what the file system said.
+struct FileWriteResult {
+    FileWriteError step = FileWriteError::none;
+    engine::FileError cause = engine::FileError::none;
 
-/// First step of a replacement: writes bytes to the scratch file beside path, complete and closed.
-/// path itself is not touched. A scratch file that could not be written whole is removed.
-FileWriteError writeTemporaryFile(const std::string& path, std::span<const uint8_t> bytes);
+    bool ok() const { return step == FileWriteError::none; }
+};
 
-/// Second step: moves the scratch file over path. This rename is the commit point.
-FileWriteError commitTemporaryFile(const std::string& path);
+/// The prefix of every scratch file beside path: "<path>.tmp.", followed by "<process id>.<number>".
+std::string scratchPrefixFor(const std::string& path);
 
-/// Replaces the content of path with bytes so that, whenever the app stops, path holds either the
-/// old or the new content in full.
+/// Replaces the content of path with bytes, durably: a new scratch file beside it, created under a name
+/// no one else uses (never through a link put there), is written, flushed to the disk, closed and
+/// renamed over path, and then the directory is flushed. Whenever the app or the power stops, path
+/// holds the old or the new content in full. A scratch file that was not renamed is removed.
+FileWriteResult replaceFileDurably(engine::FileOps& ops, const std::string& path, std::span<const uint8_t> bytes);
+
+/// The same on the device's own file system.
 FileWriteError replaceFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
+
+/// Removes the scratch files beside path that processes no longer running left behind (killed between
+/// creating and renaming one). Only plain files of the scratch pattern with a dead process's id go.
+void removeStaleScratchFiles(engine::FileOps& ops, const std::string& path);

@@ -36,8 +36,10 @@ void GameController::registerFields() {
 #undef DUSKVALE_REGISTER_SAVED
 #undef DUSKVALE_REGISTER
     // Read only: whether the save file is there, for scripts that check when the first save happens.
+    // What the writer thread has been handed counts: a script sees the file as a player would later.
     Fields::add({"SaveSystem.fileExists", Fields::Kind::Bool,
                  [] {
+                     SaveSystem::waitForWrites();
                      std::error_code ignored;
                      return std::optional<double>(std::filesystem::exists(SaveSystem::savePath(), ignored) ? 1 : 0);
                  },

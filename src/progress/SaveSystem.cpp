@@ -4,10 +4,12 @@
 #include "platform/Storage.h"
 #include "progress/FileBytes.h"
 #include "progress/SaveStream.h"
+#include "progress/SaveWriter.h"
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -15,19 +17,23 @@ namespace {
 
 constexpr const char* saveFileName = "/game.final1";
 
-// The hub saves on every physics step; a lasting failure (full disk, read-only directory) would
-// otherwise fill the log fifty times a second.
-std::array<bool, std::size_t(FileWriteError::rename) + 1> reportedFailures{};
+// A lasting failure (full disk, read-only directory) would otherwise fill the log with every change.
+std::array<bool, std::size_t(FileWriteError::syncFolder) + 1> reportedFailures{};
 
-void reportSaveResult(FileWriteError result, const std::string& path) {
-    if (result == FileWriteError::none) {
+/// What stops the saves now, as the player is told it; none while they reach the disk.
+engine::FileError saveProblem = engine::FileError::none;
+
+void reportSaveResult(const FileWriteResult& result, const std::string& path) {
+    saveProblem = result.ok() ? engine::FileError::none : result.cause;
+    if (result.ok()) {
         reportedFailures.fill(false);
         return;
     }
-    bool& reported = reportedFailures[std::size_t(result)];
+    bool& reported = reportedFailures[std::size_t(result.step)];
     if (reported) return;
     reported = true;
-    engine::Log::error(std::string("Save failed, ") + describeFileWriteError(result) + ": " + path);
+    engine::Log::error(std::string("Save failed, ") + describeFileWriteError(result.step) + " (" +
+                       engine::describeFileError(result.cause) + "): " + path);
 }
 
 /// The stream this app last wrote successfully, and where. While the hub stands still every step's
@@ -44,6 +50,36 @@ struct LastWrite {
     void forget() { path.clear(); }
 };
 LastWrite lastWrite;
+
+/// Unchanged saves between two looks for a save file deleted from outside: one second of hub steps.
+constexpr int kStepsBetweenLooks = 50;
+int unchangedSaves = 0;
+
+engine::FileOps* fileOps = &engine::systemFileOps();
+
+/// The writer thread, made with the first save: a process that never saves (or forks before it
+/// does) has none.
+std::unique_ptr<SaveWriter>& writerSlot() {
+    static std::unique_ptr<SaveWriter> writer;
+    return writer;
+}
+
+SaveWriter& writer() {
+    std::unique_ptr<SaveWriter>& slot = writerSlot();
+    if (!slot) slot = std::make_unique<SaveWriter>(*fileOps);
+    return *slot;
+}
+
+/// Logs and keeps what the writer's attempts since the last call came to. Runs on the main thread,
+/// where the log lives.
+void takeOutcome() {
+    static uint64_t seen = 0;
+    const std::unique_ptr<SaveWriter>& slot = writerSlot();
+    if (!slot || slot->attempts() == seen) return;
+    const SaveOutcome outcome = slot->outcome();
+    seen = outcome.number;
+    reportSaveResult(outcome.result, outcome.path);
+}
 
 /// A save file that was there but could not be read, waiting to be kept before it is replaced.
 std::string unreadableFile;
@@ -78,13 +114,35 @@ FileWriteError SaveSystem::writeTo(const std::string& path, const PlayerData& da
 
 void SaveSystem::SaveGame(const PlayerData& data) {
     static std::vector<uint8_t> stream;
+    takeOutcome();
     const std::string path = savePath();
     writeStream(data, stream);
-    if (lastWrite.holds(path, stream)) return;
+    if (lastWrite.holds(path, stream)) {
+        if (++unchangedSaves % kStepsBetweenLooks == 0) writer().look();
+        return;
+    }
+    unchangedSaves = 0;
     keepUnreadableFile(path);
-    const FileWriteError result = replaceFileAtomically(path, stream);
-    if (result == FileWriteError::none) lastWrite.remember(path, stream);
-    reportSaveResult(result, path);
+    writer().submit(path, stream);
+    // Handed over counts as written: a failure is tried again by the writer, and by the next change.
+    lastWrite.remember(path, stream);
+}
+
+void SaveSystem::waitForWrites() {
+    if (writerSlot()) writerSlot()->wait();
+    takeOutcome();
+}
+
+engine::FileError SaveSystem::problem() {
+    takeOutcome();
+    return saveProblem;
+}
+
+void SaveSystem::useFileOps(engine::FileOps& ops) {
+    waitForWrites();
+    writerSlot().reset();
+    fileOps = &ops;
+    lastWrite.forget();
 }
 
 std::optional<PlayerData> SaveSystem::LoadPlayer() {

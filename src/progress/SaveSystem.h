@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/FileOps.h"
 #include "progress/AtomicFile.h"
 #include "progress/PlayerData.h"
 
@@ -15,12 +16,25 @@ public:
     /// What is added to the save file's path to name the copy kept of a file that could not be read.
     static constexpr const char* unreadableSuffix = ".unreadable";
 
-    /// Replaces the save file with data. A failure is logged once until a save succeeds again; the
-    /// previous file then stays as it was. The hub calls it on every physics step: a stream equal to
-    /// the last one this app wrote there is not written again, since the file already holds it. The
-    /// first save over a file that LoadPlayer could not read first moves that file aside (see
-    /// unreadablePath), so that a damaged save is never lost to the start values.
+    /// Hands data to the writer thread, which replaces the save file with it durably; the call does
+    /// not wait for the disk. The hub calls it on every physics step: a stream equal to the last one
+    /// handed over for that path is not written again, though once a second the writer looks whether
+    /// the file has gone (or its write failed) and writes it again then. A failure is logged once
+    /// until a save succeeds again (see problem); the previous file stays as it was. The first save
+    /// over a file that LoadPlayer could not read first moves that file aside (see unreadablePath),
+    /// so that a damaged save is never lost to the start values.
     static void SaveGame(const PlayerData& data);
+
+    /// Returns once every save handed over has been written or has failed. The hub's end and the
+    /// app's end wait here, so that leaving loses nothing.
+    static void waitForWrites();
+
+    /// Why the saves do not reach the disk now (the latest attempt's cause), or none.
+    static engine::FileError problem();
+
+    /// Makes the writer use ops from now on, after the writes still waiting (for tests, which stand
+    /// in for the disk); the next save writes in full.
+    static void useFileOps(engine::FileOps& ops);
 
     /// The stored record, or nothing when there is no file (logged) or it holds no record. A file that
     /// is there but holds no record is remembered for the next SaveGame.

@@ -64,6 +64,7 @@ TEST_F(ProgressState, MissingFileLogsOnceWithThePathAndKeepsTheStartValues) {
 TEST_F(ProgressState, LoadCopiesAllSavedFieldsWhileTheIntroIsToPlay) {
     const PlayerData saved = distinctRecord();
     SaveSystem::SaveGame(saved);
+    SaveSystem::waitForWrites();
     e.loadSceneNow(0);
     PlayerData live;
     copySavedFields(*GameController::Instance, live);

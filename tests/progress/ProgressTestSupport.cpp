@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Storage.h"
+#include "progress/SaveSystem.h"
 
 #include <array>
 #include <bit>
@@ -98,6 +99,9 @@ TemporaryDataDirectory::TemporaryDataDirectory() {
 }
 
 TemporaryDataDirectory::~TemporaryDataDirectory() {
+    // The writer thread finishes and goes, so that no save lands in the next test's directory and a
+    // test that forks starts without one.
+    SaveSystem::useFileOps(engine::systemFileOps());
     engine::Log::clear(); // closes the log file inside the directory
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);

@@ -14,7 +14,8 @@ PlayerData distinctRecord();
 /// The record's fields as (name, raw bits), so comparisons are exact even for NaN and -0.
 std::vector<std::pair<std::string, uint32_t>> savedBits(const PlayerData& record);
 
-/// A fresh persistent data directory for one test, removed afterwards.
+/// A fresh persistent data directory for one test, removed afterwards, once the saves handed to the
+/// writer thread are done.
 class TemporaryDataDirectory {
 public:
     TemporaryDataDirectory();

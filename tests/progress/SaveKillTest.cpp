@@ -38,9 +38,11 @@ bool isSaveNumber(const PlayerData& data, int32_t n) {
 }
 
 /// The child: saves numbers from first on, one changed record after another, until it is killed. It
-/// tells the parent through ready once its first save is on disk.
+/// tells the parent through ready once its first save is on disk; the writer thread writes the newest
+/// of the others it is handed meanwhile.
 [[noreturn]] void saveUntilKilled(int32_t first, int ready) {
     SaveSystem::SaveGame(saveNumber(first));
+    SaveSystem::waitForWrites();
     const char byte = 1;
     (void)!write(ready, &byte, 1);
     for (int32_t n = first + 1;; ++n) SaveSystem::SaveGame(saveNumber(n));

@@ -2,12 +2,17 @@
 
 #include "ProgressTestSupport.h"
 #include "platform/Log.h"
+#include "platform/Storage.h"
 #include "progress/AtomicFile.h"
 #include "progress/SaveStream.h"
+#include "RecordingFileOps.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -15,6 +20,29 @@ class SaveSystemTest : public ::testing::Test {
 protected:
     TemporaryDataDirectory directory;
     const std::string path = directory.file("game.final1");
+
+    /// A save as the hub makes it, then what a later look at the disk finds.
+    static void saveAndWait(const PlayerData& data) {
+        SaveSystem::SaveGame(data);
+        SaveSystem::waitForWrites();
+    }
+
+    /// The names in the directory other than the save file and the log.
+    std::vector<std::string> strayFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(directory.path())) {
+            const std::string name = entry.path().filename().string();
+            if (name != "game.final1" && name != "duskvale.log") names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    static PlayerData withCoins(int32_t coins) {
+        PlayerData data;
+        data.coins = coins;
+        return data;
+    }
 
     static std::size_t logLinesStartingWith(std::string_view prefix) {
         const std::vector<std::string>& lines = engine::Log::lines();
@@ -25,9 +53,9 @@ protected:
 
 TEST_F(SaveSystemTest, SavesToTheDataDirectoryAndLoadsBack) {
     EXPECT_EQ(SaveSystem::savePath(), path);
-    SaveSystem::SaveGame(distinctRecord());
+    saveAndWait(distinctRecord());
     EXPECT_EQ(std::filesystem::file_size(path), 1142u);
-    EXPECT_FALSE(std::filesystem::exists(temporaryPathFor(path)));
+    EXPECT_EQ(strayFiles(), std::vector<std::string>{});
     const std::optional<PlayerData> back = SaveSystem::LoadPlayer();
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(savedBits(*back), savedBits(distinctRecord()));
@@ -35,8 +63,8 @@ TEST_F(SaveSystemTest, SavesToTheDataDirectoryAndLoadsBack) {
 }
 
 TEST_F(SaveSystemTest, EverySaveReplacesTheWholeFile) {
-    SaveSystem::SaveGame(distinctRecord());
-    SaveSystem::SaveGame(PlayerData{});
+    saveAndWait(distinctRecord());
+    saveAndWait(PlayerData{});
     EXPECT_EQ(readBytes(path), writeStream(PlayerData{}));
 }
 
@@ -56,91 +84,218 @@ TEST_F(SaveSystemTest, DamagedFileGivesNoRecordAndNoLog) {
     EXPECT_TRUE(engine::Log::lines().empty());
 }
 
-TEST_F(SaveSystemTest, SaveInterruptedBeforeTheRenameLeavesTheOldFile) {
-    PlayerData old;
-    old.coins = 250;
-    SaveSystem::SaveGame(old);
-    PlayerData next;
-    next.coins = 900;
-    ASSERT_EQ(writeTemporaryFile(path, writeStream(next)), FileWriteError::none);
-    // The app dies here.
-    EXPECT_EQ(readBytes(path), writeStream(old));
-    ASSERT_TRUE(SaveSystem::LoadPlayer().has_value());
-    EXPECT_EQ(SaveSystem::LoadPlayer()->coins, 250);
-    // The next save after the restart gets past the stale scratch file.
-    SaveSystem::SaveGame(next);
-    EXPECT_EQ(SaveSystem::LoadPlayer()->coins, 900);
-    EXPECT_FALSE(std::filesystem::exists(temporaryPathFor(path)));
+/// The file system stands in through a recording of its calls.
+class RecordedSaveTest : public SaveSystemTest {
+protected:
+    RecordingFileOps disk;
+    RecordedSaveTest() { SaveSystem::useFileOps(disk); }
+    ~RecordedSaveTest() override {
+        disk.release();
+        SaveSystem::useFileOps(engine::systemFileOps());
+    }
+};
+
+// A power cut may put the rename on the disk before the data it names: the data is flushed first, and
+// the directory after the rename, so that the new file is there for good.
+TEST_F(RecordedSaveTest, TheDataReachesTheDiskBeforeTheRenameAndTheRenameAfterIt) {
+    saveAndWait(distinctRecord());
+    const std::vector<std::string> calls = disk.calls();
+    ASSERT_EQ(calls.size(), 6u) << testing::PrintToString(calls);
+    const std::string scratch = calls[0].substr(std::string("createNew ").size());
+    EXPECT_TRUE(scratch.starts_with(path + ".tmp." + std::to_string(getpid()) + ".")) << scratch;
+    EXPECT_EQ(calls, (std::vector<std::string>{"createNew " + scratch, "write", "sync", "close",
+                                               "rename " + scratch + " " + path,
+                                               "syncDirectory " + directory.path()}));
+    EXPECT_EQ(readBytes(path), writeStream(distinctRecord()));
 }
 
-TEST_F(SaveSystemTest, FailedSavesKeepTheOldFileAndAreLoggedOncePerKind) {
-    PlayerData old;
-    old.coins = 77;
-    SaveSystem::SaveGame(old);
-    const std::string scratch = temporaryPathFor(path);
-
-    std::filesystem::create_directory(scratch); // the scratch file cannot be created
-    for (int step = 0; step < 3; ++step)
-        SaveSystem::SaveGame(distinctRecord());
-    EXPECT_EQ(logLinesStartingWith("Save failed, cannot create"), 1u);
-    std::filesystem::remove(scratch);
-
-    std::filesystem::create_symlink("/dev/full", scratch); // a full disk
-    SaveSystem::SaveGame(distinctRecord());
-    EXPECT_EQ(logLinesStartingWith("Save failed, cannot write"), 1u);
-    EXPECT_FALSE(std::filesystem::exists(scratch));
-
-    EXPECT_EQ(readBytes(path), writeStream(old));
-
-    std::filesystem::remove(path);
-    std::filesystem::create_directories(path + "/in-the-way"); // the rename cannot replace it
-    for (int step = 0; step < 3; ++step)
-        SaveSystem::SaveGame(distinctRecord());
-    EXPECT_EQ(logLinesStartingWith("Save failed, cannot move"), 1u);
-    EXPECT_EQ(engine::Log::lines().size(), 3u);
-
-    // A save that works again re-arms the report (the failing one changes the record: an unchanged
-    // one would not be written at all).
-    std::filesystem::remove_all(path);
-    SaveSystem::SaveGame(distinctRecord());
-    std::filesystem::create_directory(scratch);
-    SaveSystem::SaveGame(PlayerData{});
-    EXPECT_EQ(logLinesStartingWith("Save failed, cannot create"), 2u);
+// The hub saves from its physics step: the disk's time must not be the frame's.
+TEST_F(RecordedSaveTest, ASaveDoesNotWaitForTheDiskAndOnlyTheNewestWaitingStateIsWritten) {
+    disk.holdWrites();
+    SaveSystem::SaveGame(withCoins(1));
+    disk.waitUntilHeld();
+    // The writer is stuck in the first write; these return all the same.
+    SaveSystem::SaveGame(withCoins(2));
+    SaveSystem::SaveGame(withCoins(3));
+    EXPECT_TRUE(disk.callsOf("rename").empty());
+    disk.release();
+    SaveSystem::waitForWrites();
+    EXPECT_EQ(disk.callsOf("write").size(), 2u) << "the state that was overtaken was written too";
+    EXPECT_EQ(readBytes(path), writeStream(withCoins(3)));
 }
 
-TEST_F(SaveSystemTest, OnlyAChangedRecordIsWrittenAgain) {
-    PlayerData a;
-    a.coins = 10;
+TEST_F(RecordedSaveTest, FailedSavesKeepTheOldFileAreToldAndLoggedOncePerKind) {
+    saveAndWait(withCoins(77));
+    EXPECT_EQ(SaveSystem::problem(), engine::FileError::none);
+    struct Case {
+        const char* call;
+        engine::FileError error;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"createNew", engine::FileError::readOnly,
+         "Save failed, cannot create the temporary file (the data folder is read-only): "},
+        {"write", engine::FileError::noSpace, "Save failed, cannot write the temporary file (the disk is full): "},
+        {"sync", engine::FileError::other, "Save failed, cannot write the temporary file (the file cannot be written): "},
+        {"rename", engine::FileError::missing,
+         "Save failed, cannot move the temporary file over the file (the data folder is missing): "},
+    };
+    int coins = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        disk.fail(c.call, c.error);
+        engine::Log::clear();
+        for (int step = 0; step < 3; ++step) saveAndWait(withCoins(++coins));
+        EXPECT_EQ(SaveSystem::problem(), c.error);
+        EXPECT_EQ(engine::Log::lines(), std::vector<std::string>{c.logged + path});
+        EXPECT_EQ(readBytes(path), writeStream(withCoins(77)));
+        EXPECT_EQ(strayFiles(), std::vector<std::string>{}) << "a scratch file was left behind";
+        // A save that works again re-arms the report.
+        disk.stopFailing();
+        saveAndWait(withCoins(77));
+        EXPECT_EQ(SaveSystem::problem(), engine::FileError::none);
+    }
+}
+
+TEST_F(RecordedSaveTest, OnlyAChangedRecordIsWrittenAgain) {
+    PlayerData a = withCoins(10);
     PlayerData b = a;
     b.furniture2E = true;
-    SaveSystem::SaveGame(a);
-    // With the scratch file blocked, every write that is tried fails and is logged: the log tells
-    // which saves reached the file system.
-    const std::string scratch = temporaryPathFor(path);
-    std::filesystem::create_directory(scratch);
-    for (int step = 0; step < 50; ++step)
-        SaveSystem::SaveGame(a);
-    EXPECT_TRUE(engine::Log::lines().empty()) << "an unchanged record was written again";
-    SaveSystem::SaveGame(b);
-    EXPECT_EQ(logLinesStartingWith("Save failed, cannot create"), 1u);
-    // The failed write left a on disk, so a again needs no write; b is still to be written.
-    std::filesystem::remove(scratch);
-    SaveSystem::SaveGame(a);
-    EXPECT_EQ(readBytes(path), writeStream(a));
-    SaveSystem::SaveGame(b);
+    saveAndWait(a);
+    for (int step = 0; step < 120; ++step) SaveSystem::SaveGame(a);
+    SaveSystem::waitForWrites();
+    EXPECT_EQ(disk.callsOf("createNew").size(), 1u) << "an unchanged record was written again";
+    // Once a second (two looks asked for so close together may make one) the writer looks whether the
+    // file is still there; that is all it does.
+    EXPECT_GE(disk.callsOf("exists").size(), 1u);
+    EXPECT_LE(disk.callsOf("exists").size(), 2u);
+    saveAndWait(b);
     EXPECT_EQ(readBytes(path), writeStream(b));
     // Back to an earlier record is a change too.
-    SaveSystem::SaveGame(a);
+    saveAndWait(a);
     EXPECT_EQ(readBytes(path), writeStream(a));
-    EXPECT_FALSE(std::filesystem::exists(SaveSystem::unreadablePath(path)));
+    EXPECT_EQ(disk.callsOf("createNew").size(), 3u);
+}
+
+// A failed save is tried again without waiting for the next change, once a second.
+TEST_F(RecordedSaveTest, AFailedSaveIsTriedAgainWhileNothingChanges) {
+    disk.fail("createNew", engine::FileError::noSpace);
+    saveAndWait(withCoins(5));
+    EXPECT_EQ(SaveSystem::problem(), engine::FileError::noSpace);
+    disk.stopFailing();
+    for (int step = 0; step < 50; ++step) SaveSystem::SaveGame(withCoins(5));
+    SaveSystem::waitForWrites();
+    EXPECT_EQ(SaveSystem::problem(), engine::FileError::none);
+    EXPECT_EQ(readBytes(path), writeStream(withCoins(5)));
+}
+
+// Another game writing into the same directory holds its own scratch file: a name taken is passed over
+// and left alone.
+TEST_F(RecordedSaveTest, AScratchNameThatIsTakenIsPassedOverAndLeftAlone) {
+    saveAndWait(withCoins(1));
+    const std::string first = disk.callsOf("createNew")[0].substr(std::string("createNew ").size());
+    const std::string prefix = first.substr(0, first.rfind('.') + 1);
+    const int used = std::stoi(first.substr(first.rfind('.') + 1));
+    disk.takeName(prefix + std::to_string(used + 1));
+    disk.clearCalls();
+    saveAndWait(withCoins(2));
+    const std::vector<std::string> created = disk.callsOf("createNew");
+    ASSERT_EQ(created.size(), 2u);
+    EXPECT_EQ(created[0], "createNew " + prefix + std::to_string(used + 1));
+    EXPECT_NE(created[1], created[0]);
+    EXPECT_TRUE(disk.callsOf("remove").empty()) << "the other writer's file was removed";
+    EXPECT_EQ(readBytes(path), writeStream(withCoins(2)));
+}
+
+// An old scratch name with a link planted on it: the save neither follows nor moves the link.
+TEST_F(SaveSystemTest, ALinkPlantedAtTheScratchNameIsLeftAloneAndItsTargetUntouched) {
+    const std::string target = directory.file("precious");
+    writeBytes(target, {'m', 'i', 'n', 'e'});
+    const std::string planted = path + ".tmp";
+    std::filesystem::create_symlink(target, planted);
+    saveAndWait(distinctRecord());
+    EXPECT_EQ(readBytes(target), (std::vector<uint8_t>{'m', 'i', 'n', 'e'}));
+    EXPECT_TRUE(std::filesystem::is_symlink(planted));
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(readBytes(path), writeStream(distinctRecord()));
+    EXPECT_EQ(strayFiles(), (std::vector<std::string>{"game.final1.tmp", "precious"}));
+}
+
+// Two games on one directory: neither truncates nor moves the other's scratch file, so every save of
+// both goes through, and the file is always one whole record of one of them.
+TEST_F(SaveSystemTest, TwoGamesSavingIntoOneDirectoryNeverShareAScratchFile) {
+    const auto saveMany = [](int32_t first) {
+        for (int32_t n = first; n < first + 300; ++n) saveAndWait(withCoins(n));
+    };
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        saveMany(100000);
+        _exit(engine::Log::hasLineStartingWith("Save failed") ? 1 : 0);
+    }
+    saveMany(0);
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other game's saves failed";
+    EXPECT_FALSE(engine::Log::hasLineStartingWith("Save failed")) << engine::Log::lines().front();
+    ASSERT_TRUE(SaveSystem::LoadPlayer().has_value());
+    EXPECT_EQ(strayFiles(), std::vector<std::string>{});
+}
+
+// A save file deleted while the hub stands still comes back within a second, without a change.
+TEST_F(SaveSystemTest, AFileDeletedFromOutsideIsWrittenAgain) {
+    saveAndWait(distinctRecord());
+    std::filesystem::remove(path);
+    for (int step = 0; step < 50; ++step) SaveSystem::SaveGame(distinctRecord());
+    SaveSystem::waitForWrites();
+    EXPECT_EQ(readBytes(path), writeStream(distinctRecord()));
+}
+
+// The data directory taken away, or a file put in its place: the saves fail, and say why.
+TEST_F(SaveSystemTest, AVanishedDataDirectoryIsToldAndTheSaveGoesThroughOnceItIsBack) {
+    const std::string folder = directory.file("data");
+    engine::Storage::setPersistentDataPath(folder);
+    std::filesystem::remove_all(folder);
+    saveAndWait(withCoins(1));
+    EXPECT_EQ(SaveSystem::problem(), engine::FileError::missing);
+    writeBytes(folder, {'x'});
+    saveAndWait(withCoins(2));
+    EXPECT_EQ(SaveSystem::problem(), engine::FileError::missing);
+    EXPECT_EQ(engine::Log::lines(),
+              std::vector<std::string>{"Save failed, cannot create the temporary file (the data folder is missing): " +
+                                       folder + "/game.final1"});
+    std::filesystem::remove(folder);
+    std::filesystem::create_directory(folder);
+    saveAndWait(withCoins(3));
+    EXPECT_EQ(SaveSystem::problem(), engine::FileError::none);
+    EXPECT_EQ(readBytes(folder + "/game.final1"), writeStream(withCoins(3)));
+}
+
+// A game killed between creating its scratch file and renaming it leaves the file; the next game's
+// first save clears those of processes that are gone, and no other file.
+TEST_F(SaveSystemTest, ScratchFilesOfEndedGamesAreClearedAtTheFirstSave) {
+    const pid_t ended = fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0) _exit(0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const std::string dead = "game.final1.tmp." + std::to_string(ended) + ".3";
+    const std::string alive = "game.final1.tmp." + std::to_string(getppid()) + ".0";
+    const std::vector<std::string> kept = {alive, "game.final1.tmp", "game.final1.tmp.x.1", "other.tmp." +
+                                           std::to_string(ended) + ".0"};
+    writeBytes(directory.file(dead), {1});
+    for (const std::string& name : kept) writeBytes(directory.file(name), {2});
+    saveAndWait(distinctRecord());
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(strayFiles(), expected);
 }
 
 TEST_F(SaveSystemTest, ALoadForgetsWhatThisAppWrote) {
     // Whatever changed the file since (here: damage), a load means the next save writes in full.
-    SaveSystem::SaveGame(distinctRecord());
+    saveAndWait(distinctRecord());
     writeBytes(path, {1, 2, 3});
     EXPECT_FALSE(SaveSystem::LoadPlayer().has_value());
-    SaveSystem::SaveGame(distinctRecord());
+    saveAndWait(distinctRecord());
     EXPECT_EQ(readBytes(path), writeStream(distinctRecord()));
 }
 
@@ -163,12 +318,12 @@ TEST_P(UnreadableSaveFile, IsKeptBesideItBeforeTheFirstSaveReplacesIt) {
 
     PlayerData fresh;
     fresh.music = true;
-    SaveSystem::SaveGame(fresh);
+    saveAndWait(fresh);
     EXPECT_EQ(readBytes(kept), damaged);
     EXPECT_EQ(readBytes(path), writeStream(fresh));
     EXPECT_EQ(engine::Log::lines(), std::vector<std::string>{"Save file unreadable, kept at " + kept});
     fresh.coins = 5;
-    SaveSystem::SaveGame(fresh);
+    saveAndWait(fresh);
     EXPECT_EQ(readBytes(kept), damaged);
     EXPECT_EQ(engine::Log::lines().size(), 1u);
 }
@@ -204,10 +359,10 @@ TEST_F(SaveSystemTest, TheFirstUnreadableFileKeptIsNeverReplacedByALaterOne) {
     const std::string kept = SaveSystem::unreadablePath(path);
     writeBytes(path, {'f', 'i', 'r', 's', 't'});
     (void)SaveSystem::LoadPlayer();
-    SaveSystem::SaveGame(distinctRecord());
+    saveAndWait(distinctRecord());
     writeBytes(path, {'s', 'e', 'c', 'o', 'n', 'd'});
     (void)SaveSystem::LoadPlayer();
-    SaveSystem::SaveGame(distinctRecord());
+    saveAndWait(distinctRecord());
     EXPECT_EQ(readBytes(kept), (std::vector<uint8_t>{'f', 'i', 'r', 's', 't'}));
     EXPECT_EQ(readBytes(path), writeStream(distinctRecord()));
     EXPECT_EQ(logLinesStartingWith("Save file unreadable, replaced; an earlier one is kept at " + kept), 1u);
@@ -217,15 +372,15 @@ TEST_F(SaveSystemTest, TheFirstUnreadableFileKeptIsNeverReplacedByALaterOne) {
 TEST_F(SaveSystemTest, AReadableOrMissingFileIsReplacedWithoutACopy) {
     const std::string kept = SaveSystem::unreadablePath(path);
     (void)SaveSystem::LoadPlayer();  // missing
-    SaveSystem::SaveGame(PlayerData{});
+    saveAndWait(PlayerData{});
     ASSERT_TRUE(SaveSystem::LoadPlayer().has_value());
-    SaveSystem::SaveGame(distinctRecord());
+    saveAndWait(distinctRecord());
     // A file found damaged and then repaired before the save is readable again: nothing to keep.
     writeBytes(path, {0});
     (void)SaveSystem::LoadPlayer();
     writeBytes(path, writeStream(PlayerData{}));
     ASSERT_TRUE(SaveSystem::LoadPlayer().has_value());
-    SaveSystem::SaveGame(distinctRecord());
+    saveAndWait(distinctRecord());
     EXPECT_FALSE(std::filesystem::exists(kept));
     EXPECT_EQ(logLinesStartingWith("Save file unreadable"), 0u);
 }

@@ -59,6 +59,7 @@ protected:
         saved.theme3E = theme == 3;
         saved.theme4E = theme == 4;
         SaveSystem::SaveGame(saved);
+        SaveSystem::waitForWrites();
     }
 
     app::App& start(int scene) {

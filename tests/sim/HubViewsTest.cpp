@@ -36,9 +36,11 @@ protected:
         saved.skin1E = saved.scythe1E = saved.pet1E = saved.furniture1E = saved.theme1E = true;
         saved.CompletedTutorial = true;
         SaveSystem::SaveGame(saved);
+        SaveSystem::waitForWrites();
         app_.start(scenes::kHub);
     }
     ~HubViews() override {
+        SaveSystem::waitForWrites();
         std::error_code ignored;
         std::filesystem::remove_all(dataDir_, ignored);
     }

@@ -259,6 +259,15 @@ engine::GameObject& musicNotes(engine::GameObject& canvas) {
     return notes;
 }
 
+/// The notice that the progress cannot be saved, with why and where; shown by the hub when a save fails.
+void saveNotice(engine::GameObject& canvas, HubController& hub) {
+    engine::GameObject& n = node(canvas, "SaveNotice", {0, -300, 0});
+    image(n, runsprites::Banner, {1240, 150});
+    hub.saveNoticeWhy = &label(n, "Why", {0, 28, 0}, "", 40, {1160, 56});
+    hub.saveNoticeWhere = &label(n, "Where", {0, -34, 0}, "", 28, {1160, 44}, palette::Gold);
+    hub.saveNotice = &inactive(n);
+}
+
 } // namespace
 
 void buildInterface(engine::GameObject& canvas, HubController& hub) {
@@ -284,6 +293,8 @@ void buildInterface(engine::GameObject& canvas, HubController& hub) {
     hub.UI[7] = &soundPanel(canvas, hub);
     hub.Credits = {&creditsPanel(canvas, hub)};
     hub.UI[24] = &introOverlay(canvas);
+    // Over everything else: it must be read wherever the player is.
+    saveNotice(canvas, hub);
 }
 
 void placeTutorial(tutorialscene::Places& places) {
