@@ -17,6 +17,8 @@ const char* describeFileWriteError(FileWriteError error) {
         return "cannot write the temporary file";
     case FileWriteError::rename:
         return "cannot move the temporary file over the file";
+    case FileWriteError::keepAside:
+        return "cannot move the file in the way aside";
     }
     return "unknown error";
 }

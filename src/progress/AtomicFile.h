@@ -9,6 +9,8 @@ enum class FileWriteError : uint8_t {
     open,
     write,
     rename,
+    /// What was in the file's way could not be moved aside first (see SaveSystem::SaveGame).
+    keepAside,
 };
 
 /// A short English reason for error, for tools and logs.
