@@ -19,6 +19,8 @@ const char* describeFileWriteError(FileWriteError error) {
         return "cannot move the temporary file over the file";
     case FileWriteError::syncFolder:
         return "cannot flush the folder to the disk";
+    case FileWriteError::keepAside:
+        return "cannot move the file in the way aside";
     }
     return "unknown error";
 }

@@ -12,6 +12,8 @@ enum class FileWriteError : uint8_t {
     write,
     rename,
     syncFolder,
+    /// What was in the file's way could not be moved aside first (see SaveSystem::SaveGame).
+    keepAside,
 };
 
 /// A short English reason for error, for tools and logs.

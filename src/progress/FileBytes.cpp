@@ -1,7 +1,8 @@
 #include "progress/FileBytes.h"
 
-#include <cerrno>
-#include <cstdio>
+#include "platform/RegularFile.h"
+
+#include <array>
 
 const char* describeFileReadError(FileReadError error) {
     switch (error) {
@@ -9,6 +10,8 @@ const char* describeFileReadError(FileReadError error) {
         return "read";
     case FileReadError::missing:
         return "no such file";
+    case FileReadError::notRegular:
+        return "not a regular file";
     case FileReadError::open:
         return "cannot open the file";
     case FileReadError::read:
@@ -21,13 +24,28 @@ const char* describeFileReadError(FileReadError error) {
 
 namespace {
 
-FileReadError readAll(std::FILE* file, std::size_t maxBytes, std::vector<uint8_t>& out) {
-    uint8_t chunk[4096];
+FileReadError openError(engine::RegularFile::Opened opened) {
+    switch (opened) {
+    case engine::RegularFile::Opened::yes:
+        return FileReadError::none;
+    case engine::RegularFile::Opened::missing:
+        return FileReadError::missing;
+    case engine::RegularFile::Opened::notRegular:
+        return FileReadError::notRegular;
+    case engine::RegularFile::Opened::failed:
+        break;
+    }
+    return FileReadError::open;
+}
+
+FileReadError readAll(engine::RegularFile& file, std::size_t maxBytes, std::vector<uint8_t>& out) {
+    std::array<uint8_t, 4096> chunk;
     for (;;) {
-        const std::size_t count = std::fread(chunk, 1, sizeof chunk, file);
-        if (count > maxBytes - out.size()) return FileReadError::tooLarge;
-        out.insert(out.end(), chunk, chunk + count);
-        if (count < sizeof chunk) return std::ferror(file) ? FileReadError::read : FileReadError::none;
+        const std::optional<std::size_t> count = file.read(chunk);
+        if (!count) return FileReadError::read;
+        if (*count == 0) return FileReadError::none;
+        if (*count > maxBytes - out.size()) return FileReadError::tooLarge;
+        out.insert(out.end(), chunk.begin(), chunk.begin() + std::ptrdiff_t(*count));
     }
 }
 
@@ -35,11 +53,9 @@ FileReadError readAll(std::FILE* file, std::size_t maxBytes, std::vector<uint8_t
 
 FileReadError readFileBytes(const std::string& path, std::size_t maxBytes, std::vector<uint8_t>& out) {
     out.clear();
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return errno == ENOENT || errno == ENOTDIR ? FileReadError::missing : FileReadError::open;
-    std::setvbuf(file, nullptr, _IONBF, 0);
+    engine::RegularFile file(path);
+    if (const FileReadError error = openError(file.opened()); error != FileReadError::none) return error;
     const FileReadError error = readAll(file, maxBytes, out);
-    std::fclose(file);
     if (error != FileReadError::none) out.clear();
     return error;
 }

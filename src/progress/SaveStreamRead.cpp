@@ -1,6 +1,7 @@
 #include "progress/SaveStream.h"
 #include "progress/StreamFormat.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <string_view>
@@ -197,8 +198,14 @@ StreamError readValues(ByteCursor& in, const std::vector<Member>& members, RawVa
 StreamError readEnd(ByteCursor& in) {
     uint8_t type = 0;
     if (const StreamError e = in.byte(type); e != StreamError::none) return e;
-    if (type != uint8_t(RecordType::messageEnd)) return StreamError::missingMessageEnd;
-    return in.remaining() == 0 ? StreamError::none : StreamError::trailingBytes;
+    return type == uint8_t(RecordType::messageEnd) ? StreamError::none : StreamError::missingMessageEnd;
+}
+
+RecordCoverage coverageOf(const std::vector<Member>& members) {
+    // Duplicates are refused, so every known member is another field.
+    const auto known = std::count_if(members.begin(), members.end(),
+                                     [](const Member& member) { return member.field != unknownField; });
+    return std::size_t(known) == savedFieldCount ? RecordCoverage::whole : RecordCoverage::part;
 }
 
 void decode(uint32_t raw, bool& out) { out = raw != 0; }
@@ -248,13 +255,16 @@ const char* describeStreamError(StreamError error) {
         return "the class refers to a library the stream did not define";
     case StreamError::missingMessageEnd:
         return "the member values are not followed by the message end";
-    case StreamError::trailingBytes:
-        return "there are bytes after the message end";
     }
     return "unknown error";
 }
 
 StreamError parseStream(std::span<const uint8_t> bytes, PlayerData& out) {
+    RecordCoverage ignored = RecordCoverage::whole;
+    return parseStream(bytes, out, ignored);
+}
+
+StreamError parseStream(std::span<const uint8_t> bytes, PlayerData& out, RecordCoverage& coverage) {
     ByteCursor in(bytes);
     int32_t rootId = 0;
     int32_t libraryId = 0;
@@ -266,6 +276,7 @@ StreamError parseStream(std::span<const uint8_t> bytes, PlayerData& out) {
     if (const StreamError e = readValues(in, members, raw); e != StreamError::none) return e;
     if (const StreamError e = readEnd(in); e != StreamError::none) return e;
     out = decodeRecord(raw);
+    coverage = coverageOf(members);
     return StreamError::none;
 }
 

@@ -9,7 +9,9 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -18,7 +20,7 @@ namespace {
 constexpr const char* saveFileName = "/game.final1";
 
 // A lasting failure (full disk, read-only directory) would otherwise fill the log with every change.
-std::array<bool, std::size_t(FileWriteError::syncFolder) + 1> reportedFailures{};
+std::array<bool, std::size_t(FileWriteError::keepAside) + 1> reportedFailures{};
 
 /// What stops the saves now, as the player is told it; none while they reach the disk.
 engine::FileError saveProblem = engine::FileError::none;
@@ -81,25 +83,52 @@ void takeOutcome() {
     reportSaveResult(outcome.result, outcome.path);
 }
 
-/// A save file that was there but could not be read, waiting to be kept before it is replaced.
-std::string unreadableFile;
+/// A save file that was there but was not read whole, waiting to be kept before a save replaces it.
+struct PendingKeep {
+    std::string path;
+    /// What LoadPlayer found, for the log line.
+    const char* finding = "";
 
-/// Moves the file that failed to read aside, once, before the first save replaces it: with the start
-/// values loaded in its place, that save would otherwise overwrite the player's only copy.
-void keepUnreadableFile(const std::string& path) {
-    if (unreadableFile != path) return;
-    unreadableFile.clear();
-    const std::string kept = SaveSystem::unreadablePath(path);
-    std::error_code error;
-    if (std::filesystem::exists(kept, error) || error) {
-        engine::Log::error("Save file unreadable, replaced; an earlier one is kept at " + kept);
-        return;
+    void forget(const std::string& at) {
+        if (path == at) path.clear();
     }
-    if (std::rename(path.c_str(), kept.c_str()) != 0) {
-        engine::Log::error("Save file unreadable, and it cannot be kept at " + kept);
-        return;
+};
+PendingKeep pendingKeep;
+
+using FileType = std::filesystem::file_type;
+
+/// What is at name, not following a link: not_found when nothing is, none when it cannot be told.
+FileType typeAt(const std::string& name) {
+    std::error_code ignored;
+    return std::filesystem::symlink_status(name, ignored).type();
+}
+
+/// The first kept name that nothing holds yet, or nothing when the names cannot be looked at.
+std::optional<std::string> freeKeptPath(const std::string& path) {
+    for (int copy = 0; copy < std::numeric_limits<int>::max(); ++copy) {
+        std::string name = SaveSystem::unreadablePath(path, copy);
+        const FileType type = typeAt(name);
+        if (type == FileType::not_found) return name;
+        if (type == FileType::none) break;
     }
-    engine::Log::error("Save file unreadable, kept at " + kept);
+    return std::nullopt;
+}
+
+/// Moves the file that was not read whole aside before the first save replaces it: with other values
+/// loaded in its place, that save would otherwise overwrite the player's only copy. Whatever is there,
+/// a directory or a pipe too, goes, so that the save has its place. False while it cannot be moved.
+bool keepUnreadableFile(const std::string& path) {
+    if (pendingKeep.path != path) return true;
+    const FileType type = typeAt(path);
+    if (type == FileType::not_found) {
+        pendingKeep.forget(path); // gone since: nothing to keep
+        return true;
+    }
+    const std::optional<std::string> kept = type == FileType::none ? std::nullopt : freeKeptPath(path);
+    if (!kept || std::rename(path.c_str(), kept->c_str()) != 0) return false;
+    engine::Log::error(std::string("Save file ") + pendingKeep.finding + ", kept at " + *kept);
+    pendingKeep.forget(path);
+    return true;
 }
 
 } // namespace
@@ -122,7 +151,11 @@ void SaveSystem::SaveGame(const PlayerData& data) {
         return;
     }
     unchangedSaves = 0;
-    keepUnreadableFile(path);
+    // Nothing is written over a file not yet kept: the next change tries again.
+    if (!keepUnreadableFile(path)) {
+        reportSaveResult({FileWriteError::keepAside, engine::FileError::other}, path);
+        return;
+    }
     writer().submit(path, stream);
     // Handed over counts as written: a failure is tried again by the writer, and by the next change.
     lastWrite.remember(path, stream);
@@ -145,18 +178,29 @@ void SaveSystem::useFileOps(engine::FileOps& ops) {
     lastWrite.forget();
 }
 
+std::string SaveSystem::unreadablePath(const std::string& path, int copy) {
+    std::string name = path + unreadableSuffix;
+    if (copy > 0) name += "." + std::to_string(copy);
+    return name;
+}
+
 std::optional<PlayerData> SaveSystem::LoadPlayer() {
     const std::string path = savePath();
     // What is there now is what counts, whatever this app wrote before.
     lastWrite.forget();
+    pendingKeep.forget(path);
     std::vector<uint8_t> bytes;
     const FileReadError error = readFileBytes(path, maxFileBytes, bytes);
-    if (error == FileReadError::missing) engine::Log::error("Save file not found " + path);
-    std::optional<PlayerData> record = error == FileReadError::none ? readStream(bytes) : std::nullopt;
-    if (record || error == FileReadError::missing) {
-        if (unreadableFile == path) unreadableFile.clear();
-    } else {
-        unreadableFile = path;
+    if (error == FileReadError::missing) {
+        engine::Log::error("Save file not found " + path);
+        return std::nullopt;
     }
+    PlayerData record;
+    RecordCoverage coverage = RecordCoverage::whole;
+    if (error != FileReadError::none || parseStream(bytes, record, coverage) != StreamError::none) {
+        pendingKeep = {path, "unreadable"};
+        return std::nullopt;
+    }
+    if (coverage == RecordCoverage::part) pendingKeep = {path, "read in part"};
     return record;
 }

@@ -13,7 +13,7 @@ public:
     /// Largest file taken as a save file; real ones are a little over a kilobyte.
     static constexpr std::size_t maxFileBytes = 1 << 20;
 
-    /// What is added to the save file's path to name the copy kept of a file that could not be read.
+    /// What is added to the save file's path to name the copies kept of files that were not read whole.
     static constexpr const char* unreadableSuffix = ".unreadable";
 
     /// Hands data to the writer thread, which replaces the save file with it durably; the call does
@@ -21,8 +21,9 @@ public:
     /// handed over for that path is not written again, though once a second the writer looks whether
     /// the file has gone (or its write failed) and writes it again then. A failure is logged once
     /// until a save succeeds again (see problem); the previous file stays as it was. The first save
-    /// over a file that LoadPlayer could not read first moves that file aside (see unreadablePath),
-    /// so that a damaged save is never lost to the start values.
+    /// over a file that LoadPlayer could not read whole first moves that file aside (see
+    /// unreadablePath), so that a damaged save is never lost to the values loaded in its place; while
+    /// it cannot be moved, nothing is written and the save fails.
     static void SaveGame(const PlayerData& data);
 
     /// Returns once every save handed over has been written or has failed. The hub's end and the
@@ -36,15 +37,18 @@ public:
     /// in for the disk); the next save writes in full.
     static void useFileOps(engine::FileOps& ops);
 
-    /// The stored record, or nothing when there is no file (logged) or it holds no record. A file that
-    /// is there but holds no record is remembered for the next SaveGame.
+    /// The stored record, or nothing when there is no file (logged) or it holds no record. A record
+    /// that lacks some fields is returned with those at their start values. A file that is there but
+    /// holds no record, holds one only in part or is no regular file (a directory, a named pipe) is
+    /// remembered for the next SaveGame.
     static std::optional<PlayerData> LoadPlayer();
 
     /// The save file's path: the persistent data directory followed by the file name.
     static std::string savePath();
 
-    /// Where the first unreadable file found at path is kept; a later one never replaces it.
-    static std::string unreadablePath(const std::string& path) { return path + unreadableSuffix; }
+    /// The name of the copy-th file kept aside from path: path + unreadableSuffix for copy 0, then
+    /// with ".1", ".2", ... after it. Each file kept takes the first free name, so none replaces another.
+    static std::string unreadablePath(const std::string& path, int copy = 0);
 
     /// Replaces the file at path with the stream of data, the way SaveGame does, without logging.
     static FileWriteError writeTo(const std::string& path, const PlayerData& data);

@@ -6,6 +6,7 @@
 #include "progress/Load.h"
 #include "progress/SaveSystem.h"
 #include "progress/SavedFields.h"
+#include "progress/SettledRecord.h"
 #include "support/TestReset.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,9 @@ TEST_F(ProgressState, MissingFileLogsOnceWithThePathAndKeepsTheStartValues) {
 }
 
 TEST_F(ProgressState, LoadCopiesAllSavedFieldsWhileTheIntroIsToPlay) {
-    const PlayerData saved = distinctRecord();
+    // A record the load leaves as it is: finite floats and one item equipped in each family.
+    PlayerData saved = distinctRecord();
+    settleLoadedRecord(saved);
     SaveSystem::SaveGame(saved);
     SaveSystem::waitForWrites();
     e.loadSceneNow(0);

@@ -161,8 +161,6 @@ TEST(SaveStream, RefusesDamagedStreamsWithTheirReason) {
          StreamError::memberTypeMismatch},
         {"unknown library", built([](StreamBuilder& b) { b.classLibraryId = 7; }), StreamError::unknownLibrary},
         {"another record after the values", patched(fileSize - 1, {0x05}, 1), StreamError::missingMessageEnd},
-        {"trailing garbage", patched(fileSize, {0x00, 0x2A}, 0), StreamError::trailingBytes},
-        {"two message ends", patched(fileSize, {0x0B}, 0), StreamError::trailingBytes},
     };
     for (const DamagedCase& c : cases) {
         PlayerData untouched = distinctRecord();
@@ -171,6 +169,40 @@ TEST(SaveStream, RefusesDamagedStreamsWithTheirReason) {
         EXPECT_FALSE(readStream(c.bytes).has_value()) << c.name;
         EXPECT_STRNE(describeStreamError(c.expected), describeStreamError(StreamError::none)) << c.name;
     }
+}
+
+struct CoverageCase {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    RecordCoverage expected;
+};
+
+// A record that lacks some of its fields is still read, but the reader says so: the stream may hold
+// the missing values under a damaged name, and only a copy of the file keeps them.
+TEST(SaveStream, TellsARecordReadWholeFromOneReadInPart) {
+    const std::vector<CoverageCase> cases = {
+        {"as written", validStream(), RecordCoverage::whole},
+        {"trailing garbage", patched(fileSize, {0x00, 0x2A}, 0), RecordCoverage::whole},
+        {"two message ends", patched(fileSize, {0x0B}, 0), RecordCoverage::whole},
+        {"an extra member", built([](StreamBuilder& b) {
+             b.members.push_back({"extra", 8, {1, 2, 3, 4}});
+         }),
+         RecordCoverage::whole},
+        {"a flipped byte in a name", built([](StreamBuilder& b) { b.members[72].name[0] ^= 0x20; }),
+         RecordCoverage::part},
+        {"a member missing", built([](StreamBuilder& b) { b.members.pop_back(); }), RecordCoverage::part},
+    };
+    for (const CoverageCase& c : cases) {
+        PlayerData record;
+        RecordCoverage coverage = c.expected == RecordCoverage::whole ? RecordCoverage::part : RecordCoverage::whole;
+        ASSERT_EQ(parseStream(c.bytes, record, coverage), StreamError::none) << c.name;
+        EXPECT_EQ(coverage, c.expected) << c.name;
+    }
+    // What bytes follow the record change nothing in it.
+    PlayerData record;
+    RecordCoverage coverage = RecordCoverage::part;
+    ASSERT_EQ(parseStream(patched(fileSize, {0x0B, 0x00, 0x01}, 0), record, coverage), StreamError::none);
+    EXPECT_EQ(savedBits(record), savedBits(distinctRecord()));
 }
 
 TEST(SaveStream, RefusesEveryTruncation) {

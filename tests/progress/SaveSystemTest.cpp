@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -355,18 +356,87 @@ INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableSaveFile,
                                          UnreadableCase{"TooLarge", tooLarge}),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
-TEST_F(SaveSystemTest, TheFirstUnreadableFileKeptIsNeverReplacedByALaterOne) {
-    const std::string kept = SaveSystem::unreadablePath(path);
-    writeBytes(path, {'f', 'i', 'r', 's', 't'});
-    (void)SaveSystem::LoadPlayer();
-    saveAndWait(distinctRecord());
-    writeBytes(path, {'s', 'e', 'c', 'o', 'n', 'd'});
-    (void)SaveSystem::LoadPlayer();
-    saveAndWait(distinctRecord());
-    EXPECT_EQ(readBytes(kept), (std::vector<uint8_t>{'f', 'i', 'r', 's', 't'}));
+TEST_F(SaveSystemTest, EveryUnreadableFileIsKeptUnderANameOfItsOwn) {
+    const std::vector<std::vector<uint8_t>> found = {{'f', 'i', 'r', 's', 't'}, {'s', 'e', 'c'}, {'t', 'h'}};
+    for (const std::vector<uint8_t>& damaged : found) {
+        writeBytes(path, damaged);
+        EXPECT_FALSE(SaveSystem::LoadPlayer().has_value());
+        saveAndWait(distinctRecord());
+    }
+    for (int copy = 0; copy < 3; ++copy) {
+        const std::string kept = SaveSystem::unreadablePath(path, copy);
+        EXPECT_EQ(readBytes(kept), found[std::size_t(copy)]) << kept;
+        EXPECT_EQ(engine::Log::lines().at(std::size_t(copy)), "Save file unreadable, kept at " + kept);
+    }
+    EXPECT_EQ(SaveSystem::unreadablePath(path, 2), path + ".unreadable.2");
     EXPECT_EQ(readBytes(path), writeStream(distinctRecord()));
-    EXPECT_EQ(logLinesStartingWith("Save file unreadable, replaced; an earlier one is kept at " + kept), 1u);
-    EXPECT_EQ(engine::Log::lines().size(), 2u);
+    EXPECT_EQ(engine::Log::lines().size(), 3u);
+}
+
+// A damaged member name reads as an unknown member, so its field comes back as 0: the record is
+// loaded, and the next save would otherwise replace the only copy of the value.
+TEST_F(SaveSystemTest, ARecordReadInPartIsLoadedAndItsFileKept) {
+    StreamBuilder builder = StreamBuilder::of(distinctRecord());
+    builder.members[0].name = "coinS";
+    const std::vector<uint8_t> damaged = builder.build();
+    writeBytes(path, damaged);
+    const std::optional<PlayerData> loaded = SaveSystem::LoadPlayer();
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->coins, 0);
+    EXPECT_EQ(loaded->ArmoredSoul, distinctRecord().ArmoredSoul);
+    EXPECT_EQ(readBytes(path), damaged);
+
+    saveAndWait(*loaded);
+    const std::string kept = SaveSystem::unreadablePath(path);
+    EXPECT_EQ(readBytes(kept), damaged);
+    EXPECT_EQ(readBytes(path), writeStream(*loaded));
+    EXPECT_EQ(engine::Log::lines(), std::vector<std::string>{"Save file read in part, kept at " + kept});
+}
+
+TEST_F(SaveSystemTest, BytesAfterTheRecordAreNoDamage) {
+    std::vector<uint8_t> stream = writeStream(distinctRecord());
+    stream.insert(stream.end(), {0x0B, 0x2A, 0x00});
+    writeBytes(path, stream);
+    const std::optional<PlayerData> loaded = SaveSystem::LoadPlayer();
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(savedBits(*loaded), savedBits(distinctRecord()));
+    saveAndWait(PlayerData{});
+    EXPECT_FALSE(std::filesystem::exists(SaveSystem::unreadablePath(path)));
+    EXPECT_TRUE(engine::Log::lines().empty());
+}
+
+// Whatever stands at the save file's place, the game gets its place back to save in: what is there is
+// kept aside, like any file that could not be read.
+TEST_F(SaveSystemTest, WhatIsInTheWayOfTheSaveFileIsMovedAside) {
+    writeBytes(SaveSystem::unreadablePath(path), {'o', 'l', 'd'});
+    std::filesystem::create_directories(path + "/inside");
+    EXPECT_FALSE(SaveSystem::LoadPlayer().has_value());
+    saveAndWait(distinctRecord());
+    const std::string kept = SaveSystem::unreadablePath(path, 1);
+    EXPECT_TRUE(std::filesystem::is_directory(kept + "/inside"));
+    EXPECT_EQ(readBytes(SaveSystem::unreadablePath(path)), (std::vector<uint8_t>{'o', 'l', 'd'}));
+    EXPECT_EQ(readBytes(path), writeStream(distinctRecord()));
+    EXPECT_EQ(logLinesStartingWith("Save failed"), 0u);
+}
+
+TEST_F(SaveSystemTest, AFileThatCannotBeKeptIsNotReplacedAndTheSaveFails) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may rename in a read-only directory";
+    const std::vector<uint8_t> damaged = {'d', 'a', 'm'};
+    writeBytes(path, damaged);
+    EXPECT_FALSE(SaveSystem::LoadPlayer().has_value());
+    std::filesystem::permissions(directory.path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    for (int step = 0; step < 3; ++step)
+        saveAndWait(distinctRecord());
+    std::filesystem::permissions(directory.path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(readBytes(path), damaged);
+    EXPECT_EQ(engine::Log::lines(),
+              std::vector<std::string>{"Save failed, cannot move the file in the way aside: " + path});
+    // Once it can be kept, the next save does both.
+    saveAndWait(distinctRecord());
+    EXPECT_EQ(readBytes(SaveSystem::unreadablePath(path)), damaged);
+    EXPECT_EQ(readBytes(path), writeStream(distinctRecord()));
 }
 
 TEST_F(SaveSystemTest, AReadableOrMissingFileIsReplacedWithoutACopy) {

@@ -224,9 +224,10 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Records, EditedSaves,
-    testing::Values(SavedRecordCase{"NotANumber", std::numeric_limits<float>::quiet_NaN(), false, 0, "0"},
-                    SavedRecordCase{"Infinite", kInfinity, false, 0, "2147483647"},
-                    SavedRecordCase{"MinusInfiniteIsBeatenByAnyRun", -kInfinity, true, 300, "300"},
+    // A record that is not finite is read as 0, so the next run beats it.
+    testing::Values(SavedRecordCase{"NotANumber", std::numeric_limits<float>::quiet_NaN(), true, 300, "300"},
+                    SavedRecordCase{"Infinite", kInfinity, true, 300, "300"},
+                    SavedRecordCase{"MinusInfinite", -kInfinity, true, 300, "300"},
                     SavedRecordCase{"BeyondInt64", 1e30f, true, std::numeric_limits<std::int64_t>::max(),
                                     "2147483647"},
                     SavedRecordCase{"BeyondInt", 5e9f, true, 5000000000, "2147483647"}),

@@ -3,7 +3,9 @@
 # "#save NAME=VALUE" then check the save file the scenario left, through the save tool (third argument):
 # its dump must hold that line; "#save none" means no save file may be there. A line "#next FILE" then
 # starts the app again on the same data directory and plays FILE (beside the scenario), checked the same
-# way: what a player finds on the next start.
+# way: what a player finds on the next start. Lines "#given NAME=VALUE" write the save file the scenario
+# starts from, through the save tool (the fields not given are 0 or false), as a hand-edited file or an
+# older build may have left it.
 set -euo pipefail
 sim=$1 script=$2 saveTool=${3:-}
 data=$(mktemp -d)
@@ -32,4 +34,9 @@ play() {
   [[ -z $next ]] || play "$(dirname "$scenario")/$next"
 }
 
+given=$(sed -n 's/^#given *//p' "$script")
+if [[ -n $given ]]; then
+  [[ -n $saveTool ]] || { echo "run-script: '#given' lines need the save tool as third argument"; exit 2; }
+  "$saveTool" write "$data/game.final1" <<< "$given"
+fi
 play "$script"

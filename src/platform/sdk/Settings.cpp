@@ -1,8 +1,8 @@
 #include "platform/sdk/Settings.h"
 
+#include "platform/RegularFile.h"
+
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -18,6 +18,23 @@ constexpr std::array<SettingKey, 2> Keys{{
     {"ad_key", "DUSKVALE_AD_KEY", "duskvale-local-dev"},
     {"leaderboard_id", "DUSKVALE_LEADERBOARD_ID", "duskvale_best_distance"},
 }};
+
+// A settings file is a few lines; reading stops here, so that a huge stray file costs nothing.
+constexpr size_t MaxFileBytes = 64 * 1024;
+
+/// The settings file's text; empty when there is none, or when something else is at its place (a
+/// named pipe there must not hold up the start).
+std::string fileText(const std::string& path) {
+    RegularFile file(path);
+    std::string text;
+    std::array<uint8_t, 4096> chunk;
+    while (file.opened() == RegularFile::Opened::yes && text.size() < MaxFileBytes) {
+        const std::optional<size_t> count = file.read(chunk);
+        if (!count || *count == 0) break;
+        text.append(reinterpret_cast<const char*>(chunk.data()), *count);
+    }
+    return text;
+}
 
 std::string_view trimmed(std::string_view text) {
     constexpr std::string_view Blanks = " \t\r\n";
@@ -35,12 +52,7 @@ Settings::Settings() {
 
 Settings Settings::load(const std::string& dataDir) {
     Settings settings;
-    std::ifstream file(dataDir + "/" + std::string(FileName));
-    if (file) {
-        std::ostringstream text;
-        text << file.rdbuf();
-        settings.applyFileText(text.str());
-    }
+    settings.applyFileText(fileText(dataDir + "/" + std::string(FileName)));
     settings.applyEnvironment();
     return settings;
 }
