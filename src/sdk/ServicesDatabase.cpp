@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <tuple>
 #include <utility>
 
@@ -32,6 +34,9 @@ constexpr const char* UpsertBestScore =
     " WHERE excluded.score > best_scores.score";
 
 constexpr const char* SelectBestScores = "SELECT player, score, date FROM best_scores WHERE leaderboard = ?1";
+
+/// What an SQLite database keeps beside its file while it writes; a damaged file's go with it.
+constexpr const char* CompanionSuffixes[] = {"-journal", "-wal", "-shm"};
 
 /// A prepared statement, finalised when it goes out of scope. A failed prepare leaves it invalid, and
 /// every step of an invalid statement reports failure.
@@ -134,6 +139,15 @@ bool ServicesDatabase::submitScore(const std::string& leaderboard, const Leaderb
 
 std::vector<std::string> ServicesDatabase::takeReports() { return std::exchange(reports_, {}); }
 
+std::string ServicesDatabase::unreadablePath(const std::string& path) {
+    const std::string first = path + UnreadableSuffix;
+    std::string candidate = first;
+    std::error_code error;
+    for (int number = 2; std::filesystem::exists(candidate, error) || error; ++number)
+        candidate = first + "." + std::to_string(number);
+    return candidate;
+}
+
 template <typename Operation>
 bool ServicesDatabase::attempt(const Operation& operation) {
     if (open() && operation()) {
@@ -141,15 +155,22 @@ bool ServicesDatabase::attempt(const Operation& operation) {
         return true;
     }
     if (db_) fail();
+    // A file found damaged only now is kept aside like one found at opening, and the work goes to the
+    // fresh one.
+    if (!damaged_ || !keepDamagedFile() || !connect()) return false;
+    if (operation()) return true;
+    fail();
     return false;
 }
 
 bool ServicesDatabase::open() {
     if (db_) return true;
-    return connect();
+    if (connect()) return true;
+    return damaged_ && keepDamagedFile() && connect();
 }
 
 bool ServicesDatabase::connect() {
+    damaged_ = false;
     const int opened = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (opened == SQLITE_OK) {
         sqlite3_busy_timeout(db_, patienceMs_);
@@ -160,10 +181,12 @@ bool ServicesDatabase::connect() {
 }
 
 void ServicesDatabase::fail() {
+    const int code = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_NOMEM;
+    damaged_ = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
     const std::string failure = db_ ? sqlite3_errmsg(db_) : "out of memory";
     sqlite3_close(db_);
     db_ = nullptr;
-    reportFailure("Game services: cannot use " + path_ + " for now, trying again: " + failure);
+    if (!damaged_) reportFailure("Game services: cannot use " + path_ + " for now, trying again: " + failure);
 }
 
 void ServicesDatabase::reportFailure(std::string line) {
@@ -171,6 +194,21 @@ void ServicesDatabase::reportFailure(std::string line) {
     if (line == lastFailure_) return;
     reports_.push_back(line);
     lastFailure_ = std::move(line);
+}
+
+bool ServicesDatabase::keepDamagedFile() {
+    damaged_ = false;
+    const std::string kept = unreadablePath(path_);
+    std::error_code error;
+    std::filesystem::rename(path_, kept, error);
+    if (error) {
+        reportFailure("Game services: " + path_ + " is damaged, and it cannot be kept at " + kept);
+        return false;
+    }
+    for (const char* suffix : CompanionSuffixes)
+        if (std::filesystem::exists(path_ + suffix, error)) std::filesystem::rename(path_ + suffix, kept + suffix, error);
+    reports_.push_back("Game services: " + path_ + " is damaged; kept at " + kept + ", a fresh one started");
+    return true;
 }
 
 } // namespace engine

@@ -33,10 +33,15 @@ struct ServicesSnapshot {
 
 /// The game-services store: each player's best score per leaderboard and whether a player may be signed
 /// in silently, in an SQLite file created with its tables when missing. It is opened on first use and
-/// again after a failure, so an operation that failed may be tried again. Every call
+/// again after a failure, so an operation that failed may be tried again. A file that is not a
+/// database, or one that SQLite finds damaged at any call, is kept aside (see unreadablePath) and a
+/// fresh one started for that call and the later ones. Every call
 /// may wait up to the patience set for a lock another connection holds: use it off the main thread.
 class ServicesDatabase {
 public:
+    /// What is added to the file's path to name the copy kept of a damaged one.
+    static constexpr const char* UnreadableSuffix = ".unreadable";
+
     /// A store in the file at path, not opened yet.
     explicit ServicesDatabase(std::string path);
     ~ServicesDatabase();
@@ -54,8 +59,12 @@ public:
     /// written now.
     bool submitScore(const std::string& leaderboard, const LeaderboardEntry& entry);
 
-    /// What the store has to tell the log since it was last asked: a failure once until it works again.
+    /// What the store has to tell the log since it was last asked: a failure once until it works again,
+    /// and every damaged file kept aside.
     std::vector<std::string> takeReports();
+
+    /// Where a damaged file at path is kept: the first free of path.unreadable, path.unreadable.2, ...
+    static std::string unreadablePath(const std::string& path);
 
 private:
     template <typename Operation>
@@ -64,10 +73,12 @@ private:
     bool connect();
     void fail();
     void reportFailure(std::string line);
+    bool keepDamagedFile();
 
     std::string path_;
     sqlite3* db_ = nullptr;
     int patienceMs_ = 0;
+    bool damaged_ = false;
     std::string lastFailure_;
     std::vector<std::string> reports_;
 };

@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -302,6 +307,50 @@ TEST_F(ServicesFixture, AStartWhileAnotherProcessHoldsTheDatabaseTakesUpWhatIsSt
     const std::vector<LeaderboardEntry> entries = leaderboard();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].score, 120);
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+/// A database whose pages after the first are overwritten: it opens, but its tables are lost.
+std::string withTablesOverwritten(std::string database) {
+    EXPECT_GT(database.size(), 4096u);
+    std::fill(database.begin() + std::min<std::ptrdiff_t>(4096, std::ptrdiff_t(database.size())), database.end(), '\x5a');
+    return database;
+}
+
+TEST_F(ServicesFixture, ADamagedDatabaseIsKeptAsideAndAFreshOneRemembersFromThenOn) {
+    const std::function<std::string(const std::string&)> damages[] = {
+        [](const std::string&) { return std::string(3000, '\x5a'); },
+        [](const std::string&) { return std::string("not a database at all, and short"); },
+        withTablesOverwritten,
+    };
+    std::vector<std::string> kept;
+    for (int round = 0; round < 3; ++round) {
+        services.reset();
+        kept.push_back(damages[round](fileText(databasePath())));
+        writeFile(databasePath(), kept.back());
+        restart();
+        const std::string keptAt =
+            databasePath() + ".unreadable" + (round == 0 ? "" : "." + std::to_string(round + 1));
+        EXPECT_TRUE(fileText(keptAt) == kept.back()) << "round " << round << " keeps the damaged file";
+        signInInteractively();
+        services->reportScore(70 + round, Board, nullptr);
+        services->update(test::Frame);
+
+        restart();
+        EXPECT_EQ(request(true), true) << "round " << round;
+        const std::vector<LeaderboardEntry> entries = leaderboard();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].score, 70 + round);
+    }
+    EXPECT_TRUE(fileText(databasePath() + ".unreadable") == kept[0]) << "an earlier damaged file is never replaced";
 }
 
 } // namespace
