@@ -257,6 +257,7 @@ class DatabaseHolder {
 public:
     explicit DatabaseHolder(const std::string& path) {
         sqlite3_open(path.c_str(), &db_);
+        sqlite3_busy_timeout(db_, 5000);
         EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
     }
     ~DatabaseHolder() { sqlite3_close(db_); }
