@@ -338,8 +338,8 @@ TEST_F(ServicesFixture, ADamagedDatabaseIsKeptAsideAndAFreshOneRemembersFromThen
         kept.push_back(damages[round](fileText(databasePath())));
         writeFile(databasePath(), kept.back());
         restart();
-        const std::string keptAt =
-            databasePath() + ".unreadable" + (round == 0 ? "" : "." + std::to_string(round + 1));
+        std::string keptAt = databasePath() + ".unreadable";
+        if (round > 0) keptAt.append(".").append(std::to_string(round + 1));
         EXPECT_TRUE(fileText(keptAt) == kept.back()) << "round " << round << " keeps the damaged file";
         signInInteractively();
         services->reportScore(70 + round, Board, nullptr);
