@@ -1,14 +1,30 @@
 #include "sdk/LocalGameServices.h"
 
+#include "platform/Log.h"
+
 #include <cstdlib>
+#include <ctime>
 #include <utility>
 
 namespace engine {
+namespace {
+
+/// Today's local date as YYYY-MM-DD, the date a best score is kept with.
+std::string today() {
+    const std::time_t now = std::time(nullptr);
+    char date[11] = {};
+    std::strftime(date, sizeof date, "%Y-%m-%d", std::localtime(&now));
+    return date;
+}
+
+} // namespace
 
 LocalGameServices::LocalGameServices(const std::string& dataDir, std::string leaderboardId, std::string playerName)
-    : database_(dataDir + "/" + DatabaseFileName),
-      leaderboardId_(std::move(leaderboardId)),
-      playerName_(std::move(playerName)) {}
+    : leaderboardId_(std::move(leaderboardId)),
+      playerName_(std::move(playerName)),
+      store_(dataDir + "/" + DatabaseFileName, playerName_, leaderboardId_) {
+    takeUpStored();
+}
 
 std::string LocalGameServices::deviceAccountName() {
     for (const char* variable : {"USER", "USERNAME"})
@@ -27,9 +43,7 @@ void LocalGameServices::authenticate(SignInCallback callback, bool silent) {
     if (signedIn_) return completeSignIn(true, {std::move(callback)});
     if (silent) {
         completions_.post([this, signOutsThen = signOuts_, callback = std::move(callback)] {
-            const bool remembered = noSignOutSince(signOutsThen) && database_.isRemembered(playerName_);
-            if (remembered) signIn();
-            if (callback) callback(remembered);
+            completeSilentSignIn(signOutsThen, callback);
         });
         return;
     }
@@ -47,13 +61,15 @@ bool LocalGameServices::isAuthenticated() const { return signedIn_; }
 void LocalGameServices::signOut() {
     signedIn_ = false;
     ++signOuts_;
-    database_.setRemembered(playerName_, false);
+    rememberSignIn(false);
 }
 
 void LocalGameServices::reportScore(std::int64_t score, std::string_view leaderboardId, ScoreCallback callback) {
-    const bool accepted = ready() && signedIn_ && leaderboardId == leaderboardId_ &&
-                          database_.submitScore(playerName_, leaderboardId_, score);
-    if (accepted && leaderboardShowing_) entries_ = database_.bestScores(leaderboardId_);
+    const bool accepted = ready() && signedIn_ && leaderboardId == leaderboardId_;
+    if (accepted) {
+        const LeaderboardEntry entry{playerName_, score, today()};
+        if (keepBest(board_, entry)) store_.submitScore(entry);
+    }
     completions_.post([accepted, callback = std::move(callback)] {
         if (callback) callback(accepted);
     });
@@ -61,11 +77,15 @@ void LocalGameServices::reportScore(std::int64_t score, std::string_view leaderb
 
 void LocalGameServices::showLeaderboard() {
     if (!ready() || !signedIn_) return;
-    entries_ = database_.bestScores(leaderboardId_);
     leaderboardShowing_ = true;
 }
 
-void LocalGameServices::update(double) { completions_.runAll(); }
+void LocalGameServices::update(double) {
+    takeUpStored();
+    completions_.runAll();
+}
+
+void LocalGameServices::waitUntilStored() { store_.waitUntilStored(); }
 
 bool LocalGameServices::pendingSignInDialog() const { return dialogOpen_; }
 
@@ -79,7 +99,7 @@ void LocalGameServices::presetSignInAnswer(bool accept) { presetAnswer_ = accept
 
 bool LocalGameServices::leaderboardShowing() const { return leaderboardShowing_; }
 
-const std::vector<LeaderboardEntry>& LocalGameServices::leaderboardEntries() const { return entries_; }
+const std::vector<LeaderboardEntry>& LocalGameServices::leaderboardEntries() const { return board_; }
 
 void LocalGameServices::closeLeaderboard() { leaderboardShowing_ = false; }
 
@@ -90,6 +110,26 @@ const std::string& LocalGameServices::playerName() const { return playerName_; }
 bool LocalGameServices::debugLogging() const { return debugLogging_; }
 
 bool LocalGameServices::ready() const { return initialised_ && activated_; }
+
+void LocalGameServices::takeUpStored() {
+    for (const std::string& line : store_.takeReports()) Log::error(line);
+    std::optional<ServicesSnapshot> stored = store_.takeSnapshot();
+    if (!stored) return;
+    // A sign-in or sign-out of this session is newer than what was stored.
+    if (!remembered_) remembered_ = stored->remembered;
+    const std::vector<LeaderboardEntry> session = std::exchange(board_, std::move(stored->bestScores));
+    for (const LeaderboardEntry& entry : session) keepBest(board_, entry);
+}
+
+void LocalGameServices::completeSilentSignIn(int signOutsThen, const SignInCallback& callback) {
+    if (noSignOutSince(signOutsThen) && !remembered_) {
+        completions_.post([this, signOutsThen, callback] { completeSilentSignIn(signOutsThen, callback); });
+        return;
+    }
+    const bool remembered = noSignOutSince(signOutsThen) && *remembered_;
+    if (remembered) signIn();
+    if (callback) callback(remembered);
+}
 
 void LocalGameServices::completeSignIn(bool accept, std::vector<SignInCallback> callbacks) {
     completions_.post([this, accept, signOutsThen = signOuts_, callbacks = std::move(callbacks)] {
@@ -104,12 +144,18 @@ bool LocalGameServices::noSignOutSince(int signOutsThen) const { return signOuts
 
 void LocalGameServices::signIn() {
     signedIn_ = true;
-    database_.setRemembered(playerName_, true);
+    rememberSignIn(true);
     // A dialog still open has nothing left to ask.
     if (!dialogOpen_) return;
     dialogOpen_ = false;
     for (const SignInCallback& callback : std::exchange(dialogCallbacks_, {}))
         if (callback) callback(true);
+}
+
+void LocalGameServices::rememberSignIn(bool remembered) {
+    if (remembered_ == remembered) return;
+    remembered_ = remembered;
+    store_.remember(remembered);
 }
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/sdk/GameServices.h"
 #include "sdk/CallbackQueue.h"
-#include "sdk/ServicesDatabase.h"
+#include "sdk/ServicesStore.h"
 
 #include <optional>
 #include <string>
@@ -22,6 +22,12 @@ namespace engine {
 /// screen take effect at once. A sign-out wins over every answer given before it and not yet
 /// completed: those requests fail. A dialog open at the sign-out stays open; its answer, given after,
 /// counts. Nothing works until the SDK is initialised and activated.
+///
+/// Every answer comes from the state held here, which the database's own thread only persists (see
+/// ServicesStore): a call never waits for SQLite, and what a script sees depends only on its calls and
+/// updates. The stored state is read before the constructor returns when the file can be read at once;
+/// when another process holds it, it is taken up by the first update after it has been read, and a
+/// silent sign-in waits for it (a sign-out or a sign-in meanwhile answers it sooner).
 class LocalGameServices final : public GameServices {
 public:
     /// The database file's name inside the data directory.
@@ -43,8 +49,12 @@ public:
     void reportScore(std::int64_t score, std::string_view leaderboardId, ScoreCallback callback) override;
     void showLeaderboard() override;
 
-    /// Completes what was requested since the last update and calls back.
+    /// Takes up what the database's thread has read, then completes what was requested since the
+    /// last update and calls back.
     void update(double realSeconds);
+    /// Blocks until the stored state has been read and everything written; the next update takes up
+    /// what was read. For tests only: the game never waits for the database.
+    void waitUntilStored();
 
     /// True while the sign-in dialog waits for the player's answer.
     bool pendingSignInDialog() const;
@@ -70,25 +80,32 @@ public:
 
 private:
     bool ready() const;
+    void takeUpStored();
+    void completeSilentSignIn(int signOutsThen, const SignInCallback& callback);
     void completeSignIn(bool accept, std::vector<SignInCallback> callbacks);
     /// False once the player has signed out since signOutsThen were counted.
     bool noSignOutSince(int signOutsThen) const;
     void signIn();
+    void rememberSignIn(bool remembered);
 
-    ServicesDatabase database_;
     std::string leaderboardId_;
     std::string playerName_;
+    /// Declared after the names it is built from.
+    ServicesStore store_;
     bool debugLogging_ = false;
     bool initialised_ = false;
     bool activated_ = false;
     bool signedIn_ = false;
+    /// Whether a silent sign-in succeeds; unknown until the store has been read or the player signs in or out.
+    std::optional<bool> remembered_;
     /// Sign-outs so far: an answer counts only if none came between it and its completion.
     int signOuts_ = 0;
     bool dialogOpen_ = false;
     std::vector<SignInCallback> dialogCallbacks_;
     std::optional<bool> presetAnswer_;
     bool leaderboardShowing_ = false;
-    std::vector<LeaderboardEntry> entries_;
+    /// The leaderboard as stored, with this session's bests.
+    std::vector<LeaderboardEntry> board_;
     CallbackQueue completions_;
 };
 

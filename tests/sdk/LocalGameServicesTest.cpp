@@ -2,9 +2,15 @@
 #include "sdk/LocalGameServices.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -48,6 +54,17 @@ struct ServicesFixture : ::testing::Test {
         EXPECT_FALSE(result) << "callbacks never run inside the request";
         services->update(test::Frame);
         return result;
+    }
+
+    std::string databasePath() const { return dataDir.path() + "/" + LocalGameServices::DatabaseFileName; }
+
+    /// The entries of the leaderboard screen, opened and closed again.
+    std::vector<LeaderboardEntry> leaderboard() {
+        services->showLeaderboard();
+        EXPECT_TRUE(services->leaderboardShowing());
+        std::vector<LeaderboardEntry> entries = services->leaderboardEntries();
+        services->closeLeaderboard();
+        return entries;
     }
 
     test::TempDataDir dataDir;
@@ -232,6 +249,109 @@ TEST_F(ServicesFixture, NothingWorksBeforeInitialiseAndActivate) {
     services->presetSignInAnswer(true);
     EXPECT_EQ(request(false), false);
     EXPECT_FALSE(services->isAuthenticated());
+}
+
+/// Another connection to the services database holding it with an exclusive lock, as another process
+/// would, until released.
+class DatabaseHolder {
+public:
+    explicit DatabaseHolder(const std::string& path) {
+        sqlite3_open(path.c_str(), &db_);
+        sqlite3_busy_timeout(db_, 5000);
+        EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+    }
+    ~DatabaseHolder() { sqlite3_close(db_); }
+    DatabaseHolder(const DatabaseHolder&) = delete;
+    DatabaseHolder& operator=(const DatabaseHolder&) = delete;
+
+    void release() { EXPECT_EQ(sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK); }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+TEST_F(ServicesFixture, WhatIsSignedAndScoredWhileAnotherProcessHoldsTheDatabaseIsStoredOnceItLetsGo) {
+    restart();
+    DatabaseHolder holder(databasePath());
+    signInInteractively();
+    std::optional<bool> reported;
+    services->reportScore(300, Board, [&](bool success) { reported = success; });
+    services->update(test::Frame);
+    EXPECT_EQ(reported, true) << "the score waits to be written, it is not refused";
+    ASSERT_EQ(leaderboard().size(), 1u);
+    holder.release();
+
+    restart();
+    EXPECT_EQ(request(true), true) << "the sign-in was remembered";
+    const std::vector<LeaderboardEntry> entries = leaderboard();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].score, 300);
+}
+
+TEST_F(ServicesFixture, AStartWhileAnotherProcessHoldsTheDatabaseTakesUpWhatIsStoredOnceItLetsGo) {
+    restart();
+    signInInteractively();
+    services->reportScore(120, Board, nullptr);
+    services->update(test::Frame);
+    services->waitUntilStored();
+    DatabaseHolder holder(databasePath());
+    restart();
+    std::optional<bool> silent;
+    services->authenticate([&silent](bool success) { silent = success; }, true);
+    for (int frame = 0; frame < 10; ++frame) services->update(test::Frame);
+    EXPECT_FALSE(silent) << "a silent sign-in waits to know whether it is remembered";
+
+    holder.release();
+    services->waitUntilStored();
+    services->update(test::Frame);
+    EXPECT_EQ(silent, true);
+    const std::vector<LeaderboardEntry> entries = leaderboard();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].score, 120);
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+/// A database whose pages after the first are overwritten: it opens, but its tables are lost.
+std::string withTablesOverwritten(std::string database) {
+    EXPECT_GT(database.size(), 4096u);
+    std::fill(database.begin() + std::min<std::ptrdiff_t>(4096, std::ptrdiff_t(database.size())), database.end(), '\x5a');
+    return database;
+}
+
+TEST_F(ServicesFixture, ADamagedDatabaseIsKeptAsideAndAFreshOneRemembersFromThenOn) {
+    const std::function<std::string(const std::string&)> damages[] = {
+        [](const std::string&) { return std::string(3000, '\x5a'); },
+        [](const std::string&) { return std::string("not a database at all, and short"); },
+        withTablesOverwritten,
+    };
+    std::vector<std::string> kept;
+    for (int round = 0; round < 3; ++round) {
+        services.reset();
+        kept.push_back(damages[round](fileText(databasePath())));
+        writeFile(databasePath(), kept.back());
+        restart();
+        std::string keptAt = databasePath() + ".unreadable";
+        if (round > 0) keptAt.append(".").append(std::to_string(round + 1));
+        EXPECT_TRUE(fileText(keptAt) == kept.back()) << "round " << round << " keeps the damaged file";
+        signInInteractively();
+        services->reportScore(70 + round, Board, nullptr);
+        services->update(test::Frame);
+
+        restart();
+        EXPECT_EQ(request(true), true) << "round " << round;
+        const std::vector<LeaderboardEntry> entries = leaderboard();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].score, 70 + round);
+    }
+    EXPECT_TRUE(fileText(databasePath() + ".unreadable") == kept[0]) << "an earlier damaged file is never replaced";
 }
 
 } // namespace
