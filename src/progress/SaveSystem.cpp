@@ -180,7 +180,11 @@ void SaveSystem::useFileOps(engine::FileOps& ops) {
 
 std::string SaveSystem::unreadablePath(const std::string& path, int copy) {
     std::string name = path + unreadableSuffix;
-    if (copy > 0) name += "." + std::to_string(copy);
+    if (copy > 0) {
+        // Appended piece by piece: GCC 12 at -O3 takes "." + to_string for an overlapping copy.
+        name += '.';
+        name += std::to_string(copy);
+    }
     return name;
 }
 
