@@ -385,12 +385,12 @@ void placeTutorial(tutorialscene::Places& places) {
     places.grave1 = overGrave(0);
     places.swindlerSeed = seedMenu + engine::Vec3{kSeedX[0], kSeedY, 0}.scaled(seedSpace);
     places.farmBack = kWayBackAt;
-    places.panels[1] = {kDoorAt, {220, 220}};
-    places.panels[6] = {kWayBackAt, {220, 220}};
+    places.panels[slot(TutBlock::FarmDoor)] = {kDoorAt, {220, 220}};
+    places.panels[slot(TutBlock::FarmWayBack)] = {kWayBackAt, {220, 220}};
     // Graves 2 and 3 with their signs and markers, side by side.
     const engine::Vec3 between = (overGrave(1) + overGrave(2)).scaled({0.5f, 0.5f, 1});
     const float width = overGrave(1).x - overGrave(2).x + kGraveButton.x + 40;
-    places.panels[7] = {between + engine::Vec3{0, 90, 0}, {width, 560}};
+    places.panels[slot(TutBlock::FarmGraves)] = {between + engine::Vec3{0, 90, 0}, {width, 560}};
 }
 
 } // namespace hubfarm

@@ -305,11 +305,11 @@ void placeTutorial(tutorialscene::Places& places) {
     places.reap = layout::kReapAt;
     places.firstThemePlay = layout::kThemeBodyAt + firstCard + layout::kCardPlayAt;
     const tutorialscene::Area adCorner{layout::kRewardAdAt + engine::Vec3{60, 20, 0}, {520, 240}};
-    places.panels[0] = {{layout::kMenuColumnX, 10, 0}, {240, 720}};
-    places.panels[2] = adCorner;
-    places.panels[3] = {layout::kReapAt, layout::kReapButton + engine::Vec2{40, 30}};
-    places.panels[4] = adCorner;
-    places.panels[5] = {{-690, 230, 0}, {440, 340}};
+    places.panels[slot(TutBlock::MenuColumn)] = {{layout::kMenuColumnX, 10, 0}, {240, 720}};
+    places.panels[slot(TutBlock::AdCorner1)] = adCorner;
+    places.panels[slot(TutBlock::ReapButton)] = {layout::kReapAt, layout::kReapButton + engine::Vec2{40, 30}};
+    places.panels[slot(TutBlock::AdCorner2)] = adCorner;
+    places.panels[slot(TutBlock::StoreCorner)] = {{-690, 230, 0}, {440, 340}};
 }
 
 } // namespace hubinterface
