@@ -2,6 +2,7 @@
 
 #include "hub/FarmChallenge.h"
 #include "hub/HubController.h"
+#include "hub/HubSlots.h"
 #include "platform/Engine.h"
 #include "platform/Numbers.h"
 #include "platform/Time.h"
@@ -13,12 +14,6 @@ namespace {
 
 constexpr float kNoticeSeconds = 3;
 constexpr const char* kPlantTags[3] = {"Plant1", "Plant2", "Plant3"};
-
-// A grave's stage objects, from its first slot.
-constexpr std::size_t kSeedling = 0;
-constexpr std::size_t kStage1 = 1;
-constexpr std::size_t kStage2 = 2;  // + the plant type
-constexpr std::size_t kRipe = 5;    // + the plant type
 
 } // namespace
 
@@ -94,10 +89,10 @@ void Farm::ShowGrowth(const Grave& g) {
     if (g.index < progressBar.size() && progressBar[g.index])
         progressBar[g.index]->localScale = {g.distance / growth.ripe, 1, 1};
     // Stages are only ever shown here: the plant object a harvest removes is the one that goes.
-    if (g.distance < growth.stage1) Show(plants, first + kSeedling, true);
-    else if (g.distance < growth.stage2) Show(plants, first + kStage1, true);
-    else if (g.distance < growth.ripe) Show(plants, first + kStage2 + type, true);
-    else Show(plants, first + kRipe + type, true);
+    if (g.distance < growth.stage1) Show(plants, first + slot(PlantStage::Seedling), true);
+    else if (g.distance < growth.stage2) Show(plants, first + slot(PlantStage::Stage1), true);
+    else if (g.distance < growth.ripe) Show(plants, first + slot(PlantStage::Stage2) + type, true);
+    else Show(plants, first + slot(PlantStage::Ripe) + type, true);
     if (g.distance < growth.ripe) return;
     Show(Buttons, g.index, true);
     g.distance = growth.ripe;
@@ -127,13 +122,13 @@ void Farm::Harvest(const Grave& g) {
 }
 
 engine::Routine Farm::ShowNoti() {
-    Show(notification, 0, true);
+    Show(notification, slot(FarmNotice::Ripe), true);
     co_await engine::WaitSeconds{kNoticeSeconds};
-    Show(notification, 0, false);
+    Show(notification, slot(FarmNotice::Ripe), false);
 }
 
 engine::Routine Farm::ShowDailyNoti() {
-    Show(notification, 1, true);
+    Show(notification, slot(FarmNotice::ChallengeDone), true);
     co_await engine::WaitSeconds{kNoticeSeconds};
-    Show(notification, 1, false);
+    Show(notification, slot(FarmNotice::ChallengeDone), false);
 }

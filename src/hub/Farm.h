@@ -34,7 +34,8 @@ public:
 
     /// The hub, whose working copy holds the farm's saved state and the buffs.
     HubController* hub = nullptr;
-    /// 24 stage objects, 8 per grave: seedling, stage 1, stage 2 of types 0 to 2, ripe of types 0 to 2.
+    /// 24 stage objects, 8 per grave by `PlantStage`: seedling, stage 1, stage 2 of types 0 to 2, ripe of
+    /// types 0 to 2.
     /// Each carries `Harvest` and overlaps its grave's trigger, which tags it for the harvest to find.
     std::vector<engine::GameObject*> plants;
     /// The harvest buttons of graves 1 to 3; shown while the grave is ripe.
@@ -43,7 +44,7 @@ public:
     std::vector<engine::GameObject*> progressBar;
     /// Each grave's whole progress bar, shown only while the grave is planted.
     std::vector<engine::GameObject*> ProgressBar;
-    /// Slot 0: the notice that a plant is ripe; slot 1: the notice that the day's challenge is done.
+    /// The notices that a plant is ripe and that the day's challenge is done, by `FarmNotice`.
     std::vector<engine::GameObject*> notification;
     /// The live grown distances of graves 1 to 3.
     float grave1Dis = 0;

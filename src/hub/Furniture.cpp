@@ -3,6 +3,7 @@
 #include "audio/HubMusic.h"
 #include "hub/CameraTransition.h"
 #include "hub/HubController.h"
+#include "hub/HubSlots.h"
 #include "platform/Fields.h"
 
 namespace {
@@ -34,8 +35,8 @@ void Furniture::onStart() {
     }
     InMenu = false;
     FurnitureSet = hub ? hub->furnitureSet : 0;
-    Show(prices, 0, !japanese);
-    Show(prices, 1, !norse);
+    Show(prices, slot(FurPrice::Japanese), !japanese);
+    Show(prices, slot(FurPrice::Norse), !norse);
 }
 
 void Furniture::fixedUpdate() {
@@ -101,7 +102,7 @@ void Furniture::FurnitureConfirm() {
             Equip(1);
             HubMusic::Switch(HubMusic::BathHouse);
             hub->Coins -= kJapanesePrice;
-            Show(prices, 0, false);
+            Show(prices, slot(FurPrice::Japanese), false);
         }
         // Runs after a purchase too, starting the same loop over.
         if (japanese) {
@@ -114,7 +115,7 @@ void Furniture::FurnitureConfirm() {
             norse = true;
             Equip(2);
             hub->Coins -= kNorsePrice;
-            Show(prices, 1, false);
+            Show(prices, slot(FurPrice::Norse), false);
         }
         if (norse) {
             Equip(2);
@@ -129,10 +130,10 @@ void Furniture::FurnitureConfirm() {
 }
 
 void Furniture::back() {
-    Show(fur, 3, false);
-    Show(fur, 4, true);
-    Show(HubUI, 0, true);
-    Show(HubUI, 1, true);
+    Show(fur, slot(FurSlot::HiddenOnClose), false);
+    Show(fur, slot(FurSlot::ShownOnClose), true);
+    for (engine::GameObject* const object : HubUI)
+        if (object) object->setActive(true);
     InMenu = false;
 }
 

@@ -32,10 +32,10 @@ public:
     bool japaneseequip = false;
     bool norseequip = false;
 
-    /// Slots 0 to 2: the page decorations, slot 2 - s shown on page s. Slot 3 is hidden and slot 4
-    /// shown when the menu closes.
+    /// Slots 0 to 2: the page decorations, slot 2 - s shown on page s; then `FurSlot`'s, what closing
+    /// the menu hides and shows.
     std::vector<engine::GameObject*> fur;
-    /// The price labels of the japanese (slot 0) and the norse set (slot 1), shown while not owned.
+    /// The price labels of the japanese and the norse set by `FurPrice`, shown while not owned.
     std::vector<engine::GameObject*> prices;
     /// Two objects of the hub, both shown again when the menu closes.
     std::vector<engine::GameObject*> HubUI;

@@ -86,7 +86,7 @@ void HubController::onStart() {
     SetUpServices();
     PlaceTutorial();
     if (game.PlayIntro) {
-        ShowUI(24, true);
+        ShowUI(HubSlot::IntroOverlay, true);
         SignInAtLaunch();
         invoke("IntroScene", kIntroSeconds);
     } else {
@@ -141,8 +141,8 @@ void HubController::ShowStartTexts() {
     SetText(Souls, engine::formatInt(Coins));
     SetSprite(MusicButton, music ? MusicOn : MusicOff);
     SetSprite(SFXbutton, sfx ? SFXon : SFXoff);
-    ShowUI(14, !grave2P);
-    ShowUI(15, !grave3P);
+    ShowUI(HubSlot::Grave2ForSale, !grave2P);
+    ShowUI(HubSlot::Grave3ForSale, !grave3P);
     SetText(SwindlerNumber, engine::formatInt(SwindlerSoul));
     SetText(InvincibleNumber, engine::formatInt(ArmoredSoul));
     SetText(DoubleNumber, engine::formatInt(MoneySoul));
@@ -154,18 +154,18 @@ void HubController::IntroScene() {
         OpenDailyChallenge();
         LoadRewardedIfNone();
     } else {
-        ShowUI(0, true);
+        ShowUI(HubSlot::MainMenu, true);
         if (!TutorialController::goStore && tutCtrl.build) engine().instantiate(tutCtrl, gameObject().position());
     }
     game.PlayIntro = false;
-    ShowUI(24, false);
+    ShowUI(HubSlot::IntroOverlay, false);
 }
 
 engine::Routine HubController::GameReturn() {
     co_await engine::WaitSeconds{0.4f};
     SetPortal("PortalOut", false);
     SetPortal("Return", true);
-    ShowUI(24, false);
+    ShowUI(HubSlot::IntroOverlay, false);
 }
 
 void HubController::fixedUpdate() {
@@ -222,17 +222,17 @@ void HubController::KeepMainMenu() {
     const bool subView = SubViewOpen();
     if (CompletedTutorial) {
         if (!subView) {
-            ShowUI(24, false);
-            ShowUI(0, true);
+            ShowUI(HubSlot::IntroOverlay, false);
+            ShowUI(HubSlot::MainMenu, true);
         }
         return;
     }
     // During the tutorial the guide, not the sub-views, decides, except while it leads somewhere.
     if (!subView || (!intro && !TutorialController::goStore && !TutorialController::InSr)) {
-        ShowUI(24, false);
-        ShowUI(0, true);
+        ShowUI(HubSlot::IntroOverlay, false);
+        ShowUI(HubSlot::MainMenu, true);
     }
-    if (TutorialController::goStore) ShowUI(0, false);
+    if (TutorialController::goStore) ShowUI(HubSlot::MainMenu, false);
 }
 
 void HubController::CompleteTutorial() {
@@ -242,9 +242,9 @@ void HubController::CompleteTutorial() {
 
 void HubController::ShowPlantingMarkers() {
     const bool noGrave = !graveselected1 && !graveselected2 && !graveselected3;
-    ShowUI(9, !grave1plant && noGrave);
-    ShowUI(19, !grave2plant && noGrave);
-    ShowUI(20, !grave3plant && noGrave);
+    ShowUI(HubSlot::Grave1Marker, !grave1plant && noGrave);
+    ShowUI(HubSlot::Grave2Marker, !grave2plant && noGrave);
+    ShowUI(HubSlot::Grave3Marker, !grave3plant && noGrave);
 }
 
 void HubController::saveplayer() {
@@ -259,7 +259,7 @@ void HubController::Music() {
     if (music) {
         music = false;
         SetSprite(MusicButton, MusicOff);
-        ShowUI(23, false);
+        ShowUI(HubSlot::MusicOnNotes, false);
         SoundSFX::PlaySound("NeedleUp");
         return;
     }
@@ -270,7 +270,7 @@ void HubController::Music() {
 
 void HubController::StartMusic() {
     music = true;
-    ShowUI(23, true);
+    ShowUI(HubSlot::MusicOnNotes, true);
 }
 
 void HubController::SFX() {
@@ -278,11 +278,11 @@ void HubController::SFX() {
     SetSprite(SFXbutton, sfx ? SFXon : SFXoff);
 }
 
-void HubController::GrammarPhone() { ShowUI(7, true); }
+void HubController::GrammarPhone() { ShowUI(HubSlot::SoundPanel, true); }
 
 void HubController::SoundBack() {
-    ShowUI(7, false);
-    ShowUI(0, true);
+    ShowUI(HubSlot::SoundPanel, false);
+    ShowUI(HubSlot::MainMenu, true);
 }
 
 void HubController::StartReaping() {
@@ -291,8 +291,8 @@ void HubController::StartReaping() {
         TutorialController::InSr = true;
         ZizeR::handHub = false;
     }
-    ShowUI(0, false);
-    ShowUI(1, true);
+    ShowUI(HubSlot::MainMenu, false);
+    ShowUI(HubSlot::ThemeSelection, true);
     inSR = true;
     SoundSFX::PlaySound("Portal");
 }
@@ -305,8 +305,8 @@ void HubController::backSR() {
 
 engine::Routine HubController::CloseSR() {
     co_await engine::WaitSeconds{1};
-    ShowUI(1, false);
-    ShowUI(0, true);
+    ShowUI(HubSlot::ThemeSelection, false);
+    ShowUI(HubSlot::MainMenu, true);
     inSR = false;
 }
 
@@ -345,13 +345,13 @@ engine::Routine HubController::LoadingGame() {
 void HubController::credits() {
     Show(Credits, 0, true);
     InCredits = true;
-    ShowUI(0, false);
-    ShowUI(21, false);
+    ShowUI(HubSlot::MainMenu, false);
+    ShowUI(HubSlot::TopBar, false);
 }
 
 void HubController::creditsBack() {
     Show(Credits, 0, false);
     InCredits = false;
-    ShowUI(0, true);
-    ShowUI(21, true);
+    ShowUI(HubSlot::MainMenu, true);
+    ShowUI(HubSlot::TopBar, true);
 }

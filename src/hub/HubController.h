@@ -5,6 +5,7 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/sdk/GameServices.h"
+#include "hub/HubSlots.h"
 #include "progress/SavedFields.h"
 
 #include <cstddef>
@@ -26,13 +27,12 @@ public:
     HubController();
 
     // Scene-editor references.
-    /// The hub's interface by slot: 0 the main menu, 1 the theme selection, 7 the sound panel, 21 the
-    /// main-screen title hidden by the credits, 23 the music-on indicator, 24 the intro overlay; the
-    /// store's, the furniture's and the farm's slots belong to those views.
+    /// The hub's interface, `kHubSlots` objects by `HubSlot`; the store's, the furniture's and the farm's
+    /// slots belong to those views.
     std::vector<engine::GameObject*> UI;
     /// The gleams shown when grave 2 (slot 0) or grave 3 (slot 1) is bought.
     std::vector<engine::GameObject*> GraveParticles;
-    /// The seed menu (`UI` 10), moved beside the grave it plants.
+    /// The seed menu (`HubSlot::SeedMenu`), moved beside the grave it plants.
     engine::GameObject* seedmenu = nullptr;
     /// Where `seedmenu` stands beside graves 1, 2 and 3, in its parent's units.
     static constexpr engine::Vec3 SeedMenuAt[3] = {{1010, 41, 0}, {212, 86, 0}, {-540, 100, 0}};
@@ -208,7 +208,7 @@ private:
     /// Shows or hides one slot of a scene list, if the list has it.
     static void Show(const std::vector<engine::GameObject*>& list, std::size_t slot, bool shown);
     /// Shows or hides one `UI` slot.
-    void ShowUI(std::size_t slot, bool shown) const { Show(UI, slot, shown); }
+    void ShowUI(HubSlot which, bool shown) const { Show(UI, slot(which), shown); }
     static void SetText(engine::Text* text, const std::string& words);
     static void SetSprite(engine::Image* image, const std::string& sprite);
     void SetPortal(const char* parameter, bool value) const;
@@ -253,9 +253,9 @@ private:
     // The store's pages.
     void ExposeStore();
     /// Hides the main menu and opens the equip menu on page `page` with tab mark `mark`.
-    void OpenStore(std::size_t page, std::size_t mark);
+    void OpenStore(HubSlot page, HubSlot mark);
     /// Shows page `page` and tab mark `mark` of the equip menu and hides the other two of each.
-    void ShowStorePage(std::size_t page, std::size_t mark) const;
+    void ShowStorePage(HubSlot page, HubSlot mark) const;
 
     // Timed routines.
     engine::Routine LoadingGame();

@@ -31,7 +31,7 @@ void HubController::DailyChallenges() { daily::RewardCheck(*this); }
 void HubController::OpenDailyChallenge() {
     showDaily = true;
     Show(dailyCtrl, true);
-    ShowUI(0, false);
+    ShowUI(HubSlot::MainMenu, false);
 }
 
 void HubController::CloseDailyChallenge() { startRoutine(closeDaily()); }
@@ -42,7 +42,7 @@ engine::Routine HubController::closeDaily() {
     co_await engine::WaitSeconds{kPanelOutSeconds};
     Show(dailyCtrl, false);
     // The main menu was back within reach while the panel sank: a view opened meanwhile keeps it hidden.
-    if (!SubViewOpen()) ShowUI(0, true);
+    if (!SubViewOpen()) ShowUI(HubSlot::MainMenu, true);
 }
 
 engine::Routine HubController::ShowNoti() {

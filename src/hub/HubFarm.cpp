@@ -11,15 +11,6 @@ namespace {
 /// The price of grave 2 and of grave 3; grave 1 is always owned.
 constexpr int kGravePrice = 2500;
 
-// The farm's `UI` slots.
-constexpr std::size_t kShownAfterDialog = 3;
-constexpr std::size_t kPurchaseDialog = 8;
-constexpr std::size_t kSeedMenu = 10;
-/// The planting marker of graves 1, 2 and 3.
-constexpr std::size_t kPlantingMarker[3] = {9, 19, 20};
-/// The for-sale marker of graves 2 and 3.
-constexpr std::size_t kForSale[2] = {14, 15};
-
 /// The tutorial's planting is a swindler soul in grave 1, the soul the guide asks for: only its planting
 /// opens the way back, so another soul there would strand the first player on the farm. The others keep
 /// for after the tutorial.
@@ -48,7 +39,7 @@ void HubController::SelectGrave(int grave) {
 void HubController::OpenSeedMenu(int grave) {
     const std::size_t index = static_cast<std::size_t>(grave - 1);
     SelectGrave(grave);
-    ShowUI(kSeedMenu, true);
+    ShowUI(HubSlot::SeedMenu, true);
     if (seedmenu) seedmenu->localPosition = SeedMenuAt[index];
     ShowUI(kPlantingMarker[index], false);
 }
@@ -66,7 +57,7 @@ void HubController::Grave1() {
 
 void HubController::Grave2() {
     if (!grave2P) {
-        ShowUI(kPurchaseDialog, true);
+        ShowUI(HubSlot::GravePurchase, true);
         SelectGrave(2);
         return;
     }
@@ -75,7 +66,7 @@ void HubController::Grave2() {
 
 void HubController::Grave3() {
     if (!grave3P) {
-        ShowUI(kPurchaseDialog, true);
+        ShowUI(HubSlot::GravePurchase, true);
         SelectGrave(3);
         return;
     }
@@ -89,8 +80,8 @@ void HubController::confirm() {
     for (std::size_t i = 0; i < 2; ++i) {
         if (!*selected[i] || Coins < kGravePrice) continue;
         *owned[i] = true;
-        ShowUI(kPurchaseDialog, false);
-        ShowUI(kShownAfterDialog, true);
+        ShowUI(HubSlot::GravePurchase, false);
+        ShowUI(HubSlot::FarmHint, true);
         *selected[i] = false;
         ShowUI(kForSale[i], false);
         Show(GraveParticles, i, true);
@@ -101,8 +92,8 @@ void HubController::confirm() {
 
 void HubController::cancel() {
     if (!graveselected2 && !graveselected3) return;
-    ShowUI(kPurchaseDialog, false);
-    ShowUI(kShownAfterDialog, true);
+    ShowUI(HubSlot::GravePurchase, false);
+    ShowUI(HubSlot::FarmHint, true);
     graveselected2 = graveselected3 = false;
 }
 
@@ -133,7 +124,7 @@ bool HubController::Plant(int type) {
     const std::size_t index = static_cast<std::size_t>(grave - 1);
     count -= 1;
     ShowUI(kPlantingMarker[index], false);
-    ShowUI(kSeedMenu, false);
+    ShowUI(HubSlot::SeedMenu, false);
     *planted[index] = true;
     *types[index] = type;
     SetText(shown[type], engine::formatInt(count));
@@ -143,7 +134,7 @@ bool HubController::Plant(int type) {
 
 void HubController::plantback() {
     if (!CompletedTutorial) return;
-    ShowUI(kSeedMenu, false);
+    ShowUI(HubSlot::SeedMenu, false);
     const bool planted[3] = {grave1plant, grave2plant, grave3plant};
     for (std::size_t index = 0; index < 3; ++index)
         if (!planted[index]) ShowUI(kPlantingMarker[index], true);

@@ -3,16 +3,6 @@
 
 #include <array>
 
-namespace {
-
-// The equip menu's `UI` slots: the menu, its three pages and the marks of their tabs.
-constexpr std::size_t kMainMenu = 0;
-constexpr std::size_t kEquipMenu = 2;
-constexpr std::size_t kSkinPage = 6, kScythePage = 4, kPetPage = 5;
-constexpr std::size_t kSkinMark = 16, kScytheMark = 18, kPetMark = 17;
-
-} // namespace
-
 void HubController::ExposeStore() {
     expose("Wardrobe", &HubController::Wardrobe);
     expose("WeaponRack", &HubController::WeaponRack);
@@ -22,47 +12,47 @@ void HubController::ExposeStore() {
     expose("TabPets", &HubController::TabPets);
 }
 
-void HubController::ShowStorePage(std::size_t page, std::size_t mark) const {
-    for (const std::size_t slot : std::array{kSkinPage, kScythePage, kPetPage})
-        ShowUI(slot, slot == page);
-    for (const std::size_t slot : std::array{kSkinMark, kScytheMark, kPetMark})
-        ShowUI(slot, slot == mark);
+void HubController::ShowStorePage(HubSlot page, HubSlot mark) const {
+    for (const HubSlot view : std::array{HubSlot::SkinPage, HubSlot::ScythePage, HubSlot::PetPage})
+        ShowUI(view, view == page);
+    for (const HubSlot view : std::array{HubSlot::SkinMark, HubSlot::ScytheMark, HubSlot::PetMark})
+        ShowUI(view, view == mark);
 }
 
-void HubController::OpenStore(std::size_t page, std::size_t mark) {
-    ShowUI(kMainMenu, false);
+void HubController::OpenStore(HubSlot page, HubSlot mark) {
+    ShowUI(HubSlot::MainMenu, false);
     ShowStorePage(page, mark);
-    ShowUI(kEquipMenu, true);
+    ShowUI(HubSlot::EquipMenu, true);
     inShop = true;
 }
 
 void HubController::Wardrobe() {
-    OpenStore(kSkinPage, kSkinMark);
+    OpenStore(HubSlot::SkinPage, HubSlot::SkinMark);
     SoundSFX::PlaySound("Wardrobe");
 }
 
 void HubController::WeaponRack() {
-    OpenStore(kScythePage, kScytheMark);
+    OpenStore(HubSlot::ScythePage, HubSlot::ScytheMark);
     SoundSFX::PlaySound("Scythe");
 }
 
 void HubController::Pets() {
-    OpenStore(kPetPage, kPetMark);
+    OpenStore(HubSlot::PetPage, HubSlot::PetMark);
     SoundSFX::PlaySound("Bell");
 }
 
 // A tab only switches the page; the store sees the flag on its next step and resets its preview.
 void HubController::TabSkin() {
-    ShowStorePage(kSkinPage, kSkinMark);
+    ShowStorePage(HubSlot::SkinPage, HubSlot::SkinMark);
     JustPressedTab = true;
 }
 
 void HubController::TabScythe() {
-    ShowStorePage(kScythePage, kScytheMark);
+    ShowStorePage(HubSlot::ScythePage, HubSlot::ScytheMark);
     JustPressedTab = true;
 }
 
 void HubController::TabPets() {
-    ShowStorePage(kPetPage, kPetMark);
+    ShowStorePage(HubSlot::PetPage, HubSlot::PetMark);
     JustPressedTab = true;
 }

@@ -2,6 +2,7 @@
 
 #include "audio/SoundSFX.h"
 #include "hub/HubController.h"
+#include "hub/HubSlots.h"
 #include "platform/Engine.h"
 #include "platform/Fields.h"
 #include "platform/Time.h"
@@ -102,8 +103,6 @@ void Show(const std::vector<engine::GameObject*>& list, std::size_t slot, bool s
     if (slot < list.size() && list[slot]) list[slot]->setActive(shown);
 }
 
-constexpr std::size_t kButtonSlot = 6;
-constexpr std::size_t kShownOnClose = 7;
 
 } // namespace
 
@@ -190,11 +189,11 @@ void Store::ShowPreview(ItemFamily family, int item) const {
 }
 
 void Store::ShowButton(const std::string& sprite) const {
-    Show(UI, kButtonSlot, true);
+    Show(UI, slot(StoreSlot::Button), true);
     if (rend) rend->sprite = sprite;
 }
 
-void Store::HideButton() const { Show(UI, kButtonSlot, false); }
+void Store::HideButton() const { Show(UI, slot(StoreSlot::Button), false); }
 
 void Store::Select(ItemFamily family, int n) {
     const Item& item = ItemOf(family, n);
@@ -274,9 +273,11 @@ void Store::backEM() {
 
 engine::Routine Store::CloseEM() {
     co_await engine::WaitSeconds{1};
-    for (std::size_t slot = 0; slot <= kButtonSlot; ++slot)
-        Show(UI, slot, false);
-    Show(UI, kShownOnClose, true);
+    // The button goes with the pages and their marks.
+    for (std::size_t at = slot(StoreSlot::HiddenOnClose); at < kStoreHiddenOnClose; ++at)
+        Show(UI, at, false);
+    Show(UI, slot(StoreSlot::Button), false);
+    Show(UI, slot(StoreSlot::ShownOnClose), true);
     // The routine runs on to its end after its own object goes inactive.
     gameObject().setActive(false);
     HubController::inShop = false;

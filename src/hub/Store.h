@@ -55,7 +55,8 @@ public:
                        petselected5 = false, petselected6 = false, petselected7 = false;
 
     // Scene-editor references.
-    /// The menu's objects: 0 to 5 hidden when it closes, 6 the buy/equip button, 7 shown when it closes.
+    /// The menu's objects, `kStoreSlots` by `StoreSlot`: what closing hides, the buy/equip button, what
+    /// closing shows.
     std::vector<engine::GameObject*> UI;
     /// The 21 preview objects: pets in 0 to 5 and 20, scythes in 6 to 11 and 19, skins in 12 to 18.
     std::vector<engine::GameObject*> Preview;

@@ -3,16 +3,15 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "progress/GameController.h"
+#include "run/RunSlots.h"
 #include "run/RunnerController.h"
 
 namespace {
 
 using Run = RunnerController;
 
-/// The slot of the jester, the one hazard the spawner rations.
-constexpr int kJesterSlot = 2;
-/// The slot that stands in for a jester that may not come.
-constexpr int kFallbackSlot = 0;
+constexpr int kJesterSlot = static_cast<int>(SpawnSlot::Jester);
+constexpr int kFallbackSlot = static_cast<int>(SpawnSlot::Fallback);
 /// Jesters allowed in a row before one is turned into the fallback.
 constexpr int kJestersInARow = 2;
 
@@ -66,7 +65,7 @@ engine::Routine RandomObjectSpawner::SpawningObject() {
             spawnRandomSoul = kJesterSlot;
             Run::jesterCount += 1;
         }
-    } else if (v >= 0 && v <= 5) {
+    } else if (v >= 0 && v < kSpawnSlots) {
         spawnRandomSoul = v;
     }
     co_await engine::NextFrame{};

@@ -5,6 +5,15 @@
 
 #include <algorithm>
 
+namespace {
+
+/// The effect in slot `which`, or none where the scene left the list short.
+const Slot* Effect(const std::vector<Slot>& effects, BuffEffect which) {
+    return slot(which) < effects.size() ? &effects[slot(which)] : nullptr;
+}
+
+} // namespace
+
 void RunnerController::BuffChallengeStep() { daily::Count(Progress(), daily::Event::BuffUsed, 1); }
 
 void RunnerController::ClearScreen() {
@@ -12,7 +21,7 @@ void RunnerController::ClearScreen() {
     if (game.ClearScreenBuff <= 0 || !CanClearScreen) return;
     Show(ObstacleDestroyer, true);
     game.ClearScreenBuff -= 1;
-    if (!BuffEffects.empty()) Show(BuffEffects[0].object, true);
+    if (const Slot* flash = Effect(BuffEffects, BuffEffect::ClearScreen)) Show(flash->object, true);
     CanClearScreen = false;
     invoke("DestroyObjects", 0.33f);
     BuffChallengeStep();
@@ -20,7 +29,7 @@ void RunnerController::ClearScreen() {
 
 void RunnerController::DestroyObjects() {
     Show(ObstacleDestroyer, false);
-    if (!BuffEffects.empty()) Show(BuffEffects[0].object, false);
+    if (const Slot* flash = Effect(BuffEffects, BuffEffect::ClearScreen)) Show(flash->object, false);
     CanClearScreen = true;
 }
 
@@ -30,7 +39,8 @@ void RunnerController::Invincibility() {
     healthLoss = 0;
     Invincible = true;
     game.InvincibilityBuff -= 1;
-    if (BuffEffects.size() > 1 && zize) Spawn(BuffEffects[1].recipe, zize->position());
+    const Slot* shield = Effect(BuffEffects, BuffEffect::Shield);
+    if (shield && zize) Spawn(shield->recipe, zize->position());
     CanInvincible = false;
     invoke("NotInvincible", abilityLengthI);
     BuffChallengeStep();
@@ -48,7 +58,7 @@ void RunnerController::DoubleSouls() {
     if (game.DoublePointsBuff <= 0 || !CanDouble) return;
     PointsCalc = 2;
     game.DoublePointsBuff -= 1;
-    if (BuffEffects.size() > 2) Show(BuffEffects[2].object, true);
+    if (const Slot* glow = Effect(BuffEffects, BuffEffect::DoubleSouls)) Show(glow->object, true);
     CanDouble = false;
     invoke("StopDoubleSouls", abilityLengthD);
     BuffChallengeStep();
@@ -56,7 +66,7 @@ void RunnerController::DoubleSouls() {
 
 void RunnerController::StopDoubleSouls() {
     PointsCalc = 1;
-    if (BuffEffects.size() > 2) Show(BuffEffects[2].object, false);
+    if (const Slot* glow = Effect(BuffEffects, BuffEffect::DoubleSouls)) Show(glow->object, false);
     CanDouble = true;
 }
 

@@ -70,7 +70,7 @@ void RunnerController::onStart() {
     if (!game.CompletedTutorial) {
         Spawn(tutCtrl, gameObject().position());
         Show(PauseButton, false);
-        Show(ui, 0, false);
+        Show(ui, slot(RunUi::StartPrompt), false);
     } else {
         Show(PauseButton, true);
     }
@@ -129,7 +129,7 @@ void RunnerController::update() {
 void RunnerController::Play() {
     // The prompt is the only way in; a press while running, dead or paused would start a second chain of waves.
     if (!canStart || start || PlayerDead || paused) return;
-    Show(ui, 0, false);
+    Show(ui, slot(RunUi::StartPrompt), false);
     PlayerDead = false;
     start = true;
     ArmIncreases();

@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/Text.h"
 #include "run/RunnerPresets.h"
+#include "run/RunSlots.h"
 #include "run/Slot.h"
 
 #include <vector>
@@ -53,7 +54,7 @@ public:
     engine::GameObject* PauseButton = nullptr;
     engine::GameObject* portal = nullptr;
     std::vector<BackgroundElements*> backgroundElements;
-    /// 0 the start prompt, 1 the results, 2 the revive offer.
+    /// The start prompt, the results and the revive offer, by `RunUi`.
     std::vector<engine::GameObject*> ui;
     std::vector<engine::Template> Pets;
     std::vector<engine::Template> Skins;
@@ -62,10 +63,9 @@ public:
     engine::GameObject* Clock = nullptr;
     engine::GameObject* Special = nullptr;
     engine::GameObject* PetReady = nullptr;
-    /// 0 the notice banner, 1 an element that every notice hides, 2 the completed-challenge message,
-    /// 3 the theme-unlocked message.
+    /// The notice banner and its messages, by `RunNotice`.
     std::vector<engine::GameObject*> notifications;
-    /// 0 the clear-screen effect, 1 the invincibility shield (a template), 2 the double-souls effect.
+    /// The clear-screen effect, the invincibility shield (a template), the double-souls effect, by `BuffEffect`.
     std::vector<Slot> BuffEffects;
     std::vector<engine::GameObject*> SpawnPoints;
     engine::GameObject* HealthBar = nullptr;
@@ -249,8 +249,8 @@ private:
     void DailyChallenges();
     /// The theme-unlock check: unlocks themes 2 and 3 by lifetime distance and shows the notice.
     void Notifications();
-    /// Shows the banner with one message of `notifications` (2 challenge done, 3 theme unlocked).
-    void ShowNotification(size_t message);
+    /// Shows the banner with one message of `notifications`.
+    void ShowNotification(RunNotice message);
     /// Hides the banner three seconds after it was shown.
     engine::Routine Notification();
 

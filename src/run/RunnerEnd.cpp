@@ -36,7 +36,7 @@ void RunnerController::Pause() {
     paused = true;
     canDie = false;
     pauseRoutine_ = startRoutine(PauseGame());
-    if (!start) Show(ui, 0, false);
+    if (!start) Show(ui, slot(RunUi::StartPrompt), false);
 }
 
 engine::Routine RunnerController::PauseGame() {
@@ -55,7 +55,7 @@ void RunnerController::Continue() {
     Show(PauseButton, true);
     canDie = true;
     paused = false;
-    if (!start) Show(ui, 0, true);
+    if (!start) Show(ui, slot(RunUi::StartPrompt), true);
 }
 
 void RunnerController::PauseReturnHub() {
@@ -80,7 +80,7 @@ engine::Routine RunnerController::PauseHubReturn() {
 }
 
 engine::Routine RunnerController::Dead() {
-    Show(ui, 2, true);
+    Show(ui, slot(RunUi::ReviveOffer), true);
     co_await engine::WaitSeconds{5};
     if (AdMenu) AdMenu->setTrigger("Out");
     co_await engine::WaitSeconds{0.25f};
@@ -116,8 +116,8 @@ engine::Routine RunnerController::ADclose() {
 }
 
 void RunnerController::ShowResults() {
-    Show(ui, 2, false);
-    Show(ui, 1, true);
+    Show(ui, slot(RunUi::ReviveOffer), false);
+    Show(ui, slot(RunUi::Results), true);
 }
 
 void RunnerController::Ad() {
@@ -136,8 +136,8 @@ engine::Routine RunnerController::Revive() {
     justGotNoHealth = false;
     PlayerDead = false;
     start = false;
-    Show(ui, 2, false);
-    Show(ui, 0, true);
+    Show(ui, slot(RunUi::ReviveOffer), false);
+    Show(ui, slot(RunUi::StartPrompt), true);
     health = 1;
     if (HealthBar) HealthBar->localScale = {1, 1, 1};
 }

@@ -134,7 +134,7 @@ void RunnerController::StartTutorialRun() {
     // A touch while the guide's text is still typing must not start the run under it.
     const bool began = engine::Input::getTouch(0).phase == engine::TouchPhase::Began;
     if (!(ZizeL::CanContinue && began && !start && canStart && !PlayerDead)) return;
-    Show(ui, 0, false);
+    Show(ui, slot(RunUi::StartPrompt), false);
     PlayerDead = false;
     start = true;
     ArmIncreases();

@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "progress/GameController.h"
 #include "tutorial/TutShow.h"
+#include "tutorial/TutorialSlots.h"
 #include "tutorial/ZizeL.h"
 #include "tutorial/ZizeR.h"
 
@@ -26,13 +27,14 @@ void TutorialController::AttachTo(const char* tag) {
 }
 
 void TutorialController::PanelsOff() {
-    for (std::size_t slot = 0; slot <= 5; ++slot) show(HomeUIBlock, slot, false);
+    for (std::size_t at = 0; at < kHubBlocks; ++at) show(HomeUIBlock, at, false);
 }
 
 void TutorialController::HubPanelsOn() {
-    for (const std::size_t slot : {0, 3, 4, 5}) show(HomeUIBlock, slot, true);
-    show(HomeUIBlock, 1, false);
-    show(HomeUIBlock, 2, false);
+    for (const TutBlock panel : {TutBlock::MenuColumn, TutBlock::ReapButton, TutBlock::AdCorner2, TutBlock::StoreCorner})
+        show(HomeUIBlock, slot(panel), true);
+    show(HomeUIBlock, slot(TutBlock::FarmDoor), false);
+    show(HomeUIBlock, slot(TutBlock::AdCorner1), false);
 }
 
 void TutorialController::onStart() {
@@ -43,20 +45,21 @@ void TutorialController::onStart() {
     InSr = inFarm = goStore = false;
     gameObject().localScale = InRun() ? engine::Vec3{0.5f, 0.5f, 0.5f} : engine::Vec3{1, 1, 1};
     if (InRun()) {
-        show(TutBoxes, 0, true);
-        show(TutBoxes, 1, true);
+        show(TutBoxes, slot(TutBox::RunFrame), true);
+        show(TutBoxes, slot(TutBox::RunSouls), true);
         box = 1;
         show(Button, true);
         InSr = false;
     }
     if (game.returnHub) {
-        show(ZizeTuts, 0, true);
+        show(ZizeTuts, slot(TutGuide::Hub), true);
         show(ZizeLtext, false);
-        show(Hand, 4, true);
-        show(Hand, 3, false);
+        show(Hand, slot(HandSlot::FarmDoor), true);
+        show(Hand, slot(HandSlot::ReturnToHub), false);
         ZizeR::textHub = 1;
-        show(HomeUIBlock, 1, false);
-        for (const std::size_t slot : {0, 2, 3}) show(HomeUIBlock, slot, true);
+        show(HomeUIBlock, slot(TutBlock::FarmDoor), false);
+        for (const TutBlock panel : {TutBlock::MenuColumn, TutBlock::AdCorner1, TutBlock::ReapButton})
+            show(HomeUIBlock, slot(panel), true);
     }
     gameObject().localPosition = {0, 0, 0};
 }
@@ -76,81 +79,82 @@ void TutorialController::fixedUpdate() {
 void TutorialController::StepHub() {
     const GameController& game = Progress();
     if (!InRun()) gameObject().localScale = {1, 1, 1};
-    if (!InRun() && !game.PlayIntro && !InSr && !inFarm && !game.returnHub) show(ZizeTuts, 0, true);
+    if (!InRun() && !game.PlayIntro && !InSr && !inFarm && !game.returnHub) show(ZizeTuts, slot(TutGuide::Hub), true);
     if (ZizeR::textHub == 0 && !game.returnHub && !game.inGame) {
-        for (const std::size_t slot : {0, 1, 2, 5}) show(HomeUIBlock, slot, true);
-        show(Hand, 0, true);
+        for (const TutBlock panel : {TutBlock::MenuColumn, TutBlock::FarmDoor, TutBlock::AdCorner1, TutBlock::StoreCorner})
+            show(HomeUIBlock, slot(panel), true);
+        show(Hand, slot(HandSlot::Reap), true);
     }
     if (InRun()) {
         PanelsOff();
-        show(ZizeTuts, 0, false);
+        show(ZizeTuts, slot(TutGuide::Hub), false);
     }
     if (game.returnHub && !goStore && box != 4) HubPanelsOn();
     if (InSr) {
         PanelsOff();
-        show(Hand, 0, false);
-        show(Hand, 1, true);
+        show(Hand, slot(HandSlot::Reap), false);
+        show(Hand, slot(HandSlot::FirstTheme), true);
         if (ausc) ausc->stop();
     } else {
-        show(Hand, 1, false);
+        show(Hand, slot(HandSlot::FirstTheme), false);
     }
 }
 
 /// Steps 7 to 12: the drag, the run's own box, its death and the way home.
 void TutorialController::StepRun() {
-    show(Hand, 2, ZizeL::Drag);
+    show(Hand, slot(HandSlot::Drag), ZizeL::Drag);
     if (TutorialLinks::read(links.tutDeac)) {
         box = 3;
         ZizeL::Drag = false;
         TutorialLinks::write(links.tutDeac, false);
-        show(ZizeTuts, 1, false);
-        show(TutBoxes, 3, true);
+        show(ZizeTuts, slot(TutGuide::Left), false);
+        show(TutBoxes, slot(TutBox::RunPlaying), true);
         if (ausc) ausc->stop();
     }
     if (InRun() && TutorialLinks::read(links.PlayerDead)) {
         ZizeR::handHubReturn = true;
-        show(TutBoxes, 3, false);
+        show(TutBoxes, slot(TutBox::RunPlaying), false);
     }
     if (ZizeR::handHubReturn && InRun()) {
-        show(Hand, 3, true);
-        show(ZizeTuts, 0, false);
+        show(Hand, slot(HandSlot::ReturnToHub), true);
+        show(ZizeTuts, slot(TutGuide::Hub), false);
     } else if (!InRun()) {
-        show(Hand, 3, false);
+        show(Hand, slot(HandSlot::ReturnToHub), false);
     }
-    show(Hand, 0, ZizeR::handHub);
-    if (!InRun()) show(TutBoxes, 0, false);
+    show(Hand, slot(HandSlot::Reap), ZizeR::handHub);
+    if (!InRun()) show(TutBoxes, slot(TutBox::RunFrame), false);
 }
 
 /// Steps 13 to 16: the farm's guide, hands and panels.
 void TutorialController::StepFarm() {
     const GameController& game = Progress();
     if (inFarm) {
-        show(ZizeTuts, 1, true);
+        show(ZizeTuts, slot(TutGuide::Left), true);
         show(ZizeLtext, false);
-        show(Hand, 4, false);
+        show(Hand, slot(HandSlot::FarmDoor), false);
         PanelsOff();
-        show(HomeUIBlock, 6, true);
-        show(HomeUIBlock, 7, true);
+        show(HomeUIBlock, slot(TutBlock::FarmWayBack), true);
+        show(HomeUIBlock, slot(TutBlock::FarmGraves), true);
         AttachTo("FarmCanvas");
         gameObject().localScale = {1, 1, 1};
     } else if (game.returnHub && !goStore && !game.inGame) {
-        show(ZizeTuts, 0, true);
+        show(ZizeTuts, slot(TutGuide::Hub), true);
     }
     if (ZizeL::FarmGrave) {
-        show(ZizeTuts, 0, false);
-        show(Hand, 6, false);
-        show(Hand, 5, true);
+        show(ZizeTuts, slot(TutGuide::Hub), false);
+        show(Hand, slot(HandSlot::SwindlerSeed), false);
+        show(Hand, slot(HandSlot::Grave1), true);
     } else {
-        show(Hand, 5, false);
+        show(Hand, slot(HandSlot::Grave1), false);
     }
-    show(Hand, 6, ZizeL::planted);
+    show(Hand, slot(HandSlot::SwindlerSeed), ZizeL::planted);
     if (ZizeL::FarmBack) {
-        show(Hand, 7, true);
+        show(Hand, slot(HandSlot::FarmBack), true);
         // The way back opens only once the last farm text is typed: left earlier, the farm would set
         // no goStore and the last box could never come.
-        if (ZizeL::CanContinue) show(HomeUIBlock, 6, false);
+        if (ZizeL::CanContinue) show(HomeUIBlock, slot(TutBlock::FarmWayBack), false);
     } else {
-        show(Hand, 7, false);
+        show(Hand, slot(HandSlot::FarmBack), false);
     }
 }
 
@@ -158,15 +162,15 @@ void TutorialController::StepFarm() {
 void TutorialController::StepStore() {
     if (!goStore) return;
     if (!TutorialLinks::read(links.goFarm)) {
-        show(TutBoxes, 4, true);
-        show(ZizeTuts, 1, false);
+        show(TutBoxes, slot(TutBox::LastBox), true);
+        show(ZizeTuts, slot(TutGuide::Left), false);
         show(Button, true);
         ZizeL::FarmBack = false;
         box = 4;
     }
     PanelsOff();
-    show(HomeUIBlock, 6, false);
-    show(HomeUIBlock, 7, false);
+    show(HomeUIBlock, slot(TutBlock::FarmWayBack), false);
+    show(HomeUIBlock, slot(TutBlock::FarmGraves), false);
     if (ausc) ausc->stop();
     AttachTo("Canvas");
 }
@@ -177,16 +181,16 @@ void TutorialController::NextBox() {
         show(TutBoxes, std::size_t(box), true);
         if (box >= 2) show(TutBoxes, std::size_t(box - 1), false);
     } else if (box == 2) {
-        show(TutBoxes, 2, false);
-        show(ZizeTuts, 1, true);
+        show(TutBoxes, slot(TutBox::RunHealth), false);
+        show(ZizeTuts, slot(TutGuide::Left), true);
         show(Button, false);
         TutorialLinks::write(links.canStart, true);
     }
     if (box == 4) {
-        show(TutBoxes, 4, false);
+        show(TutBoxes, slot(TutBox::LastBox), false);
         show(Button, false);
         goStore = false;
-        show(ZizeTuts, 0, true);
+        show(ZizeTuts, slot(TutGuide::Hub), true);
         ZizeR::textHub = 2;
     }
 }

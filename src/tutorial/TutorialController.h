@@ -21,18 +21,18 @@ public:
     /// Makes NextBox callable by name.
     TutorialController();
 
-    /// Slot 0 the hub guide (ZizeR), slot 1 the run and farm guide (ZizeL).
+    /// The hub guide (ZizeR) and the run and farm guide (ZizeL), by `TutGuide`.
     std::vector<engine::GameObject*> ZizeTuts;
-    /// Eight pointing hands: 0 start reaping, 1 the first theme, 2 drag to start the run, 3 back to the hub
-    /// after death, 4 the farm, 5 grave 1, 6 the swindler soul, 7 leave the farm.
+    /// Eight pointing hands, by `HandSlot`: start reaping, the first theme, drag to start the run, back to
+    /// the hub after death, the farm, grave 1, the swindler soul, leave the farm.
     std::vector<engine::GameObject*> Hand;
     /// The run guide's own text, hidden on the return to the hub and on the farm.
     engine::GameObject* ZizeLtext = nullptr;
     /// The continue button of the boxes; bound to NextBox.
     engine::GameObject* Button = nullptr;
-    /// Eight panels that take the taps on the parts of the hub (0 to 5) and farm (6, 7) not to be used yet.
+    /// Eight panels that take the taps on the parts of the hub and farm not to be used yet, by `TutBlock`.
     std::vector<engine::GameObject*> HomeUIBlock;
-    /// Five boxes: 0 framing the whole tutorial run, 1 to 3 the run boxes, 4 the last hub box.
+    /// Five boxes, by `TutBox`: one framing the whole tutorial run, the run boxes, the last hub box.
     std::vector<engine::GameObject*> TutBoxes;
     /// What the object is attached to: the scene's "Canvas", or the farm's "FarmCanvas".
     engine::GameObject* canvas = nullptr;

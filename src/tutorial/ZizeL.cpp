@@ -2,6 +2,7 @@
 
 #include "progress/GameController.h"
 #include "tutorial/TutShow.h"
+#include "tutorial/TutorialSlots.h"
 #include "tutorial/TutorialController.h"
 
 #include <cstddef>
@@ -36,16 +37,16 @@ void ZizeL::onStart() {
 void ZizeL::fixedUpdate() {
     if (!CanContinue) show(Button, true);
     else if (TutorialController::box != 4) show(Button, false);
-    if (FarmGrave) show(TextsFarm, 0, true);
+    if (FarmGrave) show(TextsFarm, slot(FarmText::Grave), true);
     if (planted) {
         FarmGrave = false;
-        show(TextsFarm, 0, false);
-        show(TextsFarm, 1, true);
+        show(TextsFarm, slot(FarmText::Grave), false);
+        show(TextsFarm, slot(FarmText::Plant), true);
     }
     if (FarmBack) {
         planted = false;
-        show(TextsFarm, 1, false);
-        show(TextsFarm, 2, true);
+        show(TextsFarm, slot(FarmText::Plant), false);
+        show(TextsFarm, slot(FarmText::Leave), true);
     }
     if (TutorialController::goStore && justStore) {
         FarmBack = false;

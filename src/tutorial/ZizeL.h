@@ -19,7 +19,7 @@ public:
     engine::Animator* anim = nullptr;
     /// The guide's speech, shown after its entry wait in the run and on the farm.
     engine::GameObject* TextsGame = nullptr;
-    /// The farm texts: slot 0 tap the grave, slot 1 plant, slot 2 leave the farm.
+    /// The farm texts, by `FarmText`: tap the grave, plant, leave the farm.
     std::vector<engine::GameObject*> TextsFarm;
     /// Shown while a text is being typed.
     engine::GameObject* Button = nullptr;

@@ -2,6 +2,7 @@
 
 #include "progress/GameController.h"
 #include "tutorial/TutShow.h"
+#include "tutorial/TutorialSlots.h"
 #include "tutorial/TutorialController.h"
 
 #include <cstddef>
@@ -44,7 +45,7 @@ void ZizeR::onStart() {
 void ZizeR::fixedUpdate() {
     const bool lastBox = TutorialController::box == 4;
     if (TutorialController::InSr && !justSR) {
-        show(TextsHub, 1, false);
+        show(TextsHub, slot(HubText::Return), false);
         show(ButtonText, false);
         show(TextsHub, slotOf(textHub), false);
         justSR = true;
@@ -63,7 +64,7 @@ void ZizeR::fixedUpdate() {
         show(Button, false);
     } else {
         show(Button, true);
-        show(TextsHub, 1, false);
+        show(TextsHub, slot(HubText::Return), false);
         textHub = 2;
     }
 }
@@ -75,7 +76,7 @@ engine::Routine ZizeR::StartHub() {
     handHub = true;
     co_await engine::WaitSeconds{kEntrySeconds};
     justStarted = false;
-    show(TextsHub, 0, true);
+    show(TextsHub, slot(HubText::Greeting), true);
 }
 
 engine::Routine ZizeR::StartGame() {
@@ -86,12 +87,12 @@ engine::Routine ZizeR::StartGame() {
 
 engine::Routine ZizeR::Final() {
     show(ButtonText, false);
-    show(TextsHub, 1, false);
+    show(TextsHub, slot(HubText::Return), false);
     co_await engine::WaitSeconds{kEntrySeconds};
     justStarted = false;
     show(TextsHub, slotOf(textHub), true);
     if (textHub == 2) {
-        show(TextsHub, 2, true);
+        show(TextsHub, slot(HubText::Closing), true);
         show(Button, true);
     }
 }

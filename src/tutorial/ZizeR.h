@@ -20,7 +20,7 @@ public:
 
     /// Its animator; the trigger "Out" plays the leave.
     engine::Animator* anim = nullptr;
-    /// Slot 0 the greeting, slot 1 the text on the return from the run, slot 2 the closing text.
+    /// The greeting, the text on the return from the run and the closing text, by `HubText`.
     std::vector<engine::GameObject*> TextsHub;
     /// The prompt shown once the current text is typed.
     engine::GameObject* ButtonText = nullptr;

@@ -148,13 +148,13 @@ private:
         canvas.setTag(std::string(tags::Canvas));
         canvas.add<engine::Canvas>();
         for (const char* name : {"Prompt", "Results", "Offer"}) c.ui.push_back(&engine.create(name, &canvas));
-        c.ui[1]->setActive(false);
-        c.ui[2]->setActive(false);
+        c.ui[slot(RunUi::Results)]->setActive(false);
+        c.ui[slot(RunUi::ReviveOffer)]->setActive(false);
         // The prompt, results and offer in the middle; the buffs and the pet along the bottom edge.
-        button(engine, *c.ui[0], c, "Play", 0, 0);
-        button(engine, *c.ui[1], c, "TryAgain", 0, 0);
-        button(engine, *c.ui[2], c, "Ad", -150, 0);
-        button(engine, *c.ui[2], c, "NoAd", 150, 0);
+        button(engine, *c.ui[slot(RunUi::StartPrompt)], c, "Play", 0, 0);
+        button(engine, *c.ui[slot(RunUi::Results)], c, "TryAgain", 0, 0);
+        button(engine, *c.ui[slot(RunUi::ReviveOffer)], c, "Ad", -150, 0);
+        button(engine, *c.ui[slot(RunUi::ReviveOffer)], c, "NoAd", 150, 0);
         engine::GameObject& hud = engine.create("Hud", &canvas);
         float x = -700;
         for (const char* op : {"ClearScreen", "Invincibility", "DoubleSouls", "PetAbility"}) button(engine, hud, c, op, x += 200, -480);

@@ -51,12 +51,12 @@ TEST_F(Buffs, ClearScreenSweepsForAThirdOfASecond) {
     beginRunning();
     rc().ClearScreen();
     EXPECT_TRUE(rc().ObstacleDestroyer->activeSelf());
-    EXPECT_TRUE(rc().BuffEffects[0].object->activeSelf());
+    EXPECT_TRUE(rc().BuffEffects[slot(BuffEffect::ClearScreen)].object->activeSelf());
     seconds(0.3f);
     EXPECT_TRUE(rc().ObstacleDestroyer->activeSelf());
     seconds(0.1f);
     EXPECT_FALSE(rc().ObstacleDestroyer->activeSelf());
-    EXPECT_FALSE(rc().BuffEffects[0].object->activeSelf());
+    EXPECT_FALSE(rc().BuffEffects[slot(BuffEffect::ClearScreen)].object->activeSelf());
 }
 
 struct LengthCase {

@@ -197,14 +197,14 @@ inline void RunFixture::buildRun(engine::Engine& engine) {
 
     for (const char* name : {"Prompt", "Results", "Offer"})
         c.ui.push_back(&engine.create(name));
-    c.ui[1]->setActive(false);
-    c.ui[2]->setActive(false);
+    c.ui[slot(RunUi::Results)]->setActive(false);
+    c.ui[slot(RunUi::ReviveOffer)]->setActive(false);
     refs.ui = c.ui;
     c.PauseMenu = refs.pauseMenu = &inactive(engine, "PauseMenu");
     c.PauseButton = refs.pauseButton = &engine.create("PauseButton");
     c.portal = refs.portal = &engine.create("Portal");
     c.Portal = &c.portal->add<engine::Animator>();
-    c.AdMenu = &c.ui[2]->add<engine::Animator>();
+    c.AdMenu = &c.ui[slot(RunUi::ReviveOffer)]->add<engine::Animator>();
     c.Clock = refs.clockNotice = &inactive(engine, "Clock");
     c.Special = &inactive(engine, "Special");
     c.PetReady = &inactive(engine, "PetReady");

@@ -6,6 +6,7 @@
 #include "hub/FarmCameraReturn.h"
 #include "hub/Harvest.h"
 #include "hub/HubController.h"
+#include "hub/HubSlots.h"
 #include "platform/Animator.h"
 #include "platform/Body.h"
 #include "platform/Button.h"
@@ -108,7 +109,7 @@ constexpr std::array<Seed, 3> kSeeds{{
     {"MoneySeed", "MoneyPlant", runsprites::MoneySoul, "Money"},
 }};
 
-/// A grave's stage objects in slot order: seedling, stage 1, stage 2 of types 0 to 2, ripe of 0 to 2.
+/// A grave's stage objects in `PlantStage` order: seedling, stage 1, stage 2 of types 0 to 2, ripe of 0 to 2.
 constexpr const char* kStages[Farm::kPlantsPerGrave] = {sprites::Seedling,     sprites::Sprout,      sprites::SwindlerBud,
                                                         sprites::ArmoredBud,   sprites::MoneyBud,    sprites::SwindlerRipe,
                                                         sprites::ArmoredRipe,  sprites::MoneyRipe};
@@ -234,10 +235,9 @@ void graveInterface(engine::GameObject& farmView, std::size_t g, HubController& 
     clearButton(over, numbered("Grave", g) + "Button", {0, kGraveButtonY, 0}, kGraveButton, hub,
                 numbered("Grave", g).c_str());
     progressBar(over, g, farm);
-    constexpr std::size_t kMarkers[3] = {9, 19, 20};
     engine::GameObject& marker = node(over, numbered("Grave", g) + "Marker", {0, kMarkerY, 0});
     image(marker, sprites::PlantHere, {100, 100}).decoration = true;
-    hub.UI[kMarkers[g]] = &marker;
+    hub.UI[slot(kPlantingMarker[g])] = &marker;
     if (g > 0) {
         // Planted in the grave's bed, over the planting marker that the hub shows for every empty grave,
         // bought or not; the price is written in the board's pale field.
@@ -245,7 +245,7 @@ void graveInterface(engine::GameObject& farmView, std::size_t g, HubController& 
         // Part of the grave's look: a tap on the board is a tap on the grave.
         image(sale, sprites::ForSale, kForSaleSize).decoration = true;
         label(sale, "Price", kPriceInField, "2500", kSmallFont, {84, 44}, kInk);
-        hub.UI[g == 1 ? 14 : 15] = &sale;
+        hub.UI[slot(kForSale[g - 1])] = &sale;
         hub.GraveParticles.push_back(&sparkle(over, g));
     }
     engine::GameObject& harvest = button(over, numbered("HarvestButton", g), {0, kHarvestY, 0}, layout::kRoundButton,
@@ -318,12 +318,12 @@ engine::GameObject& farmCanvas(engine::Engine& e, HubController& hub, Farm& farm
     engine::GameObject& view = node(canvas, "FarmView");
     rideWithTheCamera(canvas, view, mainCamera);
 
-    hub.UI[3] = &label(view, "Hint", {0, -505, 0}, "Tap an empty grave to plant a soul", kSmallFont, {1000, 44},
+    hub.UI[slot(HubSlot::FarmHint)] = &label(view, "Hint", {0, -505, 0}, "Tap an empty grave to plant a soul", kSmallFont, {1000, 44},
                        palette::TextDim)
                      .gameObject();
     for (std::size_t g = 0; g < 3; ++g) graveInterface(view, g, hub, farm);
-    hub.UI[10] = &seedMenu(view, hub);
-    hub.seedmenu = hub.UI[10];
+    hub.UI[slot(HubSlot::SeedMenu)] = &seedMenu(view, hub);
+    hub.seedmenu = hub.UI[slot(HubSlot::SeedMenu)];
 
     engine::GameObject& way = button(canvas, "FarmBack", kWayBackAt, {100, 100}, move, "camerareturn", hubsprites::Back);
     engine::GameObject& purse = node(canvas, "FarmPurse", {-760, 470, 0});
@@ -336,18 +336,21 @@ engine::GameObject& farmCanvas(engine::Engine& e, HubController& hub, Farm& farm
     // A plant ripens as the hub starts, with the player in the room: its notice is the room's.
     engine::GameObject* room = e.find("Canvas");
     // Under the daily panel that a return opens, and clear of the play button.
-    farm.notification = {&notice(room ? *room : canvas, "RipeNotice", {0, -460, 0}, 740, sprites::SwindlerRipe,
-                                 "A plant is ripe!", "Harvest it on the farm for a buff"),
-                         &notice(canvas, "FarmDailyNotice", {0, 300, 0}, 900, runsprites::SoulCoin,
-                                 "Daily challenge complete!", "Your reward comes to your purse")};
+    farm.notification.assign(2, nullptr);
+    farm.notification[slot(FarmNotice::Ripe)] = &notice(room ? *room : canvas, "RipeNotice", {0, -460, 0}, 740,
+                                                        sprites::SwindlerRipe, "A plant is ripe!",
+                                                        "Harvest it on the farm for a buff");
+    farm.notification[slot(FarmNotice::ChallengeDone)] = &notice(canvas, "FarmDailyNotice", {0, 300, 0}, 900,
+                                                                 runsprites::SoulCoin, "Daily challenge complete!",
+                                                                 "Your reward comes to your purse");
     if (hub.noti) hub.noti->setParent(&canvas, false);
-    hub.UI[8] = &purchaseDialog(canvas, hub);
+    hub.UI[slot(HubSlot::GravePurchase)] = &purchaseDialog(canvas, hub);
     return inactive(canvas);
 }
 
 /// The farm's door among the main menu's ways, under the sign-in.
 void farmDoor(HubController& hub, CameraTransition& move) {
-    engine::GameObject& b = button(*hub.UI[0], "FarmButton", kDoorAt, layout::kRoundButton,
+    engine::GameObject& b = button(*hub.UI[slot(HubSlot::MainMenu)], "FarmButton", kDoorAt, layout::kRoundButton,
                                    move, "cameramove", sprites::MenuButton);
     label(b, "Caption", {0, -80, 0}, "Farm", 26, {220, 40});
 }
@@ -364,7 +367,7 @@ void buildFarm(engine::Engine& e, HubController& hub) {
 
     CameraTransition& move = e.create("CameraTransition").add<CameraTransition>();
     move.canvas = e.find("Canvas");
-    move.homeUI = hub.UI[21];
+    move.homeUI = hub.UI[slot(HubSlot::TopBar)];
     move.cloth = e.find("Zize");
     move.furniture = e.find("Furniture");
     move.camera = &cameraRig(e, *mainCamera);
@@ -382,12 +385,12 @@ void placeTutorial(tutorialscene::Places& places) {
     places.grave1 = overGrave(0);
     places.swindlerSeed = seedMenu + engine::Vec3{kSeedX[0], kSeedY, 0}.scaled(seedSpace);
     places.farmBack = kWayBackAt;
-    places.panels[1] = {kDoorAt, {220, 220}};
-    places.panels[6] = {kWayBackAt, {220, 220}};
+    places.panels[slot(TutBlock::FarmDoor)] = {kDoorAt, {220, 220}};
+    places.panels[slot(TutBlock::FarmWayBack)] = {kWayBackAt, {220, 220}};
     // Graves 2 and 3 with their signs and markers, side by side.
     const engine::Vec3 between = (overGrave(1) + overGrave(2)).scaled({0.5f, 0.5f, 1});
     const float width = overGrave(1).x - overGrave(2).x + kGraveButton.x + 40;
-    places.panels[7] = {between + engine::Vec3{0, 90, 0}, {width, 560}};
+    places.panels[slot(TutBlock::FarmGraves)] = {between + engine::Vec3{0, 90, 0}, {width, 560}};
 }
 
 } // namespace hubfarm

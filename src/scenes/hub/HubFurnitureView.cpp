@@ -2,6 +2,7 @@
 
 #include "hub/Furniture.h"
 #include "hub/HubController.h"
+#include "hub/HubSlots.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -146,12 +147,12 @@ engine::GameObject& page(engine::GameObject& body, std::size_t set, Furniture& f
     return deco;
 }
 
-/// Slot 22: the furniture menu, filled around the purse the interface already put there.
+/// The furniture menu, filled around the purse the interface already put there.
 void menu(HubController& hub, Furniture& furniture) {
-    engine::GameObject& slot = *hub.UI[22];
+    engine::GameObject& menuView = *hub.UI[slot(HubSlot::FurnitureMenu)];
     // The room beside the panel stays in view, but out of reach.
-    hubwidgets::shield(slot);
-    engine::GameObject& body = node(slot, "Body", kPanelAt);
+    hubwidgets::shield(menuView);
+    engine::GameObject& body = node(menuView, "Body", kPanelAt);
     image(body, runsprites::Panel, kPanelSize);
     label(body, "Title", {0, 330, 0}, "Furnish the room", kTitleFont, {700, 80});
 
@@ -178,13 +179,15 @@ void menu(HubController& hub, Furniture& furniture) {
     engine::GameObject& basic = page(body, 0, furniture);
     engine::GameObject& japanese = page(body, 1, furniture);
     engine::GameObject& norse = page(body, 2, furniture);
-    furniture.fur = {&norse, &japanese, &basic, &slot};
+    furniture.fur = {&norse, &japanese, &basic};
+    furniture.fur.resize(slot(FurSlot::ShownOnClose) + 1, nullptr);
+    furniture.fur[slot(FurSlot::HiddenOnClose)] = &menuView;
 }
 
 /// The main menu's way in, beside the furniture it changes.
 engine::GameObject& menuButton(HubController& hub) {
     engine::GameObject& b =
-        button(*hub.UI[0], "FurnitureButton", kMenuButtonAt, layout::kRoundButton, hub, "FurnitureMenu", sprites::MenuButton);
+        button(*hub.UI[slot(HubSlot::MainMenu)], "FurnitureButton", kMenuButtonAt, layout::kRoundButton, hub, "FurnitureMenu", sprites::MenuButton);
     label(b, "Caption", {0, -80, 0}, "Furniture", 26, {220, 40});
     return b;
 }
@@ -194,9 +197,9 @@ engine::GameObject& menuButton(HubController& hub) {
 void buildFurniture(engine::Engine& e, HubController& hub) {
     Furniture& furniture = room(e, hub);
     menu(hub, furniture);
-    furniture.fur.push_back(&menuButton(hub));
+    furniture.fur[slot(FurSlot::ShownOnClose)] = &menuButton(hub);
     // Closing the menu brings back the main menu and the souls and counts over the room.
-    furniture.HubUI = {hub.UI[0], hub.UI[21]};
+    furniture.HubUI = {hub.UI[slot(HubSlot::MainMenu)], hub.UI[slot(HubSlot::TopBar)]};
 }
 
 } // namespace hubfurniture

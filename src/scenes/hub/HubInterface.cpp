@@ -2,6 +2,7 @@
 
 #include "daily/ThemeUnlocks.h"
 #include "hub/HubController.h"
+#include "hub/HubSlots.h"
 #include "hub/StartReapingScroll.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
@@ -40,7 +41,6 @@ constexpr float kTitleFont = 72;
 constexpr float kNumberFont = 52;
 constexpr float kLabelFont = 40;
 constexpr float kSmallFont = 32;
-constexpr std::size_t kSlots = 25;
 /// The veil over the main menu while the sound panel is open.
 constexpr engine::Color kDim{1, 1, 1, 0.6f};
 
@@ -271,28 +271,29 @@ void saveNotice(engine::GameObject& canvas, HubController& hub) {
 } // namespace
 
 void buildInterface(engine::GameObject& canvas, HubController& hub) {
-    hub.UI.assign(kSlots, nullptr);
+    hub.UI.assign(kHubSlots, nullptr);
     // In drawing order: later objects lie over earlier ones and take the taps first.
-    hub.UI[23] = &musicNotes(canvas);
-    hub.UI[21] = &topBar(canvas, hub);
-    hub.UI[0] = &mainMenu(canvas, hub);
+    hub.UI[slot(HubSlot::MusicOnNotes)] = &musicNotes(canvas);
+    hub.UI[slot(HubSlot::TopBar)] = &topBar(canvas, hub);
+    hub.UI[slot(HubSlot::MainMenu)] = &mainMenu(canvas, hub);
 
     // The store: the equip menu with its three pages and tab marks.
     hubwardrobe::buildEquipMenu(canvas, hub);
     // The furniture menu, filled by hubfurniture::buildFurniture.
     engine::GameObject& furniture = reserved(canvas, "FurnitureMenu");
-    hub.UI[22] = &furniture;
+    hub.UI[slot(HubSlot::FurnitureMenu)] = &furniture;
     hub.SoulsFur = &label(furniture, "Souls", {-700, 470, 0}, "0", kNumberFont, {230, 80}, palette::Gold);
-    // The farm's slots (3, 8, 9, 10, 14, 15, 19, 20) come with its own canvas: hubfarm::buildFarm.
+    // The farm's slots come with its own canvas: hubfarm::buildFarm.
     // Not addressed by the hub.
-    for (std::size_t slot = 11; slot <= 13; ++slot) hub.UI[slot] = &reserved(canvas, "Unused" + std::to_string(slot));
+    for (std::size_t at = slot(HubSlot::Unused11); at <= slot(HubSlot::Unused13); ++at)
+        hub.UI[at] = &reserved(canvas, "Unused" + std::to_string(at));
     // The daily panel and the hub's notice.
     hubdaily::buildDailyPanel(canvas, hub);
 
-    hub.UI[1] = &themeSelection(canvas, hub);
-    hub.UI[7] = &soundPanel(canvas, hub);
+    hub.UI[slot(HubSlot::ThemeSelection)] = &themeSelection(canvas, hub);
+    hub.UI[slot(HubSlot::SoundPanel)] = &soundPanel(canvas, hub);
     hub.Credits = {&creditsPanel(canvas, hub)};
-    hub.UI[24] = &introOverlay(canvas);
+    hub.UI[slot(HubSlot::IntroOverlay)] = &introOverlay(canvas);
     // Over everything else: it must be read wherever the player is.
     saveNotice(canvas, hub);
 }
@@ -304,11 +305,11 @@ void placeTutorial(tutorialscene::Places& places) {
     places.reap = layout::kReapAt;
     places.firstThemePlay = layout::kThemeBodyAt + firstCard + layout::kCardPlayAt;
     const tutorialscene::Area adCorner{layout::kRewardAdAt + engine::Vec3{60, 20, 0}, {520, 240}};
-    places.panels[0] = {{layout::kMenuColumnX, 10, 0}, {240, 720}};
-    places.panels[2] = adCorner;
-    places.panels[3] = {layout::kReapAt, layout::kReapButton + engine::Vec2{40, 30}};
-    places.panels[4] = adCorner;
-    places.panels[5] = {{-690, 230, 0}, {440, 340}};
+    places.panels[slot(TutBlock::MenuColumn)] = {{layout::kMenuColumnX, 10, 0}, {240, 720}};
+    places.panels[slot(TutBlock::AdCorner1)] = adCorner;
+    places.panels[slot(TutBlock::ReapButton)] = {layout::kReapAt, layout::kReapButton + engine::Vec2{40, 30}};
+    places.panels[slot(TutBlock::AdCorner2)] = adCorner;
+    places.panels[slot(TutBlock::StoreCorner)] = {{-690, 230, 0}, {440, 340}};
 }
 
 } // namespace hubinterface

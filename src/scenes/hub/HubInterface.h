@@ -6,7 +6,7 @@ class HubController;
 
 namespace hubinterface {
 
-/// Builds the hub's interface under canvas and fills every interface reference of hub: the 25 `UI`
+/// Builds the hub's interface under canvas and fills every interface reference of hub: the `UI`
 /// slots (the store's, the furniture's, the farm's and the unused ones as hidden places), the counters,
 /// the theme selection with its strip, the sound panel, the credits, the sign-in and advertisement
 /// buttons and the intro overlay.

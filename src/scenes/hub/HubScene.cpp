@@ -3,6 +3,7 @@
 #include "audio/HubMusic.h"
 #include "audio/SoundSFX.h"
 #include "hub/HubController.h"
+#include "hub/HubSlots.h"
 #include "platform/Animator.h"
 #include "platform/Audio.h"
 #include "platform/Camera.h"
@@ -94,7 +95,7 @@ void buildHubScene(engine::Engine& e) {
     addHubMusic(e, hub);
     // The music-on indicator shows as the music stands when the hub opens.
     const GameController* game = GameController::Instance;
-    hub.UI[23]->setActive(!game || game->music);
+    hub.UI[slot(HubSlot::MusicOnNotes)]->setActive(!game || game->music);
 }
 
 } // namespace scenes

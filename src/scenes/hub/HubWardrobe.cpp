@@ -1,6 +1,7 @@
 #include "scenes/hub/HubWardrobe.h"
 
 #include "hub/HubController.h"
+#include "hub/HubSlots.h"
 #include "hub/Store.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
@@ -74,8 +75,8 @@ struct Page {
     const char* tab;
     const char* title;
     engine::Vec2 cellArt;
-    std::size_t pageSlot; ///< hub `UI`
-    std::size_t markSlot; ///< hub `UI`
+    HubSlot pageSlot;
+    HubSlot markSlot;
 };
 
 constexpr const char* kPetSprites[7] = {runsprites::Toby,     runsprites::Cerberus, runsprites::Samurai,
@@ -83,9 +84,9 @@ constexpr const char* kPetSprites[7] = {runsprites::Toby,     runsprites::Cerber
                                         runsprites::Brick};
 
 constexpr std::array<Page, 3> kPages{{
-    {ItemFamily::Skin, runsprites::Reapers, "Skin", "TabSkin", "Skins", {130, 177}, 6, 16},
-    {ItemFamily::Scythe, runsprites::Scythes, "Scythe", "TabScythe", "Scythes", {112, 168}, 4, 18},
-    {ItemFamily::Pet, kPetSprites, "Pet", "TabPets", "Pets", {150, 150}, 5, 17},
+    {ItemFamily::Skin, runsprites::Reapers, "Skin", "TabSkin", "Skins", {130, 177}, HubSlot::SkinPage, HubSlot::SkinMark},
+    {ItemFamily::Scythe, runsprites::Scythes, "Scythe", "TabScythe", "Scythes", {112, 168}, HubSlot::ScythePage, HubSlot::ScytheMark},
+    {ItemFamily::Pet, kPetSprites, "Pet", "TabPets", "Pets", {150, 150}, HubSlot::PetPage, HubSlot::PetMark},
 }};
 
 /// Item `n`'s cell: its picture, its price beside a coin (or "Free"), and a tick while it is equipped;
@@ -193,25 +194,31 @@ engine::GameObject& buildEquipMenu(engine::GameObject& canvas, HubController& hu
     for (const Page& info : kPages) {
         engine::GameObject& mark = inactive(node(body, std::string(info.title) + "TabMark"));
         image(mark, storesprites::TabMark, kTabMarkSize);
-        hub.UI[info.markSlot] = &mark;
+        hub.UI[slot(info.markSlot)] = &mark;
     }
     for (std::size_t i = 0; i < kPages.size(); ++i) {
         const Page& info = kPages[i];
         engine::GameObject& tab = button(body, std::string(info.title) + "Tab", {kTabX[i], kTabsY, 0}, kTabSize, hub,
                                          info.tab, runsprites::Button);
         label(tab, "Caption", {}, info.title, kLabelFont, kTabSize);
-        hub.UI[info.markSlot]->localPosition = tab.localPosition;
-        hub.UI[info.pageSlot] = &page(body, store, info);
+        hub.UI[slot(info.markSlot)]->localPosition = tab.localPosition;
+        hub.UI[slot(info.pageSlot)] = &page(body, store, info);
     }
     engine::GameObject& confirm = confirmButton(body, store);
     button(body, "Back", kBackAt, {100, 100}, store, "backEM", hubsprites::Back);
 
     // Closing hides the pages and marks, then brings back the main menu.
-    store.UI = {hub.UI[6], hub.UI[4], hub.UI[5], hub.UI[16], hub.UI[18], hub.UI[17], &confirm, hub.UI[0]};
+    store.UI.assign(kStoreSlots, nullptr);
+    constexpr HubSlot kClosed[kStoreHiddenOnClose] = {HubSlot::SkinPage,  HubSlot::ScythePage, HubSlot::PetPage,
+                                                     HubSlot::SkinMark,  HubSlot::ScytheMark, HubSlot::PetMark};
+    for (std::size_t i = 0; i < kStoreHiddenOnClose; ++i)
+        store.UI[slot(StoreSlot::HiddenOnClose) + i] = hub.UI[slot(kClosed[i])];
+    store.UI[slot(StoreSlot::Button)] = &confirm;
+    store.UI[slot(StoreSlot::ShownOnClose)] = hub.UI[slot(HubSlot::MainMenu)];
     hub.EquipMenuanim = &menu.add<engine::Animator>();
     hub.EquipMenuanim->animate = hubanim::panelClose(body);
     store.EquipMenuanim = hub.EquipMenuanim;
-    hub.UI[2] = &menu;
+    hub.UI[slot(HubSlot::EquipMenu)] = &menu;
     return inactive(menu);
 }
 

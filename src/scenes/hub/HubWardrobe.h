@@ -11,7 +11,7 @@ void addStoreButtons(engine::GameObject& menu, HubController& hub);
 
 /// Builds the equip menu under canvas with its `Store`: the character preview of 21 items, the three
 /// pages of seven priced items, the tabs and their marks, the buy/equip and back buttons. Fills the
-/// hub's `UI` slots 2 (the menu), 4, 5, 6 (the pages), 16, 17, 18 (the tab marks) and `EquipMenuanim`.
+/// hub's `UI` slots of the menu, its pages and its tab marks, and `EquipMenuanim`.
 /// Hidden until a store button opens it.
 engine::GameObject& buildEquipMenu(engine::GameObject& canvas, HubController& hub);
 

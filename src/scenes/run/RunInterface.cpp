@@ -6,6 +6,7 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "progress/GameController.h"
+#include "run/RunSlots.h"
 #include "run/RunnerController.h"
 #include "scenes/art/RunSprites.h"
 #include "scenes/run/RunAnimations.h"
@@ -243,7 +244,11 @@ void buildNotices(engine::GameObject& canvas, RunnerController& r) {
     engine::GameObject& done = challengeDone(banner);
     engine::GameObject& unlocked =
         message(banner, "ThemeUnlocked", sprites::Portal, "A new land is open!", "Choose it at the portal in the hub");
-    r.notifications = {&inactive(banner), &idle, &inactive(done), &inactive(unlocked)};
+    r.notifications.assign(kRunNoticeSlots, nullptr);
+    r.notifications[slot(RunNotice::Banner)] = &inactive(banner);
+    r.notifications[slot(RunNotice::Idle)] = &idle;
+    r.notifications[slot(RunNotice::ChallengeDone)] = &inactive(done);
+    r.notifications[slot(RunNotice::ThemeUnlocked)] = &inactive(unlocked);
 }
 
 void buildBuffEffects(engine::GameObject& canvas, RunnerController& r) {
@@ -252,9 +257,9 @@ void buildBuffEffects(engine::GameObject& canvas, RunnerController& r) {
     engine::GameObject& doubled = node(canvas, "DoubleSoulsGlow", layout::kScoreAt);
     readout(doubled, sprites::DoubleSoulsGlow, {palette::Gold.r, palette::Gold.g, palette::Gold.b, 0.35f}, {320, 110});
     label(doubled, "Times", {-150, -60, 0}, "x2", kLabelFont, {100, 60});
-    if (r.BuffEffects.size() < 3) r.BuffEffects.resize(3);
-    r.BuffEffects[0].object = &inactive(flash);
-    r.BuffEffects[2].object = &inactive(doubled);
+    if (r.BuffEffects.size() < kBuffEffectSlots) r.BuffEffects.resize(kBuffEffectSlots);
+    r.BuffEffects[slot(BuffEffect::ClearScreen)].object = &inactive(flash);
+    r.BuffEffects[slot(BuffEffect::DoubleSouls)].object = &inactive(doubled);
 }
 
 } // namespace
@@ -268,7 +273,10 @@ void buildInterface(engine::GameObject& canvas, RunnerController& r) {
     buildNotices(canvas, r);
     engine::GameObject& end = results(canvas, r);
     engine::GameObject& offer = reviveOffer(canvas, r);
-    r.ui = {&prompt, &end, &offer};
+    r.ui.assign(kRunUiSlots, nullptr);
+    r.ui[slot(RunUi::StartPrompt)] = &prompt;
+    r.ui[slot(RunUi::Results)] = &end;
+    r.ui[slot(RunUi::ReviveOffer)] = &offer;
     r.PauseMenu = &pauseMenu(canvas, r);
 }
 

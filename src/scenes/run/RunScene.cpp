@@ -10,6 +10,7 @@
 #include "platform/Collider.h"
 #include "platform/Engine.h"
 #include "platform/Sprite.h"
+#include "run/RunSlots.h"
 #include "run/RunTags.h"
 #include "run/RunnerController.h"
 #include "scenes/art/RunSprites.h"
@@ -102,8 +103,8 @@ void fillTemplates(RunnerController& r) {
     r.Objects.assign(waves.begin(), waves.end());
     r.Skins = runreapers::reaperTemplates();
     r.Pets = runpets::petTemplates();
-    r.BuffEffects.resize(3);
-    r.BuffEffects[1].recipe = runtemplates::shield();
+    r.BuffEffects.resize(kBuffEffectSlots);
+    r.BuffEffects[slot(BuffEffect::Shield)].recipe = runtemplates::shield();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // The drifting objects of a run and the effects they leave, as templates the run instantiates.
 #include "platform/Curve.h"
 #include "platform/Engine.h"
+#include "run/RunSlots.h"
 
 #include <array>
 
@@ -24,9 +25,11 @@ engine::Template randomObjectSpawner();
 /// The invincibility shield that follows the reaper.
 engine::Template shield();
 
-/// What the spawner's slots hold, slot by slot.
+/// What the spawner's slots hold, slot by slot: the obstacle stands in for a rationed jester.
 enum class SpawnKind { Obstacle, Clock, Jester, ArmoredSoul, MoneySoul, SwindlerSoul };
-inline constexpr int kSpawnSlots = 6;
+static_assert(static_cast<int>(SpawnKind::Jester) == static_cast<int>(SpawnSlot::Jester));
+static_assert(static_cast<int>(SpawnKind::Obstacle) == static_cast<int>(SpawnSlot::Fallback));
+using ::kSpawnSlots;
 /// The spawner's draw-to-slot curve, keys in full.
 engine::Curve spawnerCurve();
 

@@ -16,12 +16,15 @@
 #include "scenes/tutorial/TutorialTexts.h"
 #include "tutorial/TutHand.h"
 #include "tutorial/TutTexts.h"
+#include "tutorial/TutorialSlots.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/ZizeL.h"
 #include "tutorial/ZizeR.h"
 
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tutorialscene {
 namespace {
@@ -112,9 +115,10 @@ engine::GameObject& hubGuide(engine::GameObject& content, TutorialController& co
     zize.links = controller.links;
     engine::GameObject& body = node(guide, "Body");
     image(node(body, "Figure"), sprites::GuideRight, layout::kGuideSize);
-    zize.TextsHub = {&speech(body, "Greeting", layout::kHubBubbleAt, texts::HubGreeting, typing),
-                     &speech(body, "Return", layout::kHubBubbleAt, texts::HubReturn, typing),
-                     &speech(body, "Closing", layout::kHubBubbleAt, texts::HubClosing, typing)};
+    zize.TextsHub.assign(3, nullptr);
+    zize.TextsHub[slot(HubText::Greeting)] = &speech(body, "Greeting", layout::kHubBubbleAt, texts::HubGreeting, typing);
+    zize.TextsHub[slot(HubText::Return)] = &speech(body, "Return", layout::kHubBubbleAt, texts::HubReturn, typing);
+    zize.TextsHub[slot(HubText::Closing)] = &speech(body, "Closing", layout::kHubBubbleAt, texts::HubClosing, typing);
     engine::GameObject& prompt = node(body, "ButtonText", layout::kHubBubbleAt + engine::Vec3{400, -70, 0});
     engine::GameObject& chevron = node(prompt, "Chevron");
     image(chevron, sprites::Prompt, {60, 60});
@@ -140,9 +144,10 @@ engine::GameObject& leftGuide(engine::GameObject& content, TutorialController& c
     engine::GameObject& run = speech(said, "RunText", layout::kLeftBubbleAt, texts::RunDrag, typing);
     run.setActive(true);
     controller.ZizeLtext = &run;
-    zize.TextsFarm = {&speech(said, "FarmGrave", layout::kLeftBubbleAt, texts::FarmGrave, typing),
-                      &speech(said, "FarmPlant", layout::kLeftBubbleAt, texts::FarmPlant, typing),
-                      &speech(said, "FarmLeave", layout::kLeftBubbleAt, texts::FarmLeave, typing)};
+    zize.TextsFarm.assign(3, nullptr);
+    zize.TextsFarm[slot(FarmText::Grave)] = &speech(said, "FarmGrave", layout::kLeftBubbleAt, texts::FarmGrave, typing);
+    zize.TextsFarm[slot(FarmText::Plant)] = &speech(said, "FarmPlant", layout::kLeftBubbleAt, texts::FarmPlant, typing);
+    zize.TextsFarm[slot(FarmText::Leave)] = &speech(said, "FarmLeave", layout::kLeftBubbleAt, texts::FarmLeave, typing);
     engine::GameObject& dots = node(said, "Typing", layout::kLeftBubbleAt + engine::Vec3{380, -70, 0});
     image(dots, sprites::Typing, {90, 30});
     zize.Button = &dots;
@@ -167,17 +172,22 @@ void boxes(engine::GameObject& content, TutorialController& controller) {
     // one steers the reaper.
     frame.get<engine::Image>()->decoration = true;
     playing.get<engine::Image>()->decoration = true;
-    controller.TutBoxes = {&frame,
-                           &box(content, "RunSouls", layout::kBoxAt, layout::kBoxSize, texts::RunSouls, kBoxFont),
-                           &box(content, "RunHealth", layout::kBoxAt, layout::kBoxSize, texts::RunHealth, kBoxFont),
-                           &playing,
-                           &box(content, "LastBox", layout::kBoxAt, layout::kBoxSize, texts::HubLastBox, kBoxFont)};
+    std::vector<engine::GameObject*>& shown = controller.TutBoxes;
+    shown.assign(5, nullptr);
+    shown[slot(TutBox::RunFrame)] = &frame;
+    shown[slot(TutBox::RunSouls)] =
+        &box(content, "RunSouls", layout::kBoxAt, layout::kBoxSize, texts::RunSouls, kBoxFont);
+    shown[slot(TutBox::RunHealth)] =
+        &box(content, "RunHealth", layout::kBoxAt, layout::kBoxSize, texts::RunHealth, kBoxFont);
+    shown[slot(TutBox::RunPlaying)] = &playing;
+    shown[slot(TutBox::LastBox)] =
+        &box(content, "LastBox", layout::kBoxAt, layout::kBoxSize, texts::HubLastBox, kBoxFont);
     controller.Button = &hidden(
         button(content, "Continue", layout::kContinueAt, layout::kContinueSize, controller, "NextBox", texts::Next));
 }
 
-engine::GameObject& hand(engine::GameObject& content, std::size_t slot, engine::Vec3 fingertip) {
-    engine::GameObject& h = hidden(node(content, "Hand" + std::to_string(slot), fingertip));
+engine::GameObject& hand(engine::GameObject& content, HandSlot which, engine::Vec3 fingertip) {
+    engine::GameObject& h = hidden(node(content, "Hand" + std::to_string(slot(which)), fingertip));
     // The hand points at what to tap and must not be in its way.
     engine::Image& ring = image(node(h, "Ring"), sprites::TapRing, {60, 60});
     ring.decoration = true;
@@ -194,16 +204,24 @@ void hands(engine::GameObject& content, TutorialController& controller, const Pl
     // Each fingertip a little below and right of the middle of what it means, so that the hand hides
     // none of its words.
     const engine::Vec3 below{30, -40, 0};
-    const engine::Vec3 fingertips[8] = {at.reap + below,     at.firstThemePlay + below, at.drag,
-                                        at.returnToHub + below, at.farmDoor + below,   at.grave1 + below,
-                                        at.swindlerSeed + below, at.farmBack + below};
-    for (std::size_t slot = 0; slot < 8; ++slot) controller.Hand.push_back(&hand(content, slot, fingertips[slot]));
+    const std::pair<HandSlot, engine::Vec3> fingertips[kHands] = {
+        {HandSlot::Reap, at.reap + below},
+        {HandSlot::FirstTheme, at.firstThemePlay + below},
+        {HandSlot::Drag, at.drag},
+        {HandSlot::ReturnToHub, at.returnToHub + below},
+        {HandSlot::FarmDoor, at.farmDoor + below},
+        {HandSlot::Grave1, at.grave1 + below},
+        {HandSlot::SwindlerSeed, at.swindlerSeed + below},
+        {HandSlot::FarmBack, at.farmBack + below},
+    };
+    controller.Hand.assign(kHands, nullptr);
+    for (const auto& [which, fingertip] : fingertips) controller.Hand[slot(which)] = &hand(content, which, fingertip);
 }
 
 void panels(engine::GameObject& content, TutorialController& controller, const Places& at) {
-    for (std::size_t slot = 0; slot < at.panels.size(); ++slot) {
-        const Area& area = at.panels[slot];
-        engine::GameObject& p = hidden(node(content, "Block" + std::to_string(slot), area.centre));
+    for (std::size_t panel = 0; panel < at.panels.size(); ++panel) {
+        const Area& area = at.panels[panel];
+        engine::GameObject& p = hidden(node(content, "Block" + std::to_string(panel), area.centre));
         // A plain image takes the taps it covers: nothing under it acts, and it answers no tap itself.
         image(p, sprites::Veil, area.size, kVeil);
         controller.HomeUIBlock.push_back(&p);
@@ -222,7 +240,9 @@ void build(engine::GameObject& root, const Places& at) {
     // In drawing order: the panels under the boxes and guides, the hands over everything.
     panels(content, controller, at);
     boxes(content, controller);
-    controller.ZizeTuts = {&hubGuide(content, controller), &leftGuide(content, controller)};
+    controller.ZizeTuts.assign(2, nullptr);
+    controller.ZizeTuts[slot(TutGuide::Hub)] = &hubGuide(content, controller);
+    controller.ZizeTuts[slot(TutGuide::Left)] = &leftGuide(content, controller);
     hands(content, controller, at);
 }
 

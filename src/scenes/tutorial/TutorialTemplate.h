@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Engine.h"
 #include "platform/Vec.h"
+#include "tutorial/TutorialSlots.h"
 
 #include <array>
 
@@ -19,10 +20,8 @@ struct Area {
 struct Places {
     engine::Vec3 reap, firstThemePlay, farmDoor, grave1, swindlerSeed, farmBack;
     engine::Vec3 drag, returnToHub;
-    /// 0 the right-hand column, 1 the farm door, 2 and 4 the corner of the advertisement button (the
-    /// controller swaps them in turn), 3 the start-reaping button, 5 the store and furniture at the top
-    /// left; on the farm 6 its way back, 7 graves 2 and 3.
-    std::array<Area, 8> panels{};
+    /// What each blocking panel covers, by `TutBlock`.
+    std::array<Area, kBlocks> panels{};
 };
 
 /// The tutorial object: its controller, the two guides with their typed texts, the five boxes, the eight
