@@ -47,7 +47,9 @@ constexpr Option<Options> kOptions[] = {
          return std::nullopt;
      }},
     {"--day", "D", "local day of the month (1 to 31)",
-     [](const std::string& v, Options& o) { return number(v, o.day, 1, 31, "--day", "a day of the month from 1 to 31"); }},
+     [](const std::string& v, Options& o) {
+         return number(v, o.day, 1, 31, "--day", "a day of the month from 1 to 31");
+     }},
     {"--start-scene", "N",
      "0 start-up (default), 1 hub, 2 run (first what the start-up scene makes: the\n"
      "progress state and the SDKs' set-up; the run starts as a play button leaves it)",
@@ -91,7 +93,9 @@ constexpr Option<Options> kOptions[] = {
          return std::nullopt;
      }},
     {"--pet", "N", "equip pet N (1 to 7) for its runs",
-     [](const std::string& v, Options& o) { return number(v, o.bot.pet, 1, 7, "--pet", "a pet from 1 to 7"); }},
+     [](const std::string& v, Options& o) {
+         return number(v, o.bot.pet, 1, 7, "--pet", "a pet from 1 to 7");
+     }},
     {"--buffs", "N", "start holding N of each buff (the runs spend them)",
      [](const std::string& v, Options& o) {
          return number(v, o.bot.buffs, 0, kMost, "--buffs", "a count of 0 or more");
