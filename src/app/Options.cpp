@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 namespace app {
 namespace {
@@ -20,78 +21,94 @@ bool parseNumber(const std::string& text, T& value) {
     return ec == std::errc() && ptr == end;
 }
 
+using Error = std::optional<std::string>;
+
+/// A whole number within [low, high] into field, or why not.
+template <class T>
+Error number(const std::string& v, T& field, T low, T high, const char* name, const char* wanted) {
+    if (parseNumber(v, field) && field >= low && field <= high) return std::nullopt;
+    return std::string(name) + " needs " + wanted + ", got '" + v + "'";
+}
+
+constexpr int kMost = std::numeric_limits<int>::max();
+
+// The shared options, in the order of their help (the README lists them as it prints them).
+constexpr Option<Options> kOptions[] = {
+    {"--data-dir", "DIR", "persistent data directory (default: a new temporary one, removed at exit)",
+     [](const std::string& v, Options& o) -> Error {
+         o.dataDir = v;
+         return std::nullopt;
+     }},
+    {"--seed", "N", "seed of the random generator",
+     [](const std::string& v, Options& o) -> Error {
+         unsigned long long seed = 0;
+         if (!parseNumber(v, seed)) return "--seed needs a whole number, got '" + v + "'";
+         o.seed = seed;
+         return std::nullopt;
+     }},
+    {"--day", "D", "local day of the month (1 to 31)",
+     [](const std::string& v, Options& o) {
+         return number(v, o.day, 1, 31, "--day", "a day of the month from 1 to 31");
+     }},
+    {"--start-scene", "N",
+     "0 start-up (default), 1 hub, 2 run (first what the start-up scene makes: the\n"
+     "progress state and the SDKs' set-up; the run starts as a play button leaves it)",
+     [](const std::string& v, Options& o) {
+         return number(v, o.startScene, int(scenes::kStartup), int(scenes::kRun), "--start-scene", "0, 1 or 2");
+     }},
+    {"--script", "FILE", "play a script ('-' for standard input)",
+     [](const std::string& v, Options& o) -> Error {
+         o.scriptPath = v;
+         return std::nullopt;
+     }},
+    {"--max-seconds", "S", "stop after S seconds of game time",
+     [](const std::string& v, Options& o) -> Error {
+         if (!parseNumber(v, o.maxSeconds) || o.maxSeconds < 0)
+             return "--max-seconds needs a number of seconds, got '" + v + "'";
+         return std::nullopt;
+     }},
+    {"--tutorial-done", "", "mark the tutorial completed once the progress is loaded",
+     [](const std::string&, Options& o) -> Error {
+         o.tutorialDone = true;
+         return std::nullopt;
+     }},
+    {"--bot", "", "the autopilot plays runs (instead of a script), starting in the run scene",
+     [](const std::string&, Options& o) -> Error {
+         o.bot.enabled = true;
+         return std::nullopt;
+     }},
+    {"--runs", "N", "runs for the autopilot to play, one after another through try-again (default 1)",
+     [](const std::string& v, Options& o) {
+         return number(v, o.bot.runs, 1, kMost, "--runs", "a number of runs of 1 or more");
+     }},
+    {"--revive", "yes|no", "whether it watches the advertisement of the revive offer (default yes)",
+     [](const std::string& v, Options& o) -> Error {
+         if (v != "yes" && v != "no") return "--revive needs yes or no, got '" + v + "'";
+         o.bot.revive = v == "yes";
+         return std::nullopt;
+     }},
+    {"--json", "", "one JSON object per run, then one of totals",
+     [](const std::string&, Options& o) -> Error {
+         o.bot.json = true;
+         return std::nullopt;
+     }},
+    {"--pet", "N", "equip pet N (1 to 7) for its runs",
+     [](const std::string& v, Options& o) {
+         return number(v, o.bot.pet, 1, 7, "--pet", "a pet from 1 to 7");
+     }},
+    {"--buffs", "N", "start holding N of each buff (the runs spend them)",
+     [](const std::string& v, Options& o) {
+         return number(v, o.bot.buffs, 0, kMost, "--buffs", "a count of 0 or more");
+     }},
+};
+
 } // namespace
 
-const char* optionsHelp() {
-    return "  --data-dir DIR     persistent data directory (default: a new temporary one)\n"
-           "  --seed N           seed of the random generator\n"
-           "  --day D            local day of the month (1 to 31)\n"
-           "  --start-scene N    0 start-up (default), 1 hub, 2 run\n"
-           "  --script FILE      play a script ('-' for standard input)\n"
-           "  --max-seconds S    stop after S seconds of game time\n"
-           "  --tutorial-done    mark the tutorial completed once the progress is loaded\n"
-           "  --bot              the autopilot plays runs, starting in the run scene\n"
-           "  --runs N           runs for the autopilot to play (default 1)\n"
-           "  --revive yes|no    whether it takes the revive offer (default yes)\n"
-           "  --json             one JSON object per run, then the totals\n"
-           "  --pet N            equip pet N (1 to 7) for the autopilot's runs\n"
-           "  --buffs N          start the autopilot holding N of each buff (its runs spend them)\n";
-}
+std::string optionsHelp() { return helpOf<Options>(kOptions); }
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& options,
                                         std::vector<std::string>& rest) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--tutorial-done") {
-            options.tutorialDone = true;
-            continue;
-        }
-        if (a == "--bot" || a == "--json") {
-            (a == "--bot" ? options.bot.enabled : options.bot.json) = true;
-            continue;
-        }
-        const bool takesValue = a == "--data-dir" || a == "--seed" || a == "--day" || a == "--start-scene" ||
-                                a == "--script" || a == "--max-seconds" || a == "--runs" || a == "--revive" ||
-                                a == "--pet" || a == "--buffs";
-        if (!takesValue) {
-            rest.push_back(a);
-            continue;
-        }
-        if (i + 1 >= args.size()) return a + " needs a value";
-        const std::string& v = args[++i];
-        if (a == "--data-dir") {
-            options.dataDir = v;
-        } else if (a == "--seed") {
-            unsigned long long seed = 0;
-            if (!parseNumber(v, seed)) return "--seed needs a whole number, got '" + v + "'";
-            options.seed = seed;
-        } else if (a == "--day") {
-            if (!parseNumber(v, options.day) || options.day < 1 || options.day > 31)
-                return "--day needs a day of the month from 1 to 31, got '" + v + "'";
-        } else if (a == "--start-scene") {
-            if (!parseNumber(v, options.startScene) || options.startScene < scenes::kStartup ||
-                options.startScene > scenes::kRun)
-                return "--start-scene needs 0, 1 or 2, got '" + v + "'";
-        } else if (a == "--script") {
-            options.scriptPath = v;
-        } else if (a == "--max-seconds") {
-            if (!parseNumber(v, options.maxSeconds) || options.maxSeconds < 0)
-                return "--max-seconds needs a number of seconds, got '" + v + "'";
-        } else if (a == "--runs") {
-            if (!parseNumber(v, options.bot.runs) || options.bot.runs < 1)
-                return "--runs needs a number of runs of 1 or more, got '" + v + "'";
-        } else if (a == "--revive") {
-            if (v != "yes" && v != "no") return "--revive needs yes or no, got '" + v + "'";
-            options.bot.revive = v == "yes";
-        } else if (a == "--pet") {
-            if (!parseNumber(v, options.bot.pet) || options.bot.pet < 1 || options.bot.pet > 7)
-                return "--pet needs a pet from 1 to 7, got '" + v + "'";
-        } else if (a == "--buffs") {
-            if (!parseNumber(v, options.bot.buffs) || options.bot.buffs < 0)
-                return "--buffs needs a count of 0 or more, got '" + v + "'";
-        }
-    }
-    return std::nullopt;
+    return parseWith<Options>(kOptions, args, options, rest);
 }
 
 std::optional<SetUpError> applyOptions(Options& options) {

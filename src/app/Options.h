@@ -1,6 +1,10 @@
 #pragma once
+#include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -28,13 +32,62 @@ struct Options {
     BotOptions bot;
 };
 
+/// One option of a command line: its name, what it does and how it takes its value into T. A program's
+/// options are one table of these, from which both its help and its parsing come.
+template <class T>
+struct Option {
+    std::string_view name;  ///< "--seed"
+    std::string_view value; ///< how the help names its value ("N"); empty for a switch that takes none
+    std::string_view help;  ///< lines after the first stand under the first in the help
+    /// Takes the value (empty for a switch) into the options; why not, for a malformed one.
+    std::optional<std::string> (*take)(const std::string& value, T& into);
+};
+
+/// The help of a table of options, one option a line (or more), names and values in a column.
+template <class T>
+std::string helpOf(std::span<const Option<T>> table) {
+    constexpr std::size_t kIndent = 2, kColumn = 19;
+    std::string help;
+    for (const Option<T>& option : table) {
+        std::string head(option.name);
+        if (!option.value.empty()) head.append(" ").append(option.value);
+        help.append(kIndent, ' ').append(head).append(kColumn - std::min(head.size(), kColumn - 1), ' ');
+        for (const char c : option.help) {
+            help.push_back(c);
+            if (c == '\n') help.append(kIndent + kColumn, ' ');
+        }
+        help.push_back('\n');
+    }
+    return help;
+}
+
+/// Takes the options of the table out of args into `into`; the arguments it does not know, in order,
+/// go to `rest`. Returns an error message for a malformed option.
+template <class T>
+std::optional<std::string> parseWith(std::span<const Option<T>> table, const std::vector<std::string>& args,
+                                     T& into, std::vector<std::string>& rest) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const Option<T>* option = nullptr;
+        for (const Option<T>& o : table)
+            if (o.name == args[i]) option = &o;
+        if (!option) {
+            rest.push_back(args[i]);
+            continue;
+        }
+        if (!option->value.empty() && i + 1 >= args.size()) return args[i] + " needs a value";
+        const std::string value = option->value.empty() ? std::string() : args[++i];
+        if (auto error = option->take(value, into)) return error;
+    }
+    return std::nullopt;
+}
+
 /// Parses the shared options; arguments it does not know are returned in `rest` for the app.
 /// Returns an error message for a malformed option.
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& options,
                                         std::vector<std::string>& rest);
 
-/// The options' help text.
-const char* optionsHelp();
+/// The shared options' help text.
+std::string optionsHelp();
 
 /// Why the process could not be prepared for the options.
 struct SetUpError {

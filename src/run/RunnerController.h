@@ -10,6 +10,60 @@
 
 #include <vector>
 
+// The run's class-wide state, initialised once, kept across scene loads and reset by every run start,
+// and its tuning values and flags: (C++ type, field name, first value). These tables are the one place
+// these fields are written; the fields themselves, the names scripts set and read them by
+// ("RunnerController.health") and the reset a test starts from are all generated from them.
+// clang-format off
+#define DUSKVALE_RUNNER_CLASS_FIELDS(X)                                                              \
+    X(float, health, 0)                                                                              \
+    X(float, speedUpLength, 5)                                                                       \
+    X(float, speedUpAgain, 0)                                                                        \
+    X(int, Score, 0)                                                                                 \
+    X(float, distance, 0)                                                                            \
+    X(bool, start, false)                                                                            \
+    X(bool, canStart, false)                                                                         \
+    X(bool, PlayerDead, false)                                                                       \
+    X(bool, SpeedUp, false)                                                                          \
+    X(float, PetCharge, 0)                                                                           \
+    X(float, PetChargeMax, 0)                                                                        \
+    X(float, healthGain, 0)                                                                          \
+    X(bool, PetActivated, false)                                                                     \
+    X(bool, Invincible, false)                                                                       \
+    X(int, PointsCalc, 0)                                                                            \
+    X(bool, newPreset, false)                                                                        \
+    X(int, jesterCount, 0)                                                                           \
+    X(bool, justDied, false)                                                                         \
+    X(bool, justHitClock, false)                                                                     \
+    X(bool, specialSoul, false)                                                                      \
+    X(bool, tutDeac, false)                                                                          \
+    X(bool, paused, false)
+
+#define DUSKVALE_RUNNER_TUNING_FIELDS(X)                                                             \
+    X(float, healthLoss, 0.0455f)                                                                    \
+    X(float, distanceIncreaseFactor, 0)                                                              \
+    X(float, speedIncreaseFactor, 0)                                                                 \
+    X(float, record, 0)                                                                              \
+    X(float, spawnRate, 0.85f)                                                                       \
+    X(int, randomPreset, 0)                                                                          \
+    X(bool, IncreaseSpeed, false)                                                                    \
+    X(bool, IncreaseDistance, false)                                                                 \
+    X(bool, IncreaseSpawnRate, false)                                                                \
+    X(bool, IncreaseHealth, false)                                                                   \
+    X(bool, justGotNoHealth, false)                                                                  \
+    X(bool, justFull, false)                                                                         \
+    X(bool, CanClearScreen, false)                                                                   \
+    X(bool, CanInvincible, false)                                                                    \
+    X(bool, CanDouble, false)                                                                        \
+    X(float, abilityLengthI, 8)                                                                      \
+    X(float, abilityLengthD, 12)                                                                     \
+    X(float, initialSpeedCap, 0)                                                                     \
+    X(float, initialSpawnCap, 0)                                                                     \
+    X(bool, canWatchAd, true)                                                                        \
+    X(bool, canDie, true)                                                                            \
+    X(float, TimeNextIncrease, 35)
+// clang-format on
+
 class BackgroundElements;
 class GameController;
 
@@ -25,28 +79,9 @@ public:
     RunnerController();
 
     // Class-wide run state: initialised once, kept across scene loads, reset by every run start.
-    static inline float health = 0;
-    static inline float speedUpLength = 5;
-    static inline float speedUpAgain = 0;
-    static inline int Score = 0;
-    static inline float distance = 0;
-    static inline bool start = false;
-    static inline bool canStart = false;
-    static inline bool PlayerDead = false;
-    static inline bool SpeedUp = false;
-    static inline float PetCharge = 0;
-    static inline float PetChargeMax = 0;
-    static inline float healthGain = 0;
-    static inline bool PetActivated = false;
-    static inline bool Invincible = false;
-    static inline int PointsCalc = 0;
-    static inline bool newPreset = false;
-    static inline int jesterCount = 0;
-    static inline bool justDied = false;
-    static inline bool justHitClock = false;
-    static inline bool specialSoul = false;
-    static inline bool tutDeac = false;
-    static inline bool paused = false;
+#define DUSKVALE_CLASS_FIELD(type, name, first) static inline type name = first;
+    DUSKVALE_RUNNER_CLASS_FIELDS(DUSKVALE_CLASS_FIELD)
+#undef DUSKVALE_CLASS_FIELD
 
     // Scene-editor references.
     std::vector<engine::Template> Objects;
@@ -89,28 +124,9 @@ public:
     engine::Template tutCtrl;
 
     // Tuning values and flags.
-    float healthLoss = 0.0455f;
-    float distanceIncreaseFactor = 0;
-    float speedIncreaseFactor = 0;
-    float record = 0;
-    float spawnRate = 0.85f;
-    int randomPreset = 0;
-    bool IncreaseSpeed = false;
-    bool IncreaseDistance = false;
-    bool IncreaseSpawnRate = false;
-    bool IncreaseHealth = false;
-    bool justGotNoHealth = false;
-    bool justFull = false;
-    bool CanClearScreen = false;
-    bool CanInvincible = false;
-    bool CanDouble = false;
-    float abilityLengthI = 8;
-    float abilityLengthD = 12;
-    float initialSpeedCap = 0;
-    float initialSpawnCap = 0;
-    bool canWatchAd = true;
-    bool canDie = true;
-    float TimeNextIncrease = 35;
+#define DUSKVALE_TUNING_FIELD(type, name, first) type name = first;
+    DUSKVALE_RUNNER_TUNING_FIELDS(DUSKVALE_TUNING_FIELD)
+#undef DUSKVALE_TUNING_FIELD
 
     /// The run scene is loaded: time runs at normal speed, whatever the last scene left.
     void awake() override;
@@ -165,6 +181,9 @@ public:
 
     /// Registers the class-wide and instance fields with the script runner.
     static void registerFields();
+    /// Puts the class-wide run state back as a freshly started program holds it, for tests that play
+    /// many runs in one process.
+    static void resetClassFields();
 
 private:
     /// The progress state; a detached stand-in when the run scene was loaded without one.

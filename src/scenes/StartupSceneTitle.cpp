@@ -7,7 +7,7 @@
 #include "platform/Text.h"
 #include "scenes/art/RunSprites.h"
 #include "scenes/run/RunLayout.h"
-#include "scenes/run/RunPalette.h"
+#include "scenes/widgets/Widgets.h"
 
 #include <cmath>
 #include <memory>
@@ -17,7 +17,6 @@ namespace scenes {
 namespace {
 
 namespace layout = runlayout;
-namespace palette = runpalette;
 namespace sprites = runsprites;
 
 /// The card's reaper: the run's, drawn large, hovering left of the centre.
@@ -40,16 +39,9 @@ constexpr engine::Color kTaglineColour{0.82f, 0.78f, 0.95f, 1};
 
 constexpr engine::Vec3 scaled(engine::Vec3 v, float s) { return {v.x * s, v.y * s, v.z * s}; }
 
-engine::Sprite& sprite(engine::Engine& e, const std::string& name, engine::GameObject* parent, const char* id,
-                       engine::Vec3 at, engine::Vec2 size, int order) {
-    engine::GameObject& o = e.create(name, parent);
-    o.localPosition = at;
-    engine::Sprite& s = o.add<engine::Sprite>();
-    s.sprite = id;
-    s.color = palette::AsDrawn;
-    s.size = size;
-    s.order = order;
-    return s;
+void sprite(engine::Engine& e, const std::string& name, engine::GameObject* parent, const char* id, engine::Vec3 at,
+            engine::Vec2 size, int order) {
+    widgets::look(widgets::placed(e, name, at, parent), id, size, order);
 }
 
 /// Theme 1's sky, hills and graveyard, one tile of each, as a run opens on them.
@@ -63,8 +55,7 @@ void scenery(engine::Engine& e) {
 
 /// The reaper with his first scythe, and a few souls drifting in towards the blade.
 void reaper(engine::Engine& e) {
-    engine::GameObject& root = e.create("Reaper");
-    root.localPosition = kReaperAt;
+    engine::GameObject& root = widgets::placed(e, "Reaper", kReaperAt);
     const engine::Vec2 body{layout::kReaperSize.x * kReaperScale, layout::kReaperSize.y * kReaperScale};
     const engine::Vec2 blade{layout::kScytheBlade.x * kReaperScale, layout::kScytheBlade.y * kReaperScale};
     sprite(e, "Cloak", &root, sprites::Reapers[0], {}, body, 10);
@@ -92,17 +83,10 @@ void reaper(engine::Engine& e) {
     };
 }
 
-engine::Text& text(engine::GameObject& canvas, const std::string& name, engine::Vec3 at, const std::string& words,
-                   float fontSize, engine::Color colour) {
-    engine::GameObject& o = canvas.engine().create(name, &canvas);
-    o.localPosition = at;
-    engine::Text& t = o.add<engine::Text>();
-    t.text = words;
-    t.rich = true;
-    t.fontSize = fontSize;
-    t.color = colour;
-    t.size = {1100, fontSize * 1.3f};
-    return t;
+/// A line of the card in rich text, in a box as tall as its letters need.
+void text(engine::GameObject& canvas, const std::string& name, engine::Vec3 at, const std::string& words,
+          float fontSize, engine::Color colour) {
+    widgets::label(canvas, name, at, words, fontSize, {1100, fontSize * 1.3f}, colour).rich = true;
 }
 
 /// The name, with its shadow under it, and the line that says what the game is.

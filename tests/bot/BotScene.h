@@ -76,6 +76,7 @@ protected:
         ads.initialise();
         ads.loadRewarded();
         ZizeL::CanContinue = true;
+        RunnerController::resetClassFields();
         DullahanHead::slowTime = false;
         game = &e.create("Progress").add<GameController>();
         game->CompletedTutorial = game->sfx = game->inGame = true;

@@ -123,6 +123,7 @@ protected:
 
     RunFixture() {
         engine::Sdk::install(ads, services, social);
+        RunnerController::resetClassFields();
         ZizeL::CanContinue = true;
         ZizeR::handHubReturn = true;
         DullahanHead::slowTime = false;

@@ -276,8 +276,7 @@ TEST_P(PetsBare, APetWithoutSceneReferencesRunsItsAbilityWithoutCrashing) {
     Cerberus::Fetch = true;
     for (int i = 0; i < 60 * 15; ++i) e.frame(kFrame);
     EXPECT_EQ(pet.parent(), nullptr);
-    RunnerController::PetActivated = false;
-    RunnerController::PetCharge = 0;
+    RunnerController::resetClassFields();
     Cerberus::Fetch = false;
     Cerberus::CanMove = true;
 }

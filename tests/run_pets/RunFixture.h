@@ -26,13 +26,7 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 class RunFixture : public EngineTest {
 protected:
     RunFixture() {
-        RunnerController::start = false;
-        RunnerController::PlayerDead = false;
-        RunnerController::PetActivated = false;
-        RunnerController::PetCharge = 0;
-        RunnerController::PetChargeMax = 0;
-        RunnerController::SpeedUp = false;
-        RunnerController::speedUpAgain = 0;
+        RunnerController::resetClassFields();
         Cerberus::Fetch = false;
         Cerberus::CanMove = true;
         DullahanHead::slowTime = false;

@@ -33,6 +33,7 @@ constexpr int kRunScene = scenes::kRun;
 class RunScene : public EngineTest {
 protected:
     RunScene() {
+        RunnerController::resetClassFields();
         game = &e.create("Progress").add<GameController>();
         game->gameObject().dontDestroyOnLoad();
         game->CompletedTutorial = true;

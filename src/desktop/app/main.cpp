@@ -24,36 +24,38 @@ struct WindowOptions {
     int benchFrames = 0;
 };
 
-constexpr const char* kWindowHelp =
-    "  --headless         no window on screen (offscreen video, software renderer)\n"
-    "  --bench-frames N   run N frames offscreen, 60 a second, and print their timings; with --script,\n"
-    "                     time the script's frames in the sections its 'bench-mark NAME' lines start,\n"
-    "                     then N frames more in the last one\n";
+/// Their names, help and parsing.
+constexpr app::Option<WindowOptions> kWindowOptions[] = {
+    {"--headless", "", "no window on screen (offscreen video, software renderer)",
+     [](const std::string&, WindowOptions& o) -> std::optional<std::string> {
+         o.headless = true;
+         return std::nullopt;
+     }},
+    {"--bench-frames", "N",
+     "run N frames offscreen, 60 a second, and print their timings; with --script,\n"
+     "time the script's frames in the sections its 'bench-mark NAME' lines start,\n"
+     "then N frames more in the last one",
+     [](const std::string& count, WindowOptions& o) -> std::optional<std::string> {
+         const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), o.benchFrames);
+         if (error != std::errc() || end != count.data() + count.size())
+             return "--bench-frames needs a number, not '" + count + "'";
+         if (o.benchFrames <= 0) return "--bench-frames needs a positive number";
+         o.headless = true;
+         return std::nullopt;
+     }},
+};
 
 /// Takes the window's own options out of args; an error message for a malformed one.
 std::optional<std::string> takeWindowOptions(std::vector<std::string>& args, WindowOptions& options) {
     std::vector<std::string> kept;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--headless") {
-            options.headless = true;
-        } else if (args[i] == "--bench-frames") {
-            if (i + 1 >= args.size()) return "--bench-frames needs a number";
-            const std::string& count = args[++i];
-            const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), options.benchFrames);
-            if (error != std::errc() || end != count.data() + count.size())
-                return "--bench-frames needs a number, not '" + count + "'";
-            if (options.benchFrames <= 0) return "--bench-frames needs a positive number";
-            options.headless = true;
-        } else {
-            kept.push_back(args[i]);
-        }
-    }
+    if (auto error = app::parseWith<WindowOptions>(kWindowOptions, args, options, kept)) return error;
     args = std::move(kept);
     return std::nullopt;
 }
 
 int usage(const std::string& message) {
-    std::cerr << "duskvale: " << message << "\nOptions:\n" << app::optionsHelp() << kWindowHelp;
+    std::cerr << "duskvale: " << message << "\nOptions:\n"
+              << app::optionsHelp() << app::helpOf<WindowOptions>(kWindowOptions);
     return 2;
 }
 

@@ -15,7 +15,7 @@
 #include "scenes/hub/HubAnimations.h"
 #include "scenes/hub/HubLayout.h"
 #include "scenes/hub/HubPalette.h"
-#include "scenes/hub/HubWidgets.h"
+#include "scenes/widgets/Widgets.h"
 
 #include <algorithm>
 #include <array>
@@ -30,9 +30,12 @@ namespace {
 using engine::resumed;
 using engine::smooth;
 
-using hubwidgets::image;
-using hubwidgets::label;
-using hubwidgets::node;
+using widgets::button;
+using widgets::image;
+using widgets::inactive;
+using widgets::label;
+using widgets::node;
+using widgets::words;
 
 namespace palette = hubpalette;
 
@@ -60,16 +63,6 @@ constexpr std::array<const char*, daily::kKindCount> kKindIcons{{
     runsprites::ClearScreenIcon, runsprites::InvincibleIcon, // buffs
     runsprites::MoneySoul,                                  // plantings
 }};
-
-engine::Text& words(engine::GameObject& o, std::string text, float fontSize, engine::Vec2 box,
-                    engine::Color color = palette::Text) {
-    engine::Text& t = o.add<engine::Text>();
-    t.text = std::move(text);
-    t.fontSize = fontSize;
-    t.color = color;
-    t.size = box;
-    return t;
-}
 
 /// The panel rises into place when it opens; "Out" lets it sink away. Shown again, it arrives afresh.
 /// It keeps its size: a panel this large drawn at a new size each frame costs the software renderer
@@ -109,19 +102,12 @@ engine::GameObject& kindLine(engine::GameObject& body, int kind) {
     slot.add<DailChalText>();
     image(node(slot, "Icon", {0, 120, 0}), kKindIcons[std::size_t(kind)], {130, 130});
     label(slot, "Reward", {0, -80, 0}, daily::RewardText(kind), kRewardFont, {1440, 60}, palette::Gold);
-    slot.setActive(false);
-    return slot;
+    return inactive(slot);
 }
 
 engine::GameObject& closeButton(engine::GameObject& body, HubController& hub) {
-    engine::GameObject& b = node(body, "Close", {0, -250, 0});
-    image(b, runsprites::Button, hublayout::kWideButton);
-    engine::Button& press = b.add<engine::Button>();
-    press.target = &hub;
-    press.operation = "CloseDailyChallenge";
-    press.size = hublayout::kWideButton;
-    label(b, "Caption", {}, "Onward", 40, hublayout::kWideButton);
-    return b;
+    return button(body, "Close", {0, -250, 0}, hublayout::kWideButton, hub, "CloseDailyChallenge", runsprites::Button,
+                  "Onward");
 }
 
 engine::GameObject& panel(engine::GameObject& canvas, HubController& hub) {
@@ -139,8 +125,7 @@ engine::GameObject& panel(engine::GameObject& canvas, HubController& hub) {
 
     hub.dailyMenu = &root.add<engine::Animator>();
     hub.dailyMenu->animate = riseAndSink(body);
-    root.setActive(false);
-    return root;
+    return inactive(root);
 }
 
 /// The hub's banner for a challenge completed here (the farm's planting), shown by `ShowNoti`.
@@ -150,8 +135,7 @@ engine::GameObject& notice(engine::GameObject& canvas) {
     image(node(n, "Icon", {-390, 0, 0}), runsprites::SoulCoin, {110, 110});
     label(n, "Headline", {60, 30, 0}, "Daily challenge complete!", 44, {780, 60});
     label(n, "Line", {60, -35, 0}, "Your reward comes to your purse", 32, {780, 50}, palette::Gold);
-    n.setActive(false);
-    return n;
+    return inactive(n);
 }
 
 } // namespace

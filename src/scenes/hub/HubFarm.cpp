@@ -21,7 +21,7 @@
 #include "scenes/art/RunSprites.h"
 #include "scenes/hub/HubLayout.h"
 #include "scenes/hub/HubPalette.h"
-#include "scenes/hub/HubWidgets.h"
+#include "scenes/widgets/Widgets.h"
 
 #include <algorithm>
 #include <array>
@@ -32,13 +32,13 @@
 namespace hubfarm {
 namespace {
 
-using hubwidgets::button;
-using hubwidgets::image;
-using hubwidgets::inactive;
-using hubwidgets::label;
-using hubwidgets::look;
-using hubwidgets::node;
-using hubwidgets::placed;
+using widgets::button;
+using widgets::image;
+using widgets::inactive;
+using widgets::label;
+using widgets::look;
+using widgets::node;
+using widgets::placed;
 
 namespace layout = hublayout;
 namespace palette = hubpalette;
@@ -123,12 +123,8 @@ std::string numbered(const char* name, std::size_t grave) { return name + std::t
 /// A button with no look of its own, over a picture the world draws.
 engine::GameObject& clearButton(engine::GameObject& parent, const std::string& name, engine::Vec3 at, engine::Vec2 size,
                                 engine::Component& target, const char* operation) {
-    engine::GameObject& b = node(parent, name, at);
-    image(b, art::ids::kPanel.data(), size, {1, 1, 1, 0});
-    engine::Button& press = b.add<engine::Button>();
-    press.target = &target;
-    press.operation = operation;
-    press.size = size;
+    engine::GameObject& b = button(parent, name, at, size, target, operation, std::string(art::ids::kPanel));
+    b.get<engine::Image>()->color = widgets::Unseen;
     return b;
 }
 

@@ -13,7 +13,7 @@
 #include "scenes/art/RunSprites.h"
 #include "scenes/hub/HubLayout.h"
 #include "scenes/hub/HubPalette.h"
-#include "scenes/hub/HubWidgets.h"
+#include "scenes/widgets/Widgets.h"
 
 #include <array>
 #include <cmath>
@@ -23,10 +23,13 @@
 namespace hubfurniture {
 namespace {
 
-using hubwidgets::node;
-using hubwidgets::image;
-using hubwidgets::label;
-using hubwidgets::button;
+using widgets::node;
+using widgets::image;
+using widgets::label;
+using widgets::button;
+using widgets::inactive;
+using widgets::look;
+using widgets::placed;
 
 namespace layout = hublayout;
 namespace palette = hubpalette;
@@ -88,12 +91,8 @@ void flicker(engine::GameObject& glow, engine::Sprite& light, float pace) {
 
 /// The furniture in the room, its component, and one glow per set (slot = set number).
 Furniture& room(engine::Engine& e, HubController& hub) {
-    engine::GameObject& object = e.create("Furniture");
-    object.localPosition = layout::kFurnitureAt;
-    engine::Sprite& picture = object.add<engine::Sprite>();
-    picture.sprite = kSets[0].picture;
-    picture.size = layout::kFurnitureSize;
-    picture.order = kFurnitureOrder;
+    engine::GameObject& object = placed(e, "Furniture", layout::kFurnitureAt);
+    look(object, kSets[0].picture, layout::kFurnitureSize, kFurnitureOrder);
 
     Furniture& furniture = object.add<Furniture>();
     furniture.hub = &hub;
@@ -101,13 +100,8 @@ Furniture& room(engine::Engine& e, HubController& hub) {
     furniture.Japanese = kSets[1].picture;
     furniture.Norse = kSets[2].picture;
     for (std::size_t s = 0; s < kSets.size(); ++s) {
-        engine::GameObject& glow = e.create(std::string("Glow") + std::to_string(s));
-        glow.localPosition = kSets[s].glowAt;
-        engine::GameObject& drawn = e.create("Light", &glow);
-        engine::Sprite& light = drawn.add<engine::Sprite>();
-        light.sprite = kSets[s].glow;
-        light.size = {kGlowSize, kGlowSize};
-        light.order = kGlowOrder;
+        engine::GameObject& glow = placed(e, std::string("Glow") + std::to_string(s), kSets[s].glowAt);
+        engine::Sprite& light = look(node(glow, "Light"), kSets[s].glow, {kGlowSize, kGlowSize}, kGlowOrder);
         flicker(glow, light, 1 + 0.35f * static_cast<float>(s));
         // Lit by the furniture's first physics step, by the set it shows.
         glow.setActive(false);
@@ -143,15 +137,14 @@ engine::GameObject& page(engine::GameObject& body, std::size_t set, Furniture& f
     label(deco, "Owned", kPriceAt, info.price == 0 ? "Free" : "Owned", kLabelFont, {300, 70}, palette::Soul);
     label(deco, "Equip", kConfirmAt, "Equip", kLabelFont, layout::kWideButton);
     if (info.price > 0) furniture.prices.push_back(&price(deco, set, info.price));
-    deco.setActive(false);
-    return deco;
+    return inactive(deco);
 }
 
 /// The furniture menu, filled around the purse the interface already put there.
 void menu(HubController& hub, Furniture& furniture) {
     engine::GameObject& menuView = *hub.UI[slot(HubSlot::FurnitureMenu)];
     // The room beside the panel stays in view, but out of reach.
-    hubwidgets::shield(menuView);
+    widgets::shield(menuView, hublayout::kScreenSize, hubsprites::Veil);
     engine::GameObject& body = node(menuView, "Body", kPanelAt);
     image(body, runsprites::Panel, kPanelSize);
     label(body, "Title", {0, 330, 0}, "Furnish the room", kTitleFont, {700, 80});

@@ -15,7 +15,7 @@
 #include "scenes/hub/HubDailyPanel.h"
 #include "scenes/hub/HubLayout.h"
 #include "scenes/hub/HubPalette.h"
-#include "scenes/hub/HubWidgets.h"
+#include "scenes/widgets/Widgets.h"
 #include "scenes/hub/HubWardrobe.h"
 
 #include <array>
@@ -25,12 +25,12 @@
 namespace hubinterface {
 namespace {
 
-using hubwidgets::node;
-using hubwidgets::image;
-using hubwidgets::label;
-using hubwidgets::button;
-using hubwidgets::inactive;
-using hubwidgets::shield;
+using widgets::node;
+using widgets::image;
+using widgets::label;
+using widgets::button;
+using widgets::inactive;
+using widgets::shield;
 
 namespace layout = hublayout;
 namespace palette = hubpalette;
@@ -171,7 +171,7 @@ engine::GameObject& themeCard(engine::GameObject& strip, HubController& hub, int
 /// Slot 1: the theme selection, two pages of two cards.
 engine::GameObject& themeSelection(engine::GameObject& canvas, HubController& hub) {
     engine::GameObject& panel = node(canvas, "ThemeSelection");
-    shield(panel);
+    shield(panel, layout::kScreenSize, sprites::Veil);
     engine::GameObject& body = node(panel, "Body", layout::kThemeBodyAt);
     image(body, runsprites::Panel, layout::kThemePanelSize);
     label(body, "Title", {0, 370, 0}, "Where will you reap tonight?", kTitleFont * 0.8f, {1200, 90});
@@ -205,7 +205,7 @@ engine::GameObject& themeSelection(engine::GameObject& canvas, HubController& hu
 engine::GameObject& soundPanel(engine::GameObject& canvas, HubController& hub) {
     engine::GameObject& view = node(canvas, "SoundPanel");
     // The main menu stays drawn around the panel: dimmed, it reads as out of reach until Back.
-    shield(view, kDim);
+    shield(view, layout::kScreenSize, sprites::Veil, kDim);
     engine::GameObject& panel = node(view, "Body");
     image(panel, runsprites::Panel, {820, 600});
     label(panel, "Title", {0, 220, 0}, "Sound", kTitleFont);
@@ -227,7 +227,7 @@ engine::GameObject& soundPanel(engine::GameObject& canvas, HubController& hub) {
 engine::GameObject& creditsPanel(engine::GameObject& canvas, HubController& hub) {
     engine::GameObject& panel = node(canvas, "Credits");
     image(panel, runsprites::Panel, {1100, 760});
-    shield(panel);
+    shield(panel, layout::kScreenSize, sprites::Veil);
     label(panel, "Title", {0, 260, 0}, "Duskvale", kHugeFont * 0.7f, {900, 130}, palette::Gold);
     label(panel, "Team", {0, 140, 0}, "Made by the Duskvale team", kLabelFont, {900, 60});
     label(panel, "Code", {0, 70, 0}, "Engine, art, music and sound made in code", kSmallFont, {900, 50}, palette::TextDim);

@@ -18,7 +18,7 @@
 #include "scenes/hub/HubFurnitureView.h"
 #include "scenes/hub/HubInterface.h"
 #include "scenes/hub/HubLayout.h"
-#include "scenes/hub/HubWidgets.h"
+#include "scenes/widgets/Widgets.h"
 #include "scenes/tutorial/TutorialTemplate.h"
 #include "startup/AdEventListener.h"
 
@@ -29,8 +29,9 @@ namespace scenes {
 namespace {
 
 namespace layout = hublayout;
-using hubwidgets::look;
-using hubwidgets::placed;
+using widgets::look;
+using widgets::node;
+using widgets::placed;
 
 constexpr int kRoomOrder = -10;
 constexpr int kPortalOrder = 5;
@@ -55,7 +56,7 @@ void room(engine::Engine& e, HubController& hub) {
     // The furniture stands with its menu (HubFurnitureView.cpp).
 
     engine::GameObject& portal = placed(e, "Portal", layout::kPortalAt);
-    engine::GameObject& ring = e.create("Ring", &portal);
+    engine::GameObject& ring = node(portal, "Ring");
     engine::Sprite& swirl = look(ring, runsprites::Portal, {layout::kPortalSize, layout::kPortalSize}, kPortalOrder);
     hub.Portal = &portal.add<engine::Animator>();
     hub.Portal->animate = hubanim::portal(swirl);

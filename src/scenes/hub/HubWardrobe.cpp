@@ -14,7 +14,7 @@
 #include "scenes/hub/HubAnimations.h"
 #include "scenes/hub/HubLayout.h"
 #include "scenes/hub/HubPalette.h"
-#include "scenes/hub/HubWidgets.h"
+#include "scenes/widgets/Widgets.h"
 
 #include <array>
 #include <string>
@@ -22,11 +22,11 @@
 namespace hubwardrobe {
 namespace {
 
-using hubwidgets::node;
-using hubwidgets::image;
-using hubwidgets::label;
-using hubwidgets::button;
-using hubwidgets::inactive;
+using widgets::node;
+using widgets::image;
+using widgets::label;
+using widgets::button;
+using widgets::inactive;
 
 namespace layout = hublayout;
 namespace palette = hubpalette;
@@ -183,7 +183,7 @@ void addStoreButtons(engine::GameObject& menu, HubController& hub) {
 
 engine::GameObject& buildEquipMenu(engine::GameObject& canvas, HubController& hub) {
     engine::GameObject& menu = node(canvas, "EquipMenu");
-    hubwidgets::shield(menu);
+    widgets::shield(menu, hublayout::kScreenSize, hubsprites::Veil);
     engine::GameObject& body = node(menu, "Body", kPanelAt);
     image(body, runsprites::Panel, kPanelSize);
     Store& store = menu.add<Store>();

@@ -12,6 +12,7 @@
 #include "scenes/run/RunAnimations.h"
 #include "scenes/run/RunLayout.h"
 #include "scenes/run/RunPalette.h"
+#include "scenes/widgets/Widgets.h"
 
 #include <string>
 
@@ -22,58 +23,22 @@ namespace layout = runlayout;
 namespace palette = runpalette;
 namespace sprites = runsprites;
 
+using widgets::button;
+using widgets::image;
+using widgets::inactive;
+using widgets::label;
+using widgets::node;
+
 constexpr float kTitleFont = 72;
 constexpr float kNumberFont = 56;
 constexpr float kLabelFont = 40;
 constexpr float kSmallFont = 32;
 
-engine::GameObject& node(engine::GameObject& parent, const std::string& name, engine::Vec3 at) {
-    engine::GameObject& o = parent.engine().create(name, &parent);
-    o.localPosition = at;
-    return o;
-}
-
-engine::Image& image(engine::GameObject& o, const char* id, engine::Color color, engine::Vec2 size) {
-    engine::Image& i = o.add<engine::Image>();
-    i.sprite = id;
-    i.color = color;
-    i.size = size;
-    return i;
-}
-
-engine::Text& label(engine::GameObject& parent, const std::string& name, engine::Vec3 at, std::string words,
-                    float fontSize, engine::Vec2 box = {600, 90}) {
-    engine::Text& t = node(parent, name, at).add<engine::Text>();
-    t.text = std::move(words);
-    t.fontSize = fontSize;
-    t.color = palette::Text;
-    t.size = box;
-    return t;
-}
-
-engine::GameObject& inactive(engine::GameObject& o) {
-    o.setActive(false);
-    return o;
-}
-
-/// A button bound to one of the run controller's operations, with its look and its caption.
-engine::GameObject& button(engine::GameObject& parent, const std::string& name, engine::Vec3 at, engine::Vec2 size,
-                           RunnerController& runner, const char* operation, const char* sprite,
-                           std::string caption = {}) {
-    engine::GameObject& b = node(parent, name, at);
-    image(b, sprite, palette::AsDrawn, size);
-    engine::Button& button = b.add<engine::Button>();
-    button.target = &runner;
-    button.operation = operation;
-    button.size = size;
-    if (!caption.empty()) label(b, "Caption", {}, std::move(caption), kLabelFont, size);
-    return b;
-}
-
 /// A readout over the play field (a bar, a count, a banner): drawn only, so that a finger that comes down
 /// on it still steers the reaper.
-engine::Image& readout(engine::GameObject& o, const char* id, engine::Color color, engine::Vec2 size) {
-    engine::Image& i = image(o, id, color, size);
+engine::Image& readout(engine::GameObject& o, const char* id, engine::Vec2 size,
+                       engine::Color color = widgets::AsDrawn) {
+    engine::Image& i = image(o, id, size, color);
     i.decoration = true;
     return i;
 }
@@ -83,9 +48,9 @@ engine::Image& readout(engine::GameObject& o, const char* id, engine::Color colo
 engine::GameObject& bar(engine::GameObject& hud, const char* name, engine::Vec3 foot, engine::Vec2 size,
                         const char* fill, engine::Color color) {
     engine::GameObject& trough = node(hud, std::string(name) + "Frame", foot + engine::Vec3{0, size.y / 2, 0});
-    readout(trough, sprites::BarFrame, palette::AsDrawn, {size.x + 12, size.y + 12});
+    readout(trough, sprites::BarFrame, {size.x + 12, size.y + 12});
     engine::GameObject& b = node(hud, name, foot);
-    readout(node(b, "Fill", {0, size.y / 2, 0}), fill, color, size);
+    readout(node(b, "Fill", {0, size.y / 2, 0}), fill, size, color);
     return b;
 }
 
@@ -102,14 +67,14 @@ void buildHud(engine::GameObject& canvas, RunnerController& r) {
     r.PetChargeBar->localScale = {1, 0, 1};
 
     engine::GameObject& warning = node(hud, "FuelLow", layout::kFuelLowAt);
-    engine::Image& sign = readout(warning, sprites::FuelLow, palette::AsDrawn, {70, 70});
+    engine::Image& sign = readout(warning, sprites::FuelLow, {70, 70});
     sign.color.a = 0;
     r.fuelLow = &warning.add<engine::Animator>();
     r.fuelLow->animate = runanim::fuelLow(sign);
 
     r.distanceText = &label(hud, "Distance", layout::kDistanceAt, "0", kNumberFont);
     engine::GameObject& score = node(hud, "Score", layout::kScoreAt);
-    readout(node(score, "Coin", {-90, 0, 0}), sprites::SoulCoin, palette::AsDrawn, {56, 56});
+    readout(node(score, "Coin", {-90, 0, 0}), sprites::SoulCoin, {56, 56});
     r.text = &label(score, "Souls", {40, 0, 0}, "0", kNumberFont, {180, 80});
     r.text->align = engine::TextAlign::Left;
 
@@ -125,7 +90,7 @@ void buildHud(engine::GameObject& canvas, RunnerController& r) {
     engine::GameObject& pet =
         button(hud, "PetButton", layout::kPetButtonAt, layout::kPetButton, r, "PetAbility", sprites::PetAbilityIcon);
     engine::GameObject& glow = node(pet, "PetFull", {});
-    engine::Image& ring = image(glow, sprites::PetFull, palette::PetCharge, {180, 180});
+    engine::Image& ring = image(glow, sprites::PetFull, {180, 180}, palette::PetCharge);
     ring.color.a = 0;
     ring.decoration = true;
     r.PetChargeFull = &glow.add<engine::Animator>();
@@ -140,14 +105,14 @@ engine::GameObject& startPrompt(engine::GameObject& canvas, RunnerController& r)
     play.operation = "Play";
     play.size = layout::kScreenSize;
     // The button is the whole screen, so it shows nothing of itself: only the hint below.
-    image(prompt, "", engine::Color{0, 0, 0, 0}, layout::kScreenSize);
+    image(prompt, "", layout::kScreenSize, engine::Color{0, 0, 0, 0});
     label(prompt, "Hint", {0, -150, 0}, "Touch to start", kTitleFont, {900, 110});
     return prompt;
 }
 
 engine::GameObject& panel(engine::GameObject& parent, const char* name, engine::Vec2 size = layout::kPanelSize) {
     engine::GameObject& p = node(parent, name, {});
-    image(p, sprites::Panel, palette::AsDrawn, size);
+    image(p, sprites::Panel, size);
     return p;
 }
 
@@ -155,7 +120,7 @@ engine::GameObject& panel(engine::GameObject& parent, const char* name, engine::
 /// misses its panel, so that no run button beside it acts (a buff pressed on a paused run).
 engine::GameObject& modal(engine::GameObject& canvas, const char* name) {
     engine::GameObject& view = node(canvas, name, {});
-    image(node(view, "Shield", {}), "", engine::Color{0, 0, 0, 0}, layout::kScreenSize);
+    widgets::shield(view, layout::kScreenSize);
     return view;
 }
 
@@ -200,7 +165,7 @@ engine::GameObject& pauseMenu(engine::GameObject& canvas, RunnerController& r) {
 
 engine::GameObject& notice(engine::GameObject& canvas, const char* name, const char* words) {
     engine::GameObject& n = node(canvas, name, layout::kNoticeAt);
-    readout(n, sprites::Banner, palette::AsDrawn, {640, 110});
+    readout(n, sprites::Banner, {640, 110});
     label(n, "Words", {}, words, kNumberFont, {620, 100});
     return inactive(n);
 }
@@ -210,7 +175,7 @@ engine::GameObject& notice(engine::GameObject& canvas, const char* name, const c
 engine::GameObject& message(engine::GameObject& banner, const char* name, const char* icon, const char* headline,
                             const char* line, engine::Text** lineText = nullptr) {
     engine::GameObject& m = node(banner, name, {});
-    readout(node(m, "Icon", {-360, 0, 0}), icon, palette::AsDrawn, {110, 110});
+    readout(node(m, "Icon", {-360, 0, 0}), icon, {110, 110});
     label(m, "Headline", {50, 30, 0}, headline, kLabelFont, {700, 60});
     engine::Text& below = label(m, "Line", {50, -35, 0}, line, kSmallFont, {700, 50});
     below.color = palette::Gold;
@@ -239,7 +204,7 @@ void buildNotices(engine::GameObject& canvas, RunnerController& r) {
     // The banner carries one message at a time: the notice that opens it shows its own and hides the
     // others, the idle line among them.
     engine::GameObject& banner = node(canvas, "Notification", layout::kBannerAt);
-    readout(banner, sprites::Banner, palette::AsDrawn, layout::kBannerSize);
+    readout(banner, sprites::Banner, layout::kBannerSize);
     engine::GameObject& idle = message(banner, "NoticeIdle", sprites::Soul, "The night goes on", "Keep reaping");
     engine::GameObject& done = challengeDone(banner);
     engine::GameObject& unlocked =
@@ -253,9 +218,9 @@ void buildNotices(engine::GameObject& canvas, RunnerController& r) {
 
 void buildBuffEffects(engine::GameObject& canvas, RunnerController& r) {
     engine::GameObject& flash = node(canvas, "ClearScreenFlash", {});
-    readout(flash, sprites::Flash, palette::Flash, layout::kScreenSize);
+    readout(flash, sprites::Flash, layout::kScreenSize, palette::Flash);
     engine::GameObject& doubled = node(canvas, "DoubleSoulsGlow", layout::kScoreAt);
-    readout(doubled, sprites::DoubleSoulsGlow, {palette::Gold.r, palette::Gold.g, palette::Gold.b, 0.35f}, {320, 110});
+    readout(doubled, sprites::DoubleSoulsGlow, {320, 110}, {palette::Gold.r, palette::Gold.g, palette::Gold.b, 0.35f});
     label(doubled, "Times", {-150, -60, 0}, "x2", kLabelFont, {100, 60});
     if (r.BuffEffects.size() < kBuffEffectSlots) r.BuffEffects.resize(kBuffEffectSlots);
     r.BuffEffects[slot(BuffEffect::ClearScreen)].object = &inactive(flash);

@@ -10,6 +10,7 @@
 #include "scenes/run/RunAnimations.h"
 #include "scenes/run/RunLayout.h"
 #include "scenes/run/RunPalette.h"
+#include "scenes/widgets/Widgets.h"
 
 #include <string>
 
@@ -19,6 +20,9 @@ namespace {
 namespace layout = runlayout;
 namespace palette = runpalette;
 namespace sprites = runsprites;
+
+using widgets::look;
+using widgets::node;
 
 constexpr int kPetOrder = 9;
 constexpr int kAbilityOrder = 7;
@@ -35,26 +39,11 @@ constexpr engine::Vec3 kSwarmCentre = engine::Vec3{4.3f, 0, 0} - kShoulder;
 constexpr engine::Vec2 kSwarmSize{10, 5};
 constexpr float kSlowTimeSize = 7;
 
-engine::Sprite& look(engine::GameObject& o, const char* id, engine::Color color, engine::Vec2 size, int order) {
-    engine::Sprite& s = o.add<engine::Sprite>();
-    s.sprite = id;
-    s.color = color;
-    s.size = size;
-    s.order = order;
-    return s;
-}
-
-engine::GameObject& part(engine::GameObject& pet, const char* name, engine::Vec3 at) {
-    engine::GameObject& p = pet.engine().create(name, &pet);
-    p.localPosition = at;
-    return p;
-}
-
 /// Every pet has its own body, so that its triggers are its own and not the reaper's it rides on.
 engine::GameObject& figure(engine::GameObject& root, const char* id) {
     root.add<engine::Body>();
-    engine::GameObject& art = part(root, "Figure", {});
-    look(art, id, palette::AsDrawn, {layout::kPetSize, layout::kPetSize}, kPetOrder);
+    engine::GameObject& art = node(root, "Figure");
+    look(art, id, {layout::kPetSize, layout::kPetSize}, kPetOrder);
     return art;
 }
 
@@ -65,15 +54,15 @@ void toby(engine::GameObject& root) {
 
 void cerberus(engine::GameObject& root) {
     engine::GameObject& art = figure(root, sprites::Cerberus);
-    engine::GameObject& reach = part(root, "Reach", kReachCentre);
+    engine::GameObject& reach = node(root, "Reach", kReachCentre);
     reach.add<engine::Collider>(kReachRadius);
     reach.add<CerberusFetch>();
 
-    engine::GameObject& catcher = part(root, "SoulCatcher", kReachCentre);
+    engine::GameObject& catcher = node(root, "SoulCatcher", kReachCentre);
     catcher.setTag(std::string(tags::Pet));
     catcher.add<engine::Collider>(kReachRadius);
     catcher.add<CerberusCatchDisappear>();
-    look(catcher, sprites::CerberusJaws, palette::AsDrawn, {1.0f, 0.7f}, kPetOrder);
+    look(catcher, sprites::CerberusJaws, {1.0f, 0.7f}, kPetOrder);
     catcher.setActive(false);
 
     engine::Animator& anim = root.add<engine::Animator>();
@@ -85,8 +74,8 @@ void cerberus(engine::GameObject& root) {
 
 void samurai(engine::GameObject& root) {
     figure(root, sprites::Samurai);
-    engine::GameObject& slash = part(root, "Slash", {1.2f, 0, 0});
-    look(slash, sprites::SamuraiSlash, palette::asDrawn(0.9f), {2.0f, 0.4f}, kAbilityOrder);
+    engine::GameObject& slash = node(root, "Slash", {1.2f, 0, 0});
+    look(slash, sprites::SamuraiSlash, {2.0f, 0.4f}, kAbilityOrder, palette::asDrawn(0.9f));
     slash.setActive(false);
     root.add<engine::Animator>().animate = runanim::pulse("Destroy", slash, runanim::Showing::WhileSet);
     root.add<Samurai>();
@@ -94,8 +83,8 @@ void samurai(engine::GameObject& root) {
 
 void dullahan(engine::GameObject& root) {
     engine::GameObject& art = figure(root, sprites::Dullahan);
-    engine::GameObject& haze = part(root, "SlowTime", {});
-    look(haze, sprites::SlowTime, palette::asDrawn(0.6f), {kSlowTimeSize, kSlowTimeSize}, kAbilityOrder);
+    engine::GameObject& haze = node(root, "SlowTime");
+    look(haze, sprites::SlowTime, {kSlowTimeSize, kSlowTimeSize}, kAbilityOrder, palette::asDrawn(0.6f));
     haze.setActive(false);
     // The head glows while time runs slow; the haze itself is the ability's effect.
     root.add<engine::Animator>().animate = runanim::pulse("Slow", art, runanim::Showing::Always);
@@ -104,10 +93,10 @@ void dullahan(engine::GameObject& root) {
 
 void rats(engine::GameObject& root) {
     figure(root, sprites::Rats);
-    engine::GameObject& swarm = part(root, "RatSwarm", kSwarmCentre);
+    engine::GameObject& swarm = node(root, "RatSwarm", kSwarmCentre);
     swarm.setTag(std::string(tags::RatSwarm));
     swarm.add<engine::Collider>(kSwarmSize);
-    look(swarm, sprites::RatSwarm, palette::AsDrawn, kSwarmSize, kAbilityOrder);
+    look(swarm, sprites::RatSwarm, kSwarmSize, kAbilityOrder);
     swarm.setActive(false);
     root.add<Rats>().ratSwarm = &swarm;
 }
@@ -121,8 +110,8 @@ void flyer(engine::GameObject& root, const char* id) {
 
 void huginn(engine::GameObject& root) {
     flyer(root, sprites::Huginn);
-    engine::GameObject& trail = part(root, "Freeze", {-0.6f, 0, 0});
-    look(trail, sprites::FreezeTrail, palette::asDrawn(0.85f), {1.4f, 0.5f}, kAbilityOrder);
+    engine::GameObject& trail = node(root, "Freeze", {-0.6f, 0, 0});
+    look(trail, sprites::FreezeTrail, {1.4f, 0.5f}, kAbilityOrder, palette::asDrawn(0.85f));
     trail.setActive(false);
     root.add<engine::Animator>().animate = runanim::ravenFlight();
     root.add<Huginn>().Freeze = &trail;

@@ -10,6 +10,7 @@
 #include "scenes/run/RunAnimations.h"
 #include "scenes/run/RunLayout.h"
 #include "scenes/run/RunPalette.h"
+#include "scenes/widgets/Widgets.h"
 
 #include <string>
 
@@ -24,34 +25,24 @@ constexpr int kScythes = 7;
 
 /// Scythe N: its reach (the trigger souls and pickups answer to) and its blade.
 engine::GameObject& scythe(engine::GameObject& reaper, int n) {
-    engine::GameObject& s = reaper.engine().create("Scythe" + std::to_string(n), &reaper);
+    engine::GameObject& s = widgets::node(reaper, "Scythe" + std::to_string(n), layout::kScytheRest);
     s.setTag(std::string(tags::Scythe));
-    s.localPosition = layout::kScytheRest;
     s.add<engine::Collider>(layout::kScytheReach);
-    engine::Sprite& blade = s.add<engine::Sprite>();
-    blade.sprite = runsprites::Scythes[n - 1];
-    blade.color = runpalette::AsDrawn;
-    blade.size = layout::kScytheBlade;
-    blade.order = kScytheOrder;
+    widgets::look(s, runsprites::Scythes[n - 1], layout::kScytheBlade, kScytheOrder);
     // Only the equipped one shows once the reaper starts; the first stands in until then.
     s.setActive(n == 1);
     return s;
 }
 
 void buildReaper(engine::GameObject& root, int skin) {
-    engine::Engine& e = root.engine();
     root.setTag(std::string(tags::Player));
     root.add<engine::Body>();
 
     // The body's trigger: what obstacles kill and what collects souls that slip past the blade.
-    engine::GameObject& body = e.create("Body", &root);
+    engine::GameObject& body = widgets::node(root, "Body");
     body.setTag(std::string(tags::ReaperBody));
     body.add<engine::Collider>(layout::kReaperBodyRadius);
-    engine::Sprite& cloak = body.add<engine::Sprite>();
-    cloak.sprite = runsprites::Reapers[skin - 1];
-    cloak.color = runpalette::AsDrawn;
-    cloak.size = layout::kReaperSize;
-    cloak.order = kReaperOrder;
+    widgets::look(body, runsprites::Reapers[skin - 1], layout::kReaperSize, kReaperOrder);
 
     Zize& zize = root.add<Zize>();
     for (int n = 1; n <= kScythes; ++n)

@@ -24,6 +24,7 @@
 #include "scenes/run/RunTemplates.h"
 #include "scenes/sounds/RunClips.h"
 #include "scenes/tutorial/TutorialTemplate.h"
+#include "scenes/widgets/Widgets.h"
 #include "startup/AdEventListener.h"
 
 #include <string>
@@ -35,21 +36,17 @@ namespace layout = runlayout;
 
 constexpr int kPortalOrder = 20;
 
-engine::GameObject& at(engine::Engine& e, const std::string& name, engine::Vec3 position) {
-    engine::GameObject& o = e.create(name);
-    o.localPosition = position;
-    return o;
-}
+using widgets::placed;
 
 void camera(engine::Engine& e) {
-    engine::GameObject& cam = at(e, "Main Camera", layout::kCameraPosition);
+    engine::GameObject& cam = placed(e, "Main Camera", layout::kCameraPosition);
     cam.setTag("MainCamera");
     cam.add<engine::Camera>().orthographicSize = layout::kOrthographicSize;
 }
 
 /// A static trigger box.
 void zone(engine::Engine& e, const char* name, std::string_view tag, engine::Vec3 centre, engine::Vec2 size) {
-    engine::GameObject& z = at(e, name, centre);
+    engine::GameObject& z = placed(e, name, centre);
     z.setTag(std::string(tag));
     z.add<engine::Collider>(size);
 }
@@ -70,19 +67,15 @@ void playArea(engine::Engine& e) {
 std::vector<engine::GameObject*> spawnPoints(engine::Engine& e) {
     std::vector<engine::GameObject*> points;
     for (size_t i = 0; i < layout::kSpawnHeights.size(); ++i)
-        points.push_back(&at(e, "SpawnPoint" + std::to_string(i), {layout::kSpawnX, layout::kSpawnHeights[i], 0}));
+        points.push_back(&placed(e, "SpawnPoint" + std::to_string(i), {layout::kSpawnX, layout::kSpawnHeights[i], 0}));
     return points;
 }
 
 /// The portal the reaper arrives and leaves through.
 void portal(engine::Engine& e, RunnerController& r) {
-    engine::GameObject& p = at(e, "Portal", layout::kPortalAt);
-    engine::GameObject& ring = e.create("Ring", &p);
-    engine::Sprite& look = ring.add<engine::Sprite>();
-    look.sprite = runsprites::Portal;
-    look.color = runpalette::asDrawn(0.9f);
-    look.size = {3, 3};
-    look.order = kPortalOrder;
+    engine::GameObject& p = placed(e, "Portal", layout::kPortalAt);
+    engine::GameObject& ring = widgets::node(p, "Ring");
+    widgets::look(ring, runsprites::Portal, {3, 3}, kPortalOrder, runpalette::asDrawn(0.9f));
     r.portal = &p;
     r.Portal = &p.add<engine::Animator>();
     r.Portal->animate = runanim::portal(ring);
@@ -134,8 +127,8 @@ void buildRunScene(engine::Engine& e) {
     r.BackGroundElements = scenery.themes;
     r.backgroundElements = scenery.tiles;
     r.SpawnPoints = spawnPoints(e);
-    r.ZizeSpawnLocation = &at(e, "ZizeSpawnLocation", layout::kReaperStart);
-    r.PetLocation = &at(e, "PetLocation", layout::kPetStart);
+    r.ZizeSpawnLocation = &placed(e, "ZizeSpawnLocation", layout::kReaperStart);
+    r.PetLocation = &placed(e, "PetLocation", layout::kPetStart);
     portal(e, r);
     sweeper(e, r);
 

@@ -7,6 +7,7 @@
 #include "scenes/art/RunSprites.h"
 #include "scenes/run/RunLayout.h"
 #include "scenes/run/RunPalette.h"
+#include "scenes/widgets/Widgets.h"
 
 #include <string>
 
@@ -33,30 +34,24 @@ constexpr Layer kNear{"Near", 7, -3.9f, 2.4f, -10};
 /// kill zone only once the whole tile is off screen.
 BackgroundElements& tile(engine::GameObject& layerRoot, const Layer& layer, const char* id, engine::Color color,
                          int i) {
-    engine::Engine& e = layerRoot.engine();
-    engine::GameObject& t = e.create(std::string(layer.name) + "Tile" + std::to_string(i + 1), &layerRoot);
-    t.localPosition = {layout::kTileLeft + float(i) * layout::kTileWidth, layer.centreY, 0};
+    engine::GameObject& t = widgets::node(layerRoot, std::string(layer.name) + "Tile" + std::to_string(i + 1),
+                                          {layout::kTileLeft + float(i) * layout::kTileWidth, layer.centreY, 0});
     t.add<engine::Body>().frozen = true;
     t.add<engine::Collider>(engine::Vec2{layout::kTileEdgeMarker, layout::kTileEdgeMarker},
                             engine::Vec2{layout::kTileWidth - layout::kTileEdgeMarker, 0});
 
-    engine::GameObject& art = e.create("Art", &t);
-    art.localPosition = {layout::kTileWidth / 2, 0, 0};
-    engine::Sprite& s = art.add<engine::Sprite>();
-    s.sprite = id;
-    s.color = color;
     // A hair wider than the tile, so that no seam shows where two tiles meet.
-    s.size = {layout::kTileWidth + 0.05f, layer.height};
-    s.order = layer.order;
+    widgets::look(widgets::node(t, "Art", {layout::kTileWidth / 2, 0, 0}), id,
+                  {layout::kTileWidth + 0.05f, layer.height}, layer.order, color);
 
-    e.create("RightEnd", &t).localPosition = {layout::kTileWidth, 0, 0};
+    widgets::node(t, "RightEnd", {layout::kTileWidth, 0, 0});
     BackgroundElements& b = t.add<BackgroundElements>();
     b.speed = layer.speed;
     return b;
 }
 
 void layer(engine::GameObject& theme, const Layer& l, const char* id, engine::Color color, Scenery& into) {
-    engine::GameObject& root = theme.engine().create(l.name, &theme);
+    engine::GameObject& root = widgets::node(theme, l.name);
     BackgroundElements& first = tile(root, l, id, color, 0);
     BackgroundElements& second = tile(root, l, id, color, 1);
     first.neighbour = second.gameObject().findChild("RightEnd");

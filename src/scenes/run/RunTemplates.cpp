@@ -15,6 +15,7 @@
 #include "scenes/run/RunAnimations.h"
 #include "scenes/run/RunLayout.h"
 #include "scenes/run/RunPalette.h"
+#include "scenes/widgets/Widgets.h"
 
 #include <string>
 
@@ -29,13 +30,9 @@ namespace sprites = runsprites;
 constexpr int kDrifterOrder = 5;
 constexpr int kEffectOrder = 8;
 
+/// The cast's pictures are square: one size for both sides.
 engine::Sprite& look(engine::GameObject& o, const char* id, engine::Color color, float size, int order) {
-    engine::Sprite& s = o.add<engine::Sprite>();
-    s.sprite = id;
-    s.color = color;
-    s.size = {size, size};
-    s.order = order;
-    return s;
+    return widgets::look(o, id, {size, size}, order, color);
 }
 
 /// Something that drifts with the run: a tag, a body the components steer, a trigger circle, a look.

@@ -14,6 +14,7 @@
 #include "scenes/tutorial/TutorialAnimations.h"
 #include "scenes/tutorial/TutorialLayout.h"
 #include "scenes/tutorial/TutorialTexts.h"
+#include "scenes/widgets/Widgets.h"
 #include "tutorial/TutHand.h"
 #include "tutorial/TutTexts.h"
 #include "tutorial/TutorialSlots.h"
@@ -33,8 +34,12 @@ namespace layout = tutoriallayout;
 namespace sprites = tutorialsprites;
 namespace texts = tutorialtexts;
 
-constexpr engine::Color kAsDrawn{1, 1, 1, 1};
-constexpr engine::Color kWords{0.95f, 0.93f, 1.0f, 1};
+using widgets::button;
+using widgets::image;
+using widgets::inactive;
+using widgets::node;
+using widgets::words;
+
 constexpr engine::Color kGold{1.0f, 0.78f, 0.28f, 1};
 /// The blocking panels dim what they cover without hiding it.
 constexpr engine::Color kVeil{1, 1, 1, 0.5f};
@@ -44,51 +49,10 @@ constexpr float kButtonFont = 44;
 /// How far beside its place a guide starts its walk in.
 constexpr float kWalkIn = 700;
 
-engine::GameObject& node(engine::GameObject& parent, const std::string& name, engine::Vec3 at = {}) {
-    engine::GameObject& o = parent.engine().create(name, &parent);
-    o.localPosition = at;
-    return o;
-}
-
-engine::GameObject& hidden(engine::GameObject& o) {
-    o.setActive(false);
-    return o;
-}
-
-engine::Image& image(engine::GameObject& o, const char* sprite, engine::Vec2 size, engine::Color colour = kAsDrawn) {
-    engine::Image& i = o.add<engine::Image>();
-    i.sprite = sprite;
-    i.size = size;
-    i.color = colour;
-    return i;
-}
-
-engine::Text& words(engine::GameObject& o, const std::string& said, float font, engine::Vec2 box,
-                    engine::Color colour = kWords) {
-    engine::Text& t = o.add<engine::Text>();
-    t.text = said;
-    t.fontSize = font;
-    t.size = box;
-    t.color = colour;
-    return t;
-}
-
-engine::GameObject& button(engine::GameObject& parent, const std::string& name, engine::Vec3 at, engine::Vec2 size,
-                           engine::Component& target, const char* operation, const char* caption) {
-    engine::GameObject& b = node(parent, name, at);
-    image(b, runsprites::Button, size);
-    engine::Button& press = b.add<engine::Button>();
-    press.target = &target;
-    press.operation = operation;
-    press.size = size;
-    words(node(b, "Caption"), caption, kButtonFont, size);
-    return b;
-}
-
 /// One typed text in its bubble; hidden until its guide shows it.
 engine::GameObject& speech(engine::GameObject& parent, const std::string& name, engine::Vec3 at, const char* said,
                            engine::AudioSource& typing) {
-    engine::GameObject& bubble = hidden(node(parent, name, at));
+    engine::GameObject& bubble = inactive(node(parent, name, at));
     image(bubble, sprites::Bubble, layout::kBubbleSize);
     // Left-aligned, so that the letters already typed stay where they are.
     engine::Text& shown = words(bubble, "", layout::kSpeechFont, layout::kBubbleSize - engine::Vec2{90, 40});
@@ -108,7 +72,7 @@ engine::AudioSource& typingSound(engine::GameObject& guide) {
 
 /// Slot 0: the hub guide at the right, its three texts, the prompt and its own button.
 engine::GameObject& hubGuide(engine::GameObject& content, TutorialController& controller) {
-    engine::GameObject& guide = hidden(node(content, "ZizeR", layout::kHubGuideAt));
+    engine::GameObject& guide = inactive(node(content, "ZizeR", layout::kHubGuideAt));
     engine::AudioSource& typing = typingSound(guide);
     ZizeR& zize = guide.add<ZizeR>();
     zize.typeWriter = &typing;
@@ -124,22 +88,22 @@ engine::GameObject& hubGuide(engine::GameObject& content, TutorialController& co
     image(chevron, sprites::Prompt, {60, 60});
     prompt.add<engine::Animator>().animate = tutorialanim::pulse(chevron);
     zize.ButtonText = &prompt;
-    zize.Button = &hidden(button(body, "GuideButton", layout::kHubGuideButtonAt, layout::kContinueSize, zize, "Next",
-                                 texts::HubDone));
+    zize.Button = &inactive(button(body, "GuideButton", layout::kHubGuideButtonAt, layout::kContinueSize, zize, "Next",
+                                   runsprites::Button, texts::HubDone, kButtonFont));
     guide.add<engine::Animator>().animate = tutorialanim::guide(body, kWalkIn);
     return guide;
 }
 
 /// Slot 1: the run and farm guide at the left: its speech holds the run's text and the three farm texts.
 engine::GameObject& leftGuide(engine::GameObject& content, TutorialController& controller) {
-    engine::GameObject& guide = hidden(node(content, "ZizeL", layout::kLeftGuideAt));
+    engine::GameObject& guide = inactive(node(content, "ZizeL", layout::kLeftGuideAt));
     engine::AudioSource& typing = typingSound(guide);
     ZizeL& zize = guide.add<ZizeL>();
     zize.typeWriter = &typing;
     zize.links = controller.links;
     engine::GameObject& body = node(guide, "Body");
     image(node(body, "Figure"), sprites::GuideLeft, layout::kGuideSize);
-    engine::GameObject& said = hidden(node(body, "TextsGame"));
+    engine::GameObject& said = inactive(node(body, "TextsGame"));
     zize.TextsGame = &said;
     engine::GameObject& run = speech(said, "RunText", layout::kLeftBubbleAt, texts::RunDrag, typing);
     run.setActive(true);
@@ -157,7 +121,7 @@ engine::GameObject& leftGuide(engine::GameObject& content, TutorialController& c
 
 engine::GameObject& box(engine::GameObject& content, const std::string& name, engine::Vec3 at, engine::Vec2 size,
                         const char* said, float font) {
-    engine::GameObject& b = hidden(node(content, name, at));
+    engine::GameObject& b = inactive(node(content, name, at));
     image(b, runsprites::Panel, size);
     words(node(b, "Words"), said, font, size - engine::Vec2{80, 40});
     return b;
@@ -182,12 +146,13 @@ void boxes(engine::GameObject& content, TutorialController& controller) {
     shown[slot(TutBox::RunPlaying)] = &playing;
     shown[slot(TutBox::LastBox)] =
         &box(content, "LastBox", layout::kBoxAt, layout::kBoxSize, texts::HubLastBox, kBoxFont);
-    controller.Button = &hidden(
-        button(content, "Continue", layout::kContinueAt, layout::kContinueSize, controller, "NextBox", texts::Next));
+    controller.Button = &inactive(
+        button(content, "Continue", layout::kContinueAt, layout::kContinueSize, controller, "NextBox",
+               runsprites::Button, texts::Next, kButtonFont));
 }
 
 engine::GameObject& hand(engine::GameObject& content, HandSlot which, engine::Vec3 fingertip) {
-    engine::GameObject& h = hidden(node(content, "Hand" + std::to_string(slot(which)), fingertip));
+    engine::GameObject& h = inactive(node(content, "Hand" + std::to_string(slot(which)), fingertip));
     // The hand points at what to tap and must not be in its way.
     engine::Image& ring = image(node(h, "Ring"), sprites::TapRing, {60, 60});
     ring.decoration = true;
@@ -221,7 +186,7 @@ void hands(engine::GameObject& content, TutorialController& controller, const Pl
 void panels(engine::GameObject& content, TutorialController& controller, const Places& at) {
     for (std::size_t panel = 0; panel < at.panels.size(); ++panel) {
         const Area& area = at.panels[panel];
-        engine::GameObject& p = hidden(node(content, "Block" + std::to_string(panel), area.centre));
+        engine::GameObject& p = inactive(node(content, "Block" + std::to_string(panel), area.centre));
         // A plain image takes the taps it covers: nothing under it acts, and it answers no tap itself.
         image(p, sprites::Veil, area.size, kVeil);
         controller.HomeUIBlock.push_back(&p);

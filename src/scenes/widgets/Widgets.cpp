@@ -1,11 +1,9 @@
-#include "scenes/hub/HubWidgets.h"
+#include "scenes/widgets/Widgets.h"
 
 #include "platform/Button.h"
 #include "platform/Engine.h"
-#include "scenes/art/HubSprites.h"
-#include "scenes/hub/HubLayout.h"
 
-namespace hubwidgets {
+namespace widgets {
 
 engine::GameObject& placed(engine::Engine& e, const std::string& name, engine::Vec3 at, engine::GameObject* parent) {
     engine::GameObject& o = e.create(name, parent);
@@ -13,18 +11,18 @@ engine::GameObject& placed(engine::Engine& e, const std::string& name, engine::V
     return o;
 }
 
-engine::Sprite& look(engine::GameObject& o, const char* id, engine::Vec2 size, int order) {
+engine::Sprite& look(engine::GameObject& o, const std::string& id, engine::Vec2 size, int order,
+                     engine::Color color) {
     engine::Sprite& s = o.add<engine::Sprite>();
     s.sprite = id;
+    s.color = color;
     s.size = size;
     s.order = order;
     return s;
 }
 
 engine::GameObject& node(engine::GameObject& parent, const std::string& name, engine::Vec3 at) {
-    engine::GameObject& o = parent.engine().create(name, &parent);
-    o.localPosition = at;
-    return o;
+    return placed(parent.engine(), name, at, &parent);
 }
 
 engine::Image& image(engine::GameObject& o, const std::string& id, engine::Vec2 size, engine::Color color) {
@@ -35,18 +33,23 @@ engine::Image& image(engine::GameObject& o, const std::string& id, engine::Vec2 
     return i;
 }
 
-engine::Text& label(engine::GameObject& parent, const std::string& name, engine::Vec3 at, std::string words,
-                    float fontSize, engine::Vec2 box, engine::Color color) {
-    engine::Text& t = node(parent, name, at).add<engine::Text>();
-    t.text = std::move(words);
+engine::Text& words(engine::GameObject& o, std::string text, float fontSize, engine::Vec2 box,
+                    engine::Color color) {
+    engine::Text& t = o.add<engine::Text>();
+    t.text = std::move(text);
     t.fontSize = fontSize;
     t.color = color;
     t.size = box;
     return t;
 }
 
+engine::Text& label(engine::GameObject& parent, const std::string& name, engine::Vec3 at, std::string text,
+                    float fontSize, engine::Vec2 box, engine::Color color) {
+    return words(node(parent, name, at), std::move(text), fontSize, box, color);
+}
+
 engine::GameObject& button(engine::GameObject& parent, const std::string& name, engine::Vec3 at, engine::Vec2 size,
-                           engine::Component& target, const std::string& operation, const char* sprite,
+                           engine::Component& target, const std::string& operation, const std::string& sprite,
                            std::string caption, float captionFont) {
     engine::GameObject& b = node(parent, name, at);
     image(b, sprite, size);
@@ -58,8 +61,8 @@ engine::GameObject& button(engine::GameObject& parent, const std::string& name, 
     return b;
 }
 
-engine::Image& shield(engine::GameObject& view, engine::Color color) {
-    return image(node(view, "Shield"), hubsprites::Veil, hublayout::kScreenSize, color);
+engine::Image& shield(engine::GameObject& view, engine::Vec2 screen, const std::string& sprite, engine::Color color) {
+    return image(node(view, "Shield"), sprite, screen, color);
 }
 
 engine::GameObject& inactive(engine::GameObject& o) {
@@ -67,4 +70,4 @@ engine::GameObject& inactive(engine::GameObject& o) {
     return o;
 }
 
-} // namespace hubwidgets
+} // namespace widgets
