@@ -128,6 +128,19 @@ TEST_F(DesktopTest, ANoticeLiesAlongTheBottomOfTheGameWithItsTextOnIt) {
               std::vector<std::uint8_t>(ground, ground + 3));
 }
 
+TEST_F(DesktopTest, GlDriversThatDrawOnTheCpuAreKnown) {
+    for (const auto& [name, cpu] : std::vector<std::pair<std::string, bool>>{
+             {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+             {"softpipe", true},
+             {"Software Rasterizer", true},
+             {"Mesa DRI swrast", true},
+             {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+             {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+             {"AMD Radeon RX 580 (radeonsi, polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)", false},
+             {"", false}})
+        EXPECT_EQ(desktop::isCpuRasteriser(name), cpu) << name;
+}
+
 TEST_F(DesktopTest, MouseIsTouchZeroAndFingersFollow) {
     ASSERT_FALSE(desktop_.error());
     SDL_Event e{};
