@@ -4,6 +4,8 @@
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Storage.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
 #include "run/RunnerController.h"
 #include "support/TestReset.h"
 
@@ -126,6 +128,55 @@ TEST_F(DesktopTest, ANoticeLiesAlongTheBottomOfTheGameWithItsTextOnIt) {
     ASSERT_TRUE(without);
     EXPECT_NE(std::vector<std::uint8_t>(without->at(2, 716), without->at(2, 716) + 3),
               std::vector<std::uint8_t>(ground, ground + 3));
+}
+
+TEST_F(DesktopTest, AFrameLikeTheOneShownIsNotPresentedAgain) {
+    ASSERT_FALSE(desktop_.error());
+    desktop_.start(1, true);
+    for (int frame = 0; frame < 180; ++frame) desktop_.frame(1.0f / 60.0f);
+    // Held still, the hub's ambient motion stops with everything else; its pictures have come.
+    engine::Time::timeScale = 0;
+    for (int frame = 0; frame < 30; ++frame) desktop_.frame(1.0f / 60.0f);
+    const long presented = desktop_.framesPresented();
+    for (int frame = 0; frame < 30; ++frame) desktop_.frame(1.0f / 60.0f);
+    EXPECT_EQ(desktop_.framesPresented(), presented) << "an unchanged scene was presented again";
+    EXPECT_FALSE(desktop_.presentedLast());
+
+    // A window uncovered has lost what it showed.
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&exposed);
+    desktop_.frame(1.0f / 60.0f);
+    EXPECT_TRUE(desktop_.presentedLast()) << "an uncovered window was not drawn again";
+
+    // A text moved by pixels is shown in the next frame; by a hundredth of one, it is not.
+    engine::GameObject* moved = nullptr;
+    desktop_.app().engine().forEachComponent<engine::Text>([&](engine::Text& text) {
+        if (text.gameObject().activeInHierarchy() && !text.text.empty()) moved = &text.gameObject();
+    });
+    ASSERT_NE(moved, nullptr);
+    for (int frame = 0; frame < 10; ++frame) desktop_.frame(1.0f / 60.0f);
+    moved->translate({0.01f, 0, 0});
+    desktop_.frame(1.0f / 60.0f);
+    EXPECT_FALSE(desktop_.presentedLast()) << "a move of less than a pixel was presented";
+    moved->translate({3, 0, 0});
+    desktop_.frame(1.0f / 60.0f);
+    EXPECT_TRUE(desktop_.presentedLast()) << "a moved text was not presented";
+    engine::Time::timeScale = 1;
+}
+
+TEST_F(DesktopTest, GlDriversThatDrawOnTheCpuAreKnown) {
+    for (const auto& [name, cpu] : std::vector<std::pair<std::string, bool>>{
+             {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+             {"softpipe", true},
+             {"Software Rasterizer", true},
+             {"Mesa DRI swrast", true},
+             {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+             {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+             {"AMD Radeon RX 580 (radeonsi, polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)", false},
+             {"", false}})
+        EXPECT_EQ(desktop::isCpuRasteriser(name), cpu) << name;
 }
 
 TEST_F(DesktopTest, MouseIsTouchZeroAndFingersFollow) {

@@ -55,9 +55,28 @@ bool Desktop::frame(float realSeconds) {
     const bool open = events_->pump();
     app_.frame(realSeconds);
     mixer_.update();
-    draw();
-    present();
+    presentedLast_ = changed();
+    if (presentedLast_) {
+        draw();
+        present();
+    }
     return open;
+}
+
+bool Desktop::changed() {
+    // Pictures painted or laid out after a change arrive over the frames that follow, unseen by the
+    // signature; those frames are drawn until the cache has had time to settle.
+    constexpr int kSettleFrames = 4;
+    FrameSignature now = FrameSignature::of(app_.engine(), scene_->coversLast());
+    for (const std::string& line : notice_) now.addText(line);
+    const bool alike = shown_ && now == *shown_;
+    // An overlay's countdown and fading veil are not in the signature; overlays are seldom up.
+    const bool overlay = !app_.sdks().overlayShown().empty();
+    const bool exposed = events_->takeExposed();
+    if (alike && drawnAlike_ >= kSettleFrames && !overlay && !exposed && !drawEveryFrame_) return false;
+    drawnAlike_ = alike && !painter_.busy() ? drawnAlike_ + 1 : 0;
+    shown_ = now;
+    return true;
 }
 
 void Desktop::draw() { drawFrame(false); }
@@ -102,7 +121,10 @@ void Desktop::drawNotice() {
     }
 }
 
-void Desktop::present() { SDL_RenderPresent(&display_.renderer()); }
+void Desktop::present() {
+    SDL_RenderPresent(&display_.renderer());
+    ++framesPresented_;
+}
 
 std::optional<std::string> Desktop::screenshot(const std::string& path) {
     // A screenshot shows the view whole, as a player sees it a frame or two after it opens.

@@ -3,6 +3,7 @@
 #include "desktop/app/CatalogArt.h"
 #include "desktop/app/Display.h"
 #include "desktop/app/EventPump.h"
+#include "desktop/app/FrameSignature.h"
 #include "desktop/app/PaintWorker.h"
 #include "desktop/app/SceneRenderer.h"
 #include "desktop/app/SdkOverlays.h"
@@ -32,8 +33,15 @@ public:
     /// Starts the app at a scene (see App::start) and the making of the music, what its progress equips
     /// first. Starting the app alone leaves the mixer to make each loop as it first plays it.
     void start(int scene, bool tutorialDone);
-    /// Handles the window's events, runs one frame of realSeconds and shows it; false once closed.
+    /// Handles the window's events, runs one frame of realSeconds and shows it, unless it would look as
+    /// the frame shown last does; false once closed.
     bool frame(float realSeconds);
+    /// Whether the last frame was drawn and presented (else the screen still shows the one before).
+    bool presentedLast() const { return presentedLast_; }
+    /// Frames presented so far.
+    long framesPresented() const { return framesPresented_; }
+    /// Every frame is drawn, alike or not: for timing what a frame costs to draw.
+    void drawEveryFrame() { drawEveryFrame_ = true; }
     /// Draws the current state of the game, without presenting it.
     void draw();
     /// Shows what was drawn.
@@ -53,6 +61,9 @@ private:
     /// Draws the current state; whole waits for every picture it shows to be painted.
     void drawFrame(bool whole);
     void drawNotice();
+    /// Notes what this frame would show; whether that differs from what the frame presented last showed,
+    /// or the window needs drawing again all the same.
+    bool changed();
 
     Display display_;
     /// The game's sound effects for the mixer, made as it first plays each: they must sound at once,
@@ -70,6 +81,14 @@ private:
     std::optional<SdkOverlays> overlays_;
     std::optional<EventPump> events_;
     std::vector<std::string> notice_;
+    /// What the frame presented last showed.
+    std::optional<FrameSignature> shown_;
+    /// Frames drawn in a row alike, with no picture on order: the cache may still have been laying
+    /// them out.
+    int drawnAlike_ = 0;
+    bool presentedLast_ = false;
+    long framesPresented_ = 0;
+    bool drawEveryFrame_ = false;
 };
 
 } // namespace desktop

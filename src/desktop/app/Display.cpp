@@ -5,10 +5,45 @@
 #include "platform/Camera.h"
 
 #include <cstdlib>
+#include <iostream>
+#include <string_view>
 
 namespace desktop {
 
 bool hasScreen() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
+namespace {
+
+/// The GL's own name for what draws, read from the renderer's current context; empty when the renderer
+/// draws through no GL.
+std::string glRendererName(const SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(const_cast<SDL_Renderer*>(&renderer), &info) != 0 || !info.name) return {};
+    if (std::string_view(info.name).find("opengl") == std::string_view::npos) return {};
+    constexpr unsigned kGlRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+std::string rendererName(const SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(const_cast<SDL_Renderer*>(&renderer), &info);
+    const std::string gl = glRendererName(renderer);
+    return std::string(info.name ? info.name : "?") + (gl.empty() ? "" : " (" + gl + ")");
+}
+
+} // namespace
+
+bool isCpuRasteriser(std::string_view glRenderer) {
+    // Mesa's software rasterisers, by the names they give.
+    for (const std::string_view name : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (glRenderer.find(name) != std::string_view::npos) return true;
+    return false;
+}
+
+bool drawsOnTheCpu(const SDL_Renderer& renderer) { return isCpuRasteriser(glRendererName(renderer)); }
 
 Display::Display(const DisplayOptions& options) {
     TextureMemory::install();
@@ -34,12 +69,22 @@ Display::Display(const DisplayOptions& options) {
     if (!options.headless) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         vsync_ = renderer_ != nullptr;
+        if (renderer_ && drawsOnTheCpu(*renderer_)) {
+            // A GL that rasterises on the CPU costs a core and a half to show the frames the software
+            // renderer draws in a few milliseconds; the window surface then goes to the window system
+            // directly, not through that GL again.
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+            vsync_ = false;
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
     }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         error_ = std::string("cannot make a renderer: ") + SDL_GetError();
         return;
     }
+    if (!options.headless) std::cerr << "duskvale: renderer: " << rendererName(*renderer_) << "\n";
     SDL_RenderSetLogicalSize(renderer_, engine::Screen::width, engine::Screen::height);
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace desktop {
 
@@ -16,6 +17,11 @@ struct DisplayOptions {
 
 /// Whether the process has a screen to show a window on.
 bool hasScreen();
+
+/// Whether a GL renderer string names a rasteriser that runs on the CPU (Mesa's llvmpipe and the like).
+bool isCpuRasteriser(std::string_view glRenderer);
+/// Whether renderer draws through a GL that rasterises on the CPU: SDL calls it accelerated all the same.
+bool drawsOnTheCpu(const SDL_Renderer& renderer);
 
 /// The window and its renderer. The renderer's logical size is the engine's screen, so SDL letterboxes
 /// the scene to 16:9 and hands mouse positions over in logical pixels.

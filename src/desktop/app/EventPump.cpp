@@ -7,6 +7,7 @@
 #include "sdk/LocalSdks.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace desktop {
 namespace {
@@ -98,12 +99,19 @@ void EventPump::touchUp(int touch, engine::Vec2 at) {
     else engine::Input::touchUp(touch, at);
 }
 
+bool EventPump::takeExposed() { return std::exchange(exposed_, false); }
+
 void EventPump::windowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: exposed_ = true; break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN: sdks_.social.setWindowVisible(false); break;
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_SHOWN: sdks_.social.setWindowVisible(true); break;
+    case SDL_WINDOWEVENT_SHOWN:
+        exposed_ = true;
+        sdks_.social.setWindowVisible(true);
+        break;
     default: break;
     }
 }

@@ -26,6 +26,9 @@ public:
     bool pump();
     /// One event; false when it closes the app.
     bool handle(const SDL_Event& event);
+    /// Whether the window was uncovered, resized or shown again since the last call: what it showed is
+    /// gone and must be drawn again, changed or not.
+    bool takeExposed();
 
 private:
     int touchId(SDL_FingerID finger);
@@ -40,6 +43,7 @@ private:
     std::map<SDL_FingerID, int> fingers_;
     /// Touches that began on an overlay.
     std::set<int> overlayTouches_;
+    bool exposed_ = false;
 };
 
 } // namespace desktop

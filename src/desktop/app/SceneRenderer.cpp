@@ -91,6 +91,15 @@ void SceneRenderer::draw(const engine::Engine& engine) {
     keepHidden(first, sprites, canvases, stepFraction);
     const std::optional<Hole> hole = findHole(canvases, first);
     if (hole) hole_ = hole->rect;
+    const auto piece = [&](size_t canvas, size_t object) {
+        for (size_t c = 0; c < canvas; ++c) object += canvases[c].objects.size();
+        return sprites.size() + object;
+    };
+    covers_.clear();
+    if (!first.sky)
+        covers_.push_back({{0, 0, engine::Screen::width, engine::Screen::height},
+                           first.sprite < sprites.size() ? first.sprite : piece(first.canvas, first.object)});
+    if (hole) covers_.push_back({hole->rect, piece(hole->canvas, hole->object)});
     if (first.sky) drawSky();
     for (size_t i = first.sprite; i < sprites.size(); ++i) drawSprite(*sprites[i], stepFraction);
     for (size_t c = first.canvas; c < canvases.size(); ++c)
@@ -339,7 +348,7 @@ void SceneRenderer::fillPlain(const Box& box, SDL_Color tint) {
     if (!hiding_) fillBox(renderer_, box, tint);
 }
 
-Box SceneRenderer::spriteBox(const engine::Sprite& sprite, float stepFraction) const {
+Box SceneRenderer::spriteBox(const engine::Sprite& sprite, float stepFraction) {
     const engine::Camera& camera = *engine::Camera::main();
     const engine::GameObject& object = sprite.gameObject();
     // Steps come at 50 Hz under 60 Hz frames: drawn where they stand, bodies would stop one frame in six.

@@ -36,6 +36,25 @@ public:
     /// for the pictures the one before ordered. For screenshots and tests, never for a frame.
     void drawWhole(const engine::Engine& engine);
 
+    /// Where an interface piece of a design size is drawn, and its screen pixels per design unit.
+    struct ElementBox {
+        Box box;
+        float unitPixels;
+    };
+    static ElementBox elementBox(const engine::Canvas& canvas, const engine::GameObject& object, engine::Vec2 size);
+    /// How an image is tinted: as coloured, darkened while its button is held.
+    static SDL_Color imageTint(const engine::GameObject& object, const engine::Image& image);
+    /// Where a world sprite is drawn through the main camera, in screen pixels.
+    static Box spriteBox(const engine::Sprite& sprite, float stepFraction);
+    /// A piece the last draw found hiding what was drawn before it within rect. Pieces count in drawing
+    /// order: the world's sprites, then each canvas's objects.
+    struct Cover {
+        SDL_Rect rect;
+        size_t piece;
+    };
+    /// The covers of the last draw: a backdrop over the whole screen, an opaque panel's middle.
+    const std::vector<Cover>& coversLast() const { return covers_; }
+
 private:
     /// One canvas's contents, gathered once a frame.
     struct CanvasContents {
@@ -49,14 +68,6 @@ private:
         size_t canvas = 0;
         size_t object = 0;
     };
-    /// Where an interface piece of a design size is drawn, and its screen pixels per design unit.
-    struct ElementBox {
-        Box box;
-        float unitPixels;
-    };
-    static ElementBox elementBox(const engine::Canvas& canvas, const engine::GameObject& object, engine::Vec2 size);
-    /// How an image is tinted: as coloured, darkened while its button is held.
-    static SDL_Color imageTint(const engine::GameObject& object, const engine::Image& image);
     /// Where a copy of picture p over box goes, in whole pixels, and how it is laid there.
     struct Placement {
         SDL_Rect at;
@@ -85,8 +96,6 @@ private:
                     const std::vector<CanvasContents>& canvases, float stepFraction);
 
     void drawSky();
-    /// Where a world sprite is drawn, in screen pixels.
-    Box spriteBox(const engine::Sprite& sprite, float stepFraction) const;
     void drawSprite(const engine::Sprite& sprite, float stepFraction);
     void drawElement(const engine::Canvas& canvas, const engine::GameObject& object);
     /// An interface piece: the picture of id stretched over box by nine slices, or a plain box of the
@@ -116,6 +125,7 @@ private:
     /// What a panel still to be drawn this frame hides (see findHole): pieces within it are only kept, and
     /// copies crossing it are clipped around it.
     std::optional<SDL_Rect> hole_;
+    std::vector<Cover> covers_;
 };
 
 } // namespace desktop

@@ -89,8 +89,9 @@ void runWindow(desktop::Desktop& desktop, double maxSeconds) {
         const double seconds = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
         last = now;
         open = desktop.frame(float(seconds));
-        // Without vsync the loop paces itself to about 60 frames a second.
-        if (!desktop.display().vsync()) {
+        // Without vsync, or with nothing presented to wait on, the loop paces itself to about 60 frames
+        // a second: a tap is still answered in the next frame.
+        if (!desktop.display().vsync() || !desktop.presentedLast()) {
             const double spent = std::chrono::duration<double>(Clock::now() - now).count();
             if (spent < kFrameSeconds) SDL_Delay(Uint32((kFrameSeconds - spent) * 1000));
         }
@@ -187,6 +188,8 @@ int main(int argc, char** argv) {
         desktop.start(options.startScene, options.tutorialDone);
         // Timed frames come at a screen's pace; a script played for its checks goes as fast as it can.
         desktop::FrameSections sections(window.benchFrames > 0);
+        // The walks time what drawing a frame costs, so every frame is drawn.
+        if (window.benchFrames > 0) desktop.drawEveryFrame();
         if (window.benchFrames > 0 && script) {
             status = playScript(desktop, *script, options.maxSeconds, sections);
             if (!sections.open()) sections.mark("end");
