@@ -114,7 +114,7 @@ void softBlur(Canvas& canvas, int radius)
     blurPlane(canvas.pixels().data(), canvas.width(), canvas.height(), radius, 3);
 }
 
-void addHalo(Canvas& canvas, const Color& colour, int reach)
+void addHalo(Canvas& canvas, const Rgba& colour, int reach)
 {
     // Only coverage is blurred, one channel instead of four; the tint is applied afterwards.
     const std::span<Pixel> pixels = canvas.pixels();

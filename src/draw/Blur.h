@@ -12,6 +12,6 @@ void softBlur(Canvas& canvas, int radius);
 
 /// Adds a halo of colour, reaching about reach pixels, around everything already on the canvas and beneath
 /// it: the canvas's coverage is blurred, tinted and laid under the picture.
-void addHalo(Canvas& canvas, const Color& colour, int reach);
+void addHalo(Canvas& canvas, const Rgba& colour, int reach);
 
 } // namespace draw

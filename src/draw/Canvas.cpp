@@ -23,7 +23,7 @@ Canvas::Canvas(int width, int height)
 {
 }
 
-void Canvas::clear(const Color& colour) { std::fill(m_pixels.begin(), m_pixels.end(), premultiply(colour)); }
+void Canvas::clear(const Rgba& colour) { std::fill(m_pixels.begin(), m_pixels.end(), premultiply(colour)); }
 
 Image Canvas::toImage(Rounding rounding) const
 {

@@ -1,5 +1,5 @@
 #pragma once
-#include "draw/Color.h"
+#include "draw/Rgba.h"
 #include "draw/Image.h"
 
 #include <span>
@@ -34,7 +34,7 @@ public:
     std::span<const Pixel> pixels() const { return m_pixels; }
 
     /// Sets every sample to colour.
-    void clear(const Color& colour);
+    void clear(const Rgba& colour);
     /// Rounds to 8-bit straight alpha; fully transparent samples become transparent black. Colours that are
     /// whole bytes already come out unchanged either way.
     Image toImage(Rounding rounding = Rounding::Nearest) const;

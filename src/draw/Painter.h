@@ -33,7 +33,7 @@ public:
         m_raster.draw(shape, paint, looks::Fill{});
     }
     template <Shape S>
-    void fill(const S& shape, const Color& colour)
+    void fill(const S& shape, const Rgba& colour)
     {
         fill(shape, Solid{colour});
     }
@@ -45,7 +45,7 @@ public:
         fill(Shell<S>{shape, width}, paint);
     }
     template <Shape S>
-    void stroke(const S& shape, float width, const Color& colour)
+    void stroke(const S& shape, float width, const Rgba& colour)
     {
         stroke(shape, width, Solid{colour});
     }
@@ -64,7 +64,7 @@ public:
         m_raster.draw(shape, paint, looks::Inked{kOutline * transform().scale * 0.5f, premultiply(palette::kInk)});
     }
     template <Shape S>
-    void fillOutlined(const S& shape, const Color& colour)
+    void fillOutlined(const S& shape, const Rgba& colour)
     {
         fillOutlined(shape, Solid{colour});
     }
@@ -72,7 +72,7 @@ public:
     /// A soft halo of colour around shape that fades to nothing at reach design units from its edge. Drawn
     /// before the shape itself, it sits under it; its opacity is the colour's.
     template <Shape S>
-    void glow(const S& shape, const Color& colour, float reach)
+    void glow(const S& shape, const Rgba& colour, float reach)
     {
         m_raster.draw(shape, Solid{colour}, looks::Halo{reach * transform().scale});
     }

@@ -35,7 +35,7 @@ TEST(Blur, BoxBlurSpreadsASampleEvenlyOverItsSquare)
 TEST(Blur, SoftBlurKeepsTheTotalAndIsSymmetric)
 {
     Canvas canvas(64, 64);
-    Painter(canvas).fill(Box{{24, 24, 40, 40}}, Color{1, 1, 1, 1});
+    Painter(canvas).fill(Box{{24, 24, 40, 40}}, Rgba{1, 1, 1, 1});
     const float before = totalAlpha(canvas);
     softBlur(canvas, 4);
     EXPECT_NEAR(totalAlpha(canvas), before, before * 1e-4f);
@@ -48,9 +48,9 @@ TEST(Blur, SoftBlurKeepsTheTotalAndIsSymmetric)
 TEST(Blur, HaloLiesUnderThePictureAndFadesOutward)
 {
     Canvas canvas(96, 96);
-    const Color body{1, 0, 0, 1};
+    const Rgba body{1, 0, 0, 1};
     Painter(canvas).fill(Circle{{48, 48}, 12}, body);
-    addHalo(canvas, Color{0, 1, 1, 0.6f}, 18);
+    addHalo(canvas, Rgba{0, 1, 1, 0.6f}, 18);
 
     const Pixel inside = canvas.at(48, 48);
     EXPECT_NEAR(inside.r, 1, 1e-6f);

@@ -12,7 +12,7 @@ using namespace draw;
 TEST(Canvas, ImageBytesAreStraightRgbaInMemoryOrder)
 {
     struct Case {
-        Color colour;
+        Rgba colour;
         std::array<std::uint8_t, 4> bytes;
     };
     const Case cases[] = {
@@ -35,7 +35,7 @@ TEST(Canvas, ImageBytesAreStraightRgbaInMemoryOrder)
 TEST(Canvas, DitheringKeepsWholeBytesAndAveragesFractions)
 {
     Canvas exact(4, 4);
-    exact.clear(Color::hex(0x4A2468));
+    exact.clear(Rgba::hex(0x4A2468));
     const Image plain = exact.toImage(Rounding::Dithered);
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) {
@@ -46,7 +46,7 @@ TEST(Canvas, DitheringKeepsWholeBytesAndAveragesFractions)
 
     // A quarter of a step above 100 comes out as 101 on 4 of every 16 pixels.
     Canvas between(4, 4);
-    between.clear(Color{100.25f / 255, 0, 0, 1});
+    between.clear(Rgba{100.25f / 255, 0, 0, 1});
     const Image dithered = between.toImage(Rounding::Dithered);
     int sum = 0;
     for (int y = 0; y < 4; ++y) {

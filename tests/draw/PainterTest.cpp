@@ -14,8 +14,8 @@ namespace {
 
 using namespace draw;
 
-constexpr Color kRed{1, 0, 0, 1};
-constexpr Color kBlue{0, 0, 1, 1};
+constexpr Rgba kRed{1, 0, 0, 1};
+constexpr Rgba kBlue{0, 0, 1, 1};
 
 std::array<int, 4> bytesAt(const Image& image, int x, int y)
 {
@@ -107,11 +107,11 @@ TEST(Painter, FillOutlinedEqualsFillThenOutline)
 {
     const Transform transform{{1, 2}, 2.3f};
     const auto shape = unite(Polygon{{4, 4}, {40, 8}, {22, 20}, {36, 40}, {6, 34}}, Circle{{36, 12}, 7});
-    const LinearGradient paint{{0, 0}, {40, 40}, Ramp(Color{1, 0.8f, 0.2f, 0.9f}, Color{0.2f, 0.4f, 1, 0.6f})};
+    const LinearGradient paint{{0, 0}, {40, 40}, Ramp(Rgba{1, 0.8f, 0.2f, 0.9f}, Rgba{0.2f, 0.4f, 1, 0.6f})};
     Canvas onePass(112, 112);
     Canvas twoPasses(112, 112);
-    onePass.clear(Color{0.1f, 0.5f, 0.3f, 0.5f});
-    twoPasses.clear(Color{0.1f, 0.5f, 0.3f, 0.5f});
+    onePass.clear(Rgba{0.1f, 0.5f, 0.3f, 0.5f});
+    twoPasses.clear(Rgba{0.1f, 0.5f, 0.3f, 0.5f});
     Painter(onePass, transform).fillOutlined(shape, paint);
     Painter painter(twoPasses, transform);
     painter.fill(shape, paint);
@@ -140,7 +140,7 @@ TEST(Painter, GradientsReachTheirEndColours)
     expectBytesNear(bytesAt(image, 32, 30), {127, 0, 128, 255}, 3);
 
     canvas.clear({0, 0, 0, 0});
-    const Ramp fade({Stop{0, Color{1, 1, 1, 1}}, Stop{0.5f, Color{0, 1, 0, 1}}, Stop{1, Color{0, 1, 0, 0}}});
+    const Ramp fade({Stop{0, Rgba{1, 1, 1, 1}}, Stop{0.5f, Rgba{0, 1, 0, 1}}, Stop{1, Rgba{0, 1, 0, 0}}});
     painter.fill(whole, RadialGradient{{32, 32}, 32, fade});
     image = canvas.toImage();
     expectBytesNear(bytesAt(image, 32, 32), {255, 255, 255, 255}, 12);
@@ -154,8 +154,8 @@ TEST(Painter, BlendsSourceOver)
 {
     struct Case {
         const char* name;
-        Color background;
-        std::vector<Color> layers;
+        Rgba background;
+        std::vector<Rgba> layers;
         std::array<int, 4> expected;
     };
     const Case cases[] = {
@@ -170,7 +170,7 @@ TEST(Painter, BlendsSourceOver)
         Canvas canvas(16, 16);
         canvas.clear(c.background);
         Painter painter(canvas);
-        for (const Color& layer : c.layers) {
+        for (const Rgba& layer : c.layers) {
             painter.fill(Box{{0, 0, 16, 16}}, layer);
         }
         expectBytesNear(bytesAt(canvas.toImage(), 8, 8), c.expected, 1);
@@ -180,7 +180,7 @@ TEST(Painter, BlendsSourceOver)
 TEST(Painter, GlowFadesFromTheEdgeToNothingAtItsReach)
 {
     Canvas canvas(96, 96);
-    Painter(canvas, {{0, 0}, 2}).glow(Circle{{24, 24}, 5}, Color{0, 1, 1, 0.8f}, 10);
+    Painter(canvas, {{0, 0}, 2}).glow(Circle{{24, 24}, 5}, Rgba{0, 1, 1, 0.8f}, 10);
     // Edge at pixel distance 10 from the centre (48, 48), reach 20 pixels beyond it.
     EXPECT_NEAR(canvas.at(48, 48).a, 0.8f, 1e-5f);
     float previous = 1;
@@ -211,7 +211,7 @@ TEST(Painter, BlockSkippingMatchesPixelByPixelCoverage)
 {
     constexpr float kPi = std::numbers::pi_v<float>;
     const Transform transform{{3.3f, -4.1f}, 1.7f};
-    const Color colour = Color{0.9f, 0.6f, 0.1f, 0.75f};
+    const Rgba colour = Rgba{0.9f, 0.6f, 0.1f, 0.75f};
     const auto check = [&](const char* name, const auto& shape) {
         SCOPED_TRACE(name);
         Canvas canvas(128, 128);
@@ -256,7 +256,7 @@ TEST(Painter, GlowFollowsItsExactFade)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Canvas canvas(128, 128);
-        Painter(canvas, transform).glow(shape, Color{1, 1, 1, 1}, c.reach);
+        Painter(canvas, transform).glow(shape, Rgba{1, 1, 1, 1}, c.reach);
         float worst = 0;
         for (int y = 0; y < canvas.height(); ++y) {
             for (int x = 0; x < canvas.width(); ++x) {

@@ -26,7 +26,7 @@ namespace {
 /// How a button without an image looks in its state: the art's piece, else a flat panel of fill.
 struct ButtonLook {
     std::string_view sprite;
-    draw::Color fill;
+    draw::Rgba fill;
 };
 
 ButtonLook lookOf(const engine::Button& button) {
