@@ -1,5 +1,5 @@
 #pragma once
-#include "draw/Canvas.h"
+#include "draw/Pixmap.h"
 #include "draw/Combinators.h"
 #include "draw/Geometry.h"
 #include "draw/Looks.h"
@@ -13,13 +13,13 @@ namespace draw {
 /// The weight of every sprite's outline, in design units: one weight keeps the cast looking like one set.
 inline constexpr float kOutline = 3.0f;
 
-/// Draws shapes onto a canvas with soft one-pixel edges and source-over blending. Shapes and paints are
-/// given in design units; the transform maps them to the canvas, so one drawing serves every size.
+/// Draws shapes onto a pixmap with soft one-pixel edges and source-over blending. Shapes and paints are
+/// given in design units; the transform maps them to the pixmap, so one drawing serves every size.
 class Painter {
 public:
-    /// A painter on canvas, mapping design units through transform.
-    explicit Painter(Canvas& canvas, const Transform& transform = {})
-        : m_raster(canvas, transform)
+    /// A painter on pixmap, mapping design units through transform.
+    explicit Painter(Pixmap& pixmap, const Transform& transform = {})
+        : m_raster(pixmap, transform)
     {
     }
 

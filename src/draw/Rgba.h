@@ -43,7 +43,7 @@ constexpr Rgba mix(const Rgba& from, const Rgba& to, float t)
 constexpr Rgba Rgba::lighten(float amount) const { return mix(*this, Rgba{1, 1, 1, a}, amount); }
 constexpr Rgba Rgba::darken(float amount) const { return mix(*this, Rgba{0, 0, 0, a}, amount); }
 
-/// A canvas sample: colour channels already multiplied by alpha, so that blending and blurring are plain
+/// A pixmap sample: colour channels already multiplied by alpha, so that blending and blurring are plain
 /// weighted sums with no colour fringes at soft edges.
 struct alignas(16) Pixel {
     float r = 0.0f;

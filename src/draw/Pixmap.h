@@ -15,10 +15,10 @@ enum class Rounding {
 
 /// The working surface that painters draw on: premultiplied float samples, so that many layers of soft
 /// edges and glows add up without 8-bit banding. Turned into an Image once the drawing is done.
-class Canvas {
+class Pixmap {
 public:
-    /// A transparent canvas.
-    Canvas(int width, int height);
+    /// A transparent pixmap.
+    Pixmap(int width, int height);
 
     int width() const { return m_width; }
     int height() const { return m_height; }
