@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -107,8 +108,8 @@ void BM_HaloPass(benchmark::State& state)
 }
 BENCHMARK(BM_HaloPass)->Unit(benchmark::kMicrosecond);
 
-/// A screenshot-sized frame of sky and sprites, encoded both ways.
-void BM_EncodeScreenshot(benchmark::State& state)
+/// A screenshot-sized frame of sky and sprites, written as a PNG file.
+void BM_WriteScreenshot(benchmark::State& state)
 {
     Pixmap pixmap(1280, 720);
     Painter painter(pixmap);
@@ -118,18 +119,18 @@ void BM_EncodeScreenshot(benchmark::State& state)
         art::drawSoul(painter);
     }
     const Image image = pixmap.toImage(Rounding::Dithered);
-    const auto compression = static_cast<Compression>(state.range(0));
-    std::size_t bytes = 0;
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "duskvale-bench-screenshot.png";
     for (auto _ : state) {
-        bytes = encodePng(image, compression).size();
-        benchmark::DoNotOptimize(bytes);
+        if (!writePng(image, path.string())) {
+            state.SkipWithError("cannot write the PNG file");
+            break;
+        }
     }
-    state.counters["KiB"] = static_cast<double>(bytes) / 1024.0;
+    std::error_code missing;
+    state.counters["KiB"] = static_cast<double>(std::filesystem::file_size(path, missing)) / 1024.0;
+    std::filesystem::remove(path, missing);
 }
-BENCHMARK(BM_EncodeScreenshot)
-    ->Arg(static_cast<int>(Compression::Stored))
-    ->Arg(static_cast<int>(Compression::Fixed))
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteScreenshot)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,7 +1,6 @@
 #include "desktop/app/PaintWorker.h"
 #include "desktop/app/SceneRenderer.h"
 #include "desktop/app/Screenshot.h"
-#include "draw/Png.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -13,11 +12,11 @@
 #include "scenes/art/SpriteCatalog.h"
 #include "support/TestReset.h"
 
+#include "PngReader.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -269,14 +268,18 @@ TEST_F(RendererTest, TextsChangingSizeAreScaledUntilTheSizeHolds) {
 TEST_F(RendererTest, ScreenshotIsAPngOfTheScreen) {
     sprite({0, 0, 0}, {1, 1, 0, 1});
     scene_.drawWhole(engine_);
+    const std::optional<draw::Image> screen = desktop::readScreen(*renderer_);
+    ASSERT_TRUE(screen);
     const std::string path = (std::filesystem::temp_directory_path() / "duskvale-renderer-test.png").string();
     ASSERT_FALSE(desktop::saveScreenshot(*renderer_, path));
-    std::ifstream file(path, std::ios::binary);
-    char signature[8] = {};
-    file.read(signature, 8);
-    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
-    EXPECT_GT(std::filesystem::file_size(path), 100u);
+    const std::optional<draw::Image> shot = drawtest::readPng(path);
     std::filesystem::remove(path);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 1280);
+    EXPECT_EQ(shot->height(), 720);
+    EXPECT_TRUE(shot->bytes() == screen->bytes());
+    EXPECT_EQ(std::vector<std::uint8_t>(shot->at(640, 360), shot->at(640, 360) + 4),
+              (std::vector<std::uint8_t>{255, 255, 0, 255}));
 }
 
 } // namespace
