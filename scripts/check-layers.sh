@@ -45,6 +45,7 @@ function libraryOf(header) {
     if (header ~ /^SDL/ || header ~ /^SDL2\//) return "<SDL>"
     if (header ~ /^box2d\//) return "<box2d>"
     if (header ~ /^sqlite3/) return "<sqlite3>"
+    if (header ~ /^png\.h$/) return "<png>"
     if (header ~ /^(gtest|gmock)\//) return "<gtest>"
     if (header ~ /^benchmark\//) return "<benchmark>"
     return ""

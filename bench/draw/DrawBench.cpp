@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,10 +19,10 @@ Image render(int size, std::string_view id)
 {
     const art::SpriteRecipe& recipe = *art::findSprite(id);
     const Rect area{0, 0, static_cast<float>(recipe.width), static_cast<float>(recipe.height)};
-    Canvas canvas(size, size);
-    Painter painter(canvas, Transform::fit(area, static_cast<float>(size), static_cast<float>(size)));
+    Pixmap pixmap(size, size);
+    Painter painter(pixmap, Transform::fit(area, static_cast<float>(size), static_cast<float>(size)));
     recipe.draw(painter);
-    return canvas.toImage();
+    return pixmap.toImage();
 }
 
 void BM_GlowingSoul(benchmark::State& state)
@@ -76,20 +77,20 @@ const bool kCatalogueRegistered = [] {
 void BM_SkyGradient(benchmark::State& state)
 {
     for (auto _ : state) {
-        Canvas canvas(1280, 720);
-        Painter(canvas).fill(Box{{0, 0, 1280, 720}},
+        Pixmap pixmap(1280, 720);
+        Painter(pixmap).fill(Box{{0, 0, 1280, 720}},
             LinearGradient{{0, 0}, {0, 720}, Ramp(palette::kSkyTop, palette::kSkyBottom)});
-        benchmark::DoNotOptimize(canvas.toImage(Rounding::Dithered));
+        benchmark::DoNotOptimize(pixmap.toImage(Rounding::Dithered));
     }
 }
 BENCHMARK(BM_SkyGradient)->Unit(benchmark::kMicrosecond);
 
 void BM_SoftBlur(benchmark::State& state)
 {
-    Canvas canvas(256, 256);
-    Painter(canvas).fill(Circle{{128, 128}, 60}, palette::kSoulTeal);
+    Pixmap pixmap(256, 256);
+    Painter(pixmap).fill(Circle{{128, 128}, 60}, palette::kSoulTeal);
     for (auto _ : state) {
-        softBlur(canvas, static_cast<int>(state.range(0)));
+        softBlur(pixmap, static_cast<int>(state.range(0)));
         benchmark::ClobberMemory();
     }
 }
@@ -97,39 +98,39 @@ BENCHMARK(BM_SoftBlur)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 void BM_HaloPass(benchmark::State& state)
 {
-    Canvas drawn(256, 256);
+    Pixmap drawn(256, 256);
     Painter(drawn).fill(Circle{{128, 128}, 60}, palette::kSoulTeal);
     for (auto _ : state) {
-        Canvas canvas = drawn;
-        addHalo(canvas, palette::kSoulGlow, 24);
-        benchmark::DoNotOptimize(canvas.at(0, 0));
+        Pixmap pixmap = drawn;
+        addHalo(pixmap, palette::kSoulGlow, 24);
+        benchmark::DoNotOptimize(pixmap.at(0, 0));
     }
 }
 BENCHMARK(BM_HaloPass)->Unit(benchmark::kMicrosecond);
 
-/// A screenshot-sized frame of sky and sprites, encoded both ways.
-void BM_EncodeScreenshot(benchmark::State& state)
+/// A screenshot-sized frame of sky and sprites, written as a PNG file.
+void BM_WriteScreenshot(benchmark::State& state)
 {
-    Canvas canvas(1280, 720);
-    Painter painter(canvas);
+    Pixmap pixmap(1280, 720);
+    Painter painter(pixmap);
     painter.fill(Box{{0, 0, 1280, 720}}, LinearGradient{{0, 0}, {0, 720}, Ramp(palette::kSkyTop, palette::kSkyBottom)});
     for (int i = 0; i < 6; ++i) {
         painter.setTransform({{100.0f + 180.0f * i, 300}, 1.6f});
         art::drawSoul(painter);
     }
-    const Image image = canvas.toImage(Rounding::Dithered);
-    const auto compression = static_cast<Compression>(state.range(0));
-    std::size_t bytes = 0;
+    const Image image = pixmap.toImage(Rounding::Dithered);
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "duskvale-bench-screenshot.png";
     for (auto _ : state) {
-        bytes = encodePng(image, compression).size();
-        benchmark::DoNotOptimize(bytes);
+        if (!writePng(image, path.string())) {
+            state.SkipWithError("cannot write the PNG file");
+            break;
+        }
     }
-    state.counters["KiB"] = static_cast<double>(bytes) / 1024.0;
+    std::error_code missing;
+    state.counters["KiB"] = static_cast<double>(std::filesystem::file_size(path, missing)) / 1024.0;
+    std::filesystem::remove(path, missing);
 }
-BENCHMARK(BM_EncodeScreenshot)
-    ->Arg(static_cast<int>(Compression::Stored))
-    ->Arg(static_cast<int>(Compression::Fixed))
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteScreenshot)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -21,19 +21,19 @@ Image paintInBands(int width, int height, const Transform& transform, const std:
 {
     const int band = bandRows(width);
     if (band >= height) {
-        Canvas canvas(width, height);
-        Painter painter(canvas, transform);
+        Pixmap pixmap(width, height);
+        Painter painter(pixmap, transform);
         draw(painter);
-        return canvas.toImage(rounding);
+        return pixmap.toImage(rounding);
     }
     Image image(width, height);
     for (int top = 0; top < height; top += band) {
         const int rows = std::min(band, height - top);
-        Canvas canvas(width, rows);
-        Painter painter(canvas, Transform{{transform.offset.x, transform.offset.y - static_cast<float>(top)},
+        Pixmap pixmap(width, rows);
+        Painter painter(pixmap, Transform{{transform.offset.x, transform.offset.y - static_cast<float>(top)},
                                           transform.scale});
         draw(painter);
-        const Image part = canvas.toImage(rounding);
+        const Image part = pixmap.toImage(rounding);
         std::memcpy(image.at(0, top), part.at(0, 0), static_cast<std::size_t>(part.pitch()) * rows);
     }
     return image;

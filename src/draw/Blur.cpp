@@ -7,7 +7,7 @@ namespace draw {
 
 namespace {
 
-// Samples are either canvas pixels or single coverage values; the passes below work on both.
+// Samples are either pixmap pixels or single coverage values; the passes below work on both.
 inline void add(Pixel& sum, const Pixel& p)
 {
     sum.r += p.r;
@@ -107,20 +107,20 @@ void blurPlane(Sample* plane, int width, int height, int radius, int passes)
 
 } // namespace
 
-void boxBlur(Canvas& canvas, int radius) { blurPlane(canvas.pixels().data(), canvas.width(), canvas.height(), radius, 1); }
+void boxBlur(Pixmap& pixmap, int radius) { blurPlane(pixmap.pixels().data(), pixmap.width(), pixmap.height(), radius, 1); }
 
-void softBlur(Canvas& canvas, int radius)
+void softBlur(Pixmap& pixmap, int radius)
 {
-    blurPlane(canvas.pixels().data(), canvas.width(), canvas.height(), radius, 3);
+    blurPlane(pixmap.pixels().data(), pixmap.width(), pixmap.height(), radius, 3);
 }
 
-void addHalo(Canvas& canvas, const Color& colour, int reach)
+void addHalo(Pixmap& pixmap, const Rgba& colour, int reach)
 {
     // Only coverage is blurred, one channel instead of four; the tint is applied afterwards.
-    const std::span<Pixel> pixels = canvas.pixels();
+    const std::span<Pixel> pixels = pixmap.pixels();
     std::vector<float> mask(pixels.size());
     std::transform(pixels.begin(), pixels.end(), mask.begin(), [](const Pixel& p) { return p.a; });
-    blurPlane(mask.data(), canvas.width(), canvas.height(), std::max(1, reach / 3), 3);
+    blurPlane(mask.data(), pixmap.width(), pixmap.height(), std::max(1, reach / 3), 3);
     const Pixel tint = premultiply(colour);
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         const float strength = mask[i];

@@ -72,7 +72,7 @@ constexpr Rect intersect(const Rect& a, const Rect& b)
         std::min(a.bottom, b.bottom)};
 }
 
-/// Maps a sprite's design units to canvas pixels: pixel = offset + scale * design.
+/// Maps a sprite's design units to pixmap pixels: pixel = offset + scale * design.
 /// Uniform scale only, so distances stay distances and edges stay one pixel soft at any size.
 struct Transform {
     Vec2 offset;
@@ -91,7 +91,7 @@ struct Transform {
             (pixels.bottom - offset.y) / scale};
     }
 
-    /// Fits a design area into a width x height canvas, centred, keeping its aspect.
+    /// Fits a design area into a width x height pixmap, centred, keeping its aspect.
     static constexpr Transform fit(const Rect& design, float width, float height)
     {
         const float s = std::min(width / design.width(), height / design.height());

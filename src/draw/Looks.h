@@ -1,5 +1,5 @@
 #pragma once
-#include "draw/Color.h"
+#include "draw/Rgba.h"
 #include "draw/Limit.h"
 
 #include <cmath>

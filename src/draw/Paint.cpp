@@ -38,7 +38,7 @@ Ramp::Ramp(std::span<const Stop> list)
     }
 }
 
-Ramp::Ramp(const Color& from, const Color& to)
+Ramp::Ramp(const Rgba& from, const Rgba& to)
     : Ramp({Stop{0.0f, from}, Stop{1.0f, to}})
 {
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "draw/Color.h"
+#include "draw/Rgba.h"
 #include "draw/Geometry.h"
 #include "draw/Limit.h"
 
@@ -20,7 +20,7 @@ concept Paint = requires(const P& paint, Vec2 point) {
 /// One colour everywhere.
 struct Solid {
     /// The paint of colour.
-    constexpr Solid(const Color& colour)
+    constexpr Solid(const Rgba& colour)
         : pixel(premultiply(colour))
     {
     }
@@ -32,7 +32,7 @@ struct Solid {
 /// A colour at a position along a gradient, 0 at its start and 1 at its end.
 struct Stop {
     float offset = 0.0f;
-    Color colour;
+    Rgba colour;
 };
 
 /// The colours of a gradient, looked up from a table built once: gradients fill every pixel of big
@@ -47,7 +47,7 @@ public:
     {
     }
     /// From one colour to another.
-    Ramp(const Color& from, const Color& to);
+    Ramp(const Rgba& from, const Rgba& to);
 
     /// The colour at t, clamped to [0, 1].
     Pixel at(float t) const

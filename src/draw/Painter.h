@@ -1,5 +1,5 @@
 #pragma once
-#include "draw/Canvas.h"
+#include "draw/Pixmap.h"
 #include "draw/Combinators.h"
 #include "draw/Geometry.h"
 #include "draw/Looks.h"
@@ -13,13 +13,13 @@ namespace draw {
 /// The weight of every sprite's outline, in design units: one weight keeps the cast looking like one set.
 inline constexpr float kOutline = 3.0f;
 
-/// Draws shapes onto a canvas with soft one-pixel edges and source-over blending. Shapes and paints are
-/// given in design units; the transform maps them to the canvas, so one drawing serves every size.
+/// Draws shapes onto a pixmap with soft one-pixel edges and source-over blending. Shapes and paints are
+/// given in design units; the transform maps them to the pixmap, so one drawing serves every size.
 class Painter {
 public:
-    /// A painter on canvas, mapping design units through transform.
-    explicit Painter(Canvas& canvas, const Transform& transform = {})
-        : m_raster(canvas, transform)
+    /// A painter on pixmap, mapping design units through transform.
+    explicit Painter(Pixmap& pixmap, const Transform& transform = {})
+        : m_raster(pixmap, transform)
     {
     }
 
@@ -33,7 +33,7 @@ public:
         m_raster.draw(shape, paint, looks::Fill{});
     }
     template <Shape S>
-    void fill(const S& shape, const Color& colour)
+    void fill(const S& shape, const Rgba& colour)
     {
         fill(shape, Solid{colour});
     }
@@ -45,7 +45,7 @@ public:
         fill(Shell<S>{shape, width}, paint);
     }
     template <Shape S>
-    void stroke(const S& shape, float width, const Color& colour)
+    void stroke(const S& shape, float width, const Rgba& colour)
     {
         stroke(shape, width, Solid{colour});
     }
@@ -64,7 +64,7 @@ public:
         m_raster.draw(shape, paint, looks::Inked{kOutline * transform().scale * 0.5f, premultiply(palette::kInk)});
     }
     template <Shape S>
-    void fillOutlined(const S& shape, const Color& colour)
+    void fillOutlined(const S& shape, const Rgba& colour)
     {
         fillOutlined(shape, Solid{colour});
     }
@@ -72,7 +72,7 @@ public:
     /// A soft halo of colour around shape that fades to nothing at reach design units from its edge. Drawn
     /// before the shape itself, it sits under it; its opacity is the colour's.
     template <Shape S>
-    void glow(const S& shape, const Color& colour, float reach)
+    void glow(const S& shape, const Rgba& colour, float reach)
     {
         m_raster.draw(shape, Solid{colour}, looks::Halo{reach * transform().scale});
     }

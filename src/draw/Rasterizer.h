@@ -1,5 +1,5 @@
 #pragma once
-#include "draw/Canvas.h"
+#include "draw/Pixmap.h"
 #include "draw/Geometry.h"
 #include "draw/Paint.h"
 #include "draw/Shape.h"
@@ -11,13 +11,13 @@
 
 namespace draw {
 
-/// Walks the canvas pixels a shape can reach and lays a look on them. Work goes where the edge is: whole
+/// Walks the pixmap pixels a shape can reach and lays a look on them. Work goes where the edge is: whole
 /// blocks that a distance proves clear of it are skipped or filled at once, and only the tiles it crosses
 /// are evaluated pixel by pixel.
 class Rasterizer {
 public:
-    Rasterizer(Canvas& canvas, const Transform& transform)
-        : m_canvas(canvas)
+    Rasterizer(Pixmap& pixmap, const Transform& transform)
+        : m_pixmap(pixmap)
         , m_transform(transform)
         , m_unitsPerPixel(1.0f / transform.scale)
     {
@@ -42,7 +42,7 @@ private:
 
     static constexpr float kDeepInside = -1e9f;
 
-    /// A span of canvas pixels: columns [left, right), rows [top, bottom).
+    /// A span of pixmap pixels: columns [left, right), rows [top, bottom).
     struct PixelArea {
         int left;
         int top;
@@ -72,7 +72,7 @@ private:
     template <Paint P, class Look>
     void blend(const P& paint, const Look& look, const PixelArea& area, const auto& distanceAt);
 
-    Canvas& m_canvas;
+    Pixmap& m_pixmap;
     Transform m_transform;
     float m_unitsPerPixel;
 };
@@ -81,8 +81,8 @@ inline Rasterizer::PixelArea Rasterizer::areaAround(const Rect& design, float re
 {
     const Rect area = m_transform.toPixels(design).expanded(reach + 1.0f);
     return {std::max(0, static_cast<int>(std::floor(area.left))), std::max(0, static_cast<int>(std::floor(area.top))),
-        std::min(m_canvas.width(), static_cast<int>(std::ceil(area.right))),
-        std::min(m_canvas.height(), static_cast<int>(std::ceil(area.bottom)))};
+        std::min(m_pixmap.width(), static_cast<int>(std::ceil(area.right))),
+        std::min(m_pixmap.height(), static_cast<int>(std::ceil(area.bottom)))};
 }
 
 template <Shape S, Paint P, class Look>
@@ -225,7 +225,7 @@ void Rasterizer::fillInside(const P& paint, const Look& look, const PixelArea& a
     if constexpr (std::is_same_v<P, Solid>) {
         const Pixel laid = look(kDeepInside, paint.pixel);
         for (int y = area.top; y < area.bottom; ++y) {
-            Pixel* row = m_canvas.row(y);
+            Pixel* row = m_pixmap.row(y);
             if (laid.a >= 1.0f) {
                 std::fill(row + area.left, row + area.right, laid);
             } else {
@@ -243,7 +243,7 @@ template <Paint P, class Look>
 void Rasterizer::blend(const P& paint, const Look& look, const PixelArea& area, const auto& distanceAt)
 {
     for (int y = area.top; y < area.bottom; ++y) {
-        Pixel* row = m_canvas.row(y);
+        Pixel* row = m_pixmap.row(y);
         const float py = static_cast<float>(y) + 0.5f;
         for (int x = area.left; x < area.right; ++x) {
             const Vec2 pixel{static_cast<float>(x) + 0.5f, py};

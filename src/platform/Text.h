@@ -17,7 +17,9 @@ public:
 
     std::string text;
     FontStyle fontStyle = FontStyle::Normal;
-    /// Rich text: simple <b>, <i> and <color=#rrggbb> tags are honoured by the renderer.
+    /// Rich text: <b>, <i> and <color=#rrggbb> tags, closed by </b>, </i> and </color>, draw what they
+    /// hold bold, slanted or in that colour; they nest and carry over line breaks. Any other tag is
+    /// shown as written, except that a <color=...> of another value keeps the colour around it.
     bool rich = false;
     float fontSize = 40;
     Color color{0.95f, 0.93f, 1.0f, 1};

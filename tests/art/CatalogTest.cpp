@@ -133,7 +133,7 @@ TEST(SpriteCatalog, BackdropsPaintedInBandsMatchOneCanvas) {
         if (recipe.cover != art::Cover::Backdrop) continue;
         const float scale = 2.0f;
         const draw::Image banded = art::paintSprite(recipe, scale);
-        draw::Canvas whole(banded.width(), banded.height());
+        draw::Pixmap whole(banded.width(), banded.height());
         draw::Painter painter(whole, draw::Transform{{0, 0}, scale});
         recipe.draw(painter);
         const draw::Image wholeImage = whole.toImage(draw::Rounding::Dithered);

@@ -84,7 +84,7 @@ TEST_F(InterfaceLookTest, ImageWithoutSpriteIsTheRoundedPanel) {
     const int left = 640 - 207, top = 360 - 173;
     EXPECT_LT(difference(image.at(left + 1, top + 1), image.at(left - 4, top - 4)), 12) << "corner rounded off";
     const std::uint8_t* inside = image.at(left + 30, 360);
-    const draw::Color panel = draw::palette::kPanel;
+    const draw::Rgba panel = draw::palette::kPanel;
     EXPECT_GT(inside[2], inside[1]) << "violet, not the sky's tint or white";
     EXPECT_LT(inside[0], int(255 * (panel.r + 0.15f)));
 }

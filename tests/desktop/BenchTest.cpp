@@ -1,5 +1,4 @@
 #include "desktop/app/Bench.h"
-#include "desktop/app/TextCache.h"
 
 #include <gtest/gtest.h>
 
@@ -39,26 +38,6 @@ TEST(FrameSections, MarksSplitTheFramesAndTheStageIsNotTimed) {
     EXPECT_GE(s[0].worstMs, s[0].p99Ms);
     EXPECT_GE(s[0].p99Ms, s[0].medianMs);
     EXPECT_GT(s[1].peakResidentKb, 0);
-}
-
-TEST(RichText, TagsAreStrippedAndBoldNoticed) {
-    struct Case {
-        std::string rich;
-        std::string plain;
-        bool bold;
-    };
-    const Case cases[] = {
-        {"plain", "plain", false},
-        {"<b>Best</b> 12", "Best 12", true},
-        {"<color=#ffcc00>gold</color> <i>x</i>", "gold x", false},
-        {"a < b > c", "a < b > c", false},
-        {"unclosed <b", "unclosed <b", false},
-    };
-    for (const Case& c : cases) {
-        const auto [plain, bold] = desktop::stripRichTags(c.rich);
-        EXPECT_EQ(plain, c.plain) << c.rich;
-        EXPECT_EQ(bold, c.bold) << c.rich;
-    }
 }
 
 } // namespace

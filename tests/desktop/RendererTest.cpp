@@ -1,23 +1,23 @@
 #include "desktop/app/PaintWorker.h"
 #include "desktop/app/SceneRenderer.h"
 #include "desktop/app/Screenshot.h"
-#include "draw/Png.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Sprite.h"
+#include "platform/Text.h"
 #include "scenes/art/HubSprites.h"
 #include "scenes/art/RunSprites.h"
 #include "scenes/art/SpriteCatalog.h"
 #include "support/TestReset.h"
 
+#include "PngReader.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -266,17 +266,67 @@ TEST_F(RendererTest, TextsChangingSizeAreScaledUntilTheSizeHolds) {
     EXPECT_NE(texts_.line("Sow", 40, false, engine::FontStyle::Normal, white).texture, nullptr);
 }
 
+TEST_F(RendererTest, RichTextDrawsEachSpanInItsOwnWeightAndColour) {
+    engine::GameObject& canvasObject = engine_.create("Canvas");
+    canvasObject.add<engine::Canvas>();
+    engine::Text& text = engine_.create("Line", &canvasObject).add<engine::Text>();
+    text.rich = true;
+    text.color = {1, 1, 1, 1};
+    text.fontSize = 90;
+    text.size = {1800, 120};
+    struct Ink {
+        int white = 0;
+        int red = 0;
+        int whiteRight = -1; ///< The last column with white ink.
+        int redLeft = 1280;  ///< The first column with red ink.
+    };
+    const auto inkOf = [&](const std::string& words) {
+        text.text = words;
+        scene_.drawWhole(engine_);
+        const std::optional<draw::Image> shot = desktop::readScreen(*renderer_);
+        Ink ink;
+        for (int y = 300; y < 420; ++y)
+            for (int x = 0; x < 1280; ++x) {
+                const std::uint8_t* p = shot->at(x, y);
+                if (p[0] > 200 && p[1] > 200 && p[2] > 200) {
+                    ++ink.white;
+                    ink.whiteRight = std::max(ink.whiteRight, x);
+                } else if (p[0] > 200 && p[1] < 80 && p[2] < 80) {
+                    ++ink.red;
+                    ink.redLeft = std::min(ink.redLeft, x);
+                }
+            }
+        return ink;
+    };
+    const Ink plain = inkOf("Reap the souls");
+    const Ink boldWord = inkOf("Reap <b>the</b> souls");
+    const Ink allBold = inkOf("<b>Reap the souls</b>");
+    // A bold word is heavier than the line without it, and lighter than the line all bold.
+    EXPECT_GT(boldWord.white, plain.white * 21 / 20);
+    EXPECT_LT(boldWord.white, allBold.white * 19 / 20);
+    EXPECT_EQ(plain.red, 0);
+    // A coloured word is drawn in its colour, and only it: it is the last word of the line.
+    const Ink redWord = inkOf("Reap <b>the</b> <color=#ff2020>souls</color>");
+    EXPECT_GT(redWord.red, plain.white / 4);
+    EXPECT_LT(redWord.whiteRight, redWord.redLeft);
+    EXPECT_LT(redWord.white, boldWord.white * 3 / 4);
+}
+
 TEST_F(RendererTest, ScreenshotIsAPngOfTheScreen) {
     sprite({0, 0, 0}, {1, 1, 0, 1});
     scene_.drawWhole(engine_);
+    const std::optional<draw::Image> screen = desktop::readScreen(*renderer_);
+    ASSERT_TRUE(screen);
     const std::string path = (std::filesystem::temp_directory_path() / "duskvale-renderer-test.png").string();
     ASSERT_FALSE(desktop::saveScreenshot(*renderer_, path));
-    std::ifstream file(path, std::ios::binary);
-    char signature[8] = {};
-    file.read(signature, 8);
-    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
-    EXPECT_GT(std::filesystem::file_size(path), 100u);
+    const std::optional<draw::Image> shot = drawtest::readPng(path);
     std::filesystem::remove(path);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 1280);
+    EXPECT_EQ(shot->height(), 720);
+    EXPECT_TRUE(shot->bytes() == screen->bytes());
+    EXPECT_EQ(std::vector<std::uint8_t>(shot->at(640, 360), shot->at(640, 360) + 4),
+              (std::vector<std::uint8_t>{255, 255, 0, 255}));
 }
 
 } // namespace

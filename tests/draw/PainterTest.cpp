@@ -14,8 +14,8 @@ namespace {
 
 using namespace draw;
 
-constexpr Color kRed{1, 0, 0, 1};
-constexpr Color kBlue{0, 0, 1, 1};
+constexpr Rgba kRed{1, 0, 0, 1};
+constexpr Rgba kBlue{0, 0, 1, 1};
 
 std::array<int, 4> bytesAt(const Image& image, int x, int y)
 {
@@ -45,9 +45,9 @@ TEST(Painter, FillsCircleWithSoftEdgeAtAnyScale)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Canvas canvas(64, 64);
-        Painter(canvas, c.transform).fill(c.circle, kRed);
-        const Image image = canvas.toImage();
+        Pixmap pixmap(64, 64);
+        Painter(pixmap, c.transform).fill(c.circle, kRed);
+        const Image image = pixmap.toImage();
         expectBytesNear(bytesAt(image, 32, 32), {255, 0, 0, 255}, 0);
         expectBytesNear(bytesAt(image, 39, 32), {255, 0, 0, 255}, 0);
         // This pixel's centre lies on the edge: half covered.
@@ -74,8 +74,8 @@ TEST(Painter, StrokeIsAsThickAsAskedAndCentredOnTheEdge)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Canvas canvas(64, 64);
-        Painter painter(canvas, {{0, 0}, c.scale});
+        Pixmap pixmap(64, 64);
+        Painter painter(pixmap, {{0, 0}, c.scale});
         // An edge at x = 16 pixels.
         const Box box{{16 / c.scale, 8 / c.scale, 56 / c.scale, 56 / c.scale}};
         if (c.houseOutline) {
@@ -86,14 +86,14 @@ TEST(Painter, StrokeIsAsThickAsAskedAndCentredOnTheEdge)
         float covered = 0;
         float moment = 0;
         for (int x = 0; x < 36; ++x) {
-            const float a = canvas.at(x, 32).a;
+            const float a = pixmap.at(x, 32).a;
             covered += a;
             moment += a * (static_cast<float>(x) + 0.5f);
         }
         EXPECT_NEAR(covered, c.width * c.scale, 0.01f);
         EXPECT_NEAR(moment / covered, 16.0f, 0.01f);
         if (c.houseOutline) {
-            const Image image = canvas.toImage();
+            const Image image = pixmap.toImage();
             expectBytesNear(bytesAt(image, 16, 32),
                 {static_cast<int>(palette::kInk.r * 255 + 0.5f), static_cast<int>(palette::kInk.g * 255 + 0.5f),
                     static_cast<int>(palette::kInk.b * 255 + 0.5f), 255},
@@ -107,11 +107,11 @@ TEST(Painter, FillOutlinedEqualsFillThenOutline)
 {
     const Transform transform{{1, 2}, 2.3f};
     const auto shape = unite(Polygon{{4, 4}, {40, 8}, {22, 20}, {36, 40}, {6, 34}}, Circle{{36, 12}, 7});
-    const LinearGradient paint{{0, 0}, {40, 40}, Ramp(Color{1, 0.8f, 0.2f, 0.9f}, Color{0.2f, 0.4f, 1, 0.6f})};
-    Canvas onePass(112, 112);
-    Canvas twoPasses(112, 112);
-    onePass.clear(Color{0.1f, 0.5f, 0.3f, 0.5f});
-    twoPasses.clear(Color{0.1f, 0.5f, 0.3f, 0.5f});
+    const LinearGradient paint{{0, 0}, {40, 40}, Ramp(Rgba{1, 0.8f, 0.2f, 0.9f}, Rgba{0.2f, 0.4f, 1, 0.6f})};
+    Pixmap onePass(112, 112);
+    Pixmap twoPasses(112, 112);
+    onePass.clear(Rgba{0.1f, 0.5f, 0.3f, 0.5f});
+    twoPasses.clear(Rgba{0.1f, 0.5f, 0.3f, 0.5f});
     Painter(onePass, transform).fillOutlined(shape, paint);
     Painter painter(twoPasses, transform);
     painter.fill(shape, paint);
@@ -130,19 +130,19 @@ TEST(Painter, FillOutlinedEqualsFillThenOutline)
 
 TEST(Painter, GradientsReachTheirEndColours)
 {
-    Canvas canvas(64, 64);
-    Painter painter(canvas);
+    Pixmap pixmap(64, 64);
+    Painter painter(pixmap);
     const Box whole{{0, 0, 64, 64}};
     painter.fill(whole, LinearGradient{{0, 0}, {64, 0}, Ramp(kRed, kBlue)});
-    Image image = canvas.toImage();
+    Image image = pixmap.toImage();
     expectBytesNear(bytesAt(image, 0, 10), {255, 0, 0, 255}, 3);
     expectBytesNear(bytesAt(image, 63, 50), {0, 0, 255, 255}, 3);
     expectBytesNear(bytesAt(image, 32, 30), {127, 0, 128, 255}, 3);
 
-    canvas.clear({0, 0, 0, 0});
-    const Ramp fade({Stop{0, Color{1, 1, 1, 1}}, Stop{0.5f, Color{0, 1, 0, 1}}, Stop{1, Color{0, 1, 0, 0}}});
+    pixmap.clear({0, 0, 0, 0});
+    const Ramp fade({Stop{0, Rgba{1, 1, 1, 1}}, Stop{0.5f, Rgba{0, 1, 0, 1}}, Stop{1, Rgba{0, 1, 0, 0}}});
     painter.fill(whole, RadialGradient{{32, 32}, 32, fade});
-    image = canvas.toImage();
+    image = pixmap.toImage();
     expectBytesNear(bytesAt(image, 32, 32), {255, 255, 255, 255}, 12);
     expectBytesNear(bytesAt(image, 48, 32), {0, 255, 0, 255}, 10);
     // Fading out premultiplied keeps the hue all the way to the transparent end.
@@ -154,8 +154,8 @@ TEST(Painter, BlendsSourceOver)
 {
     struct Case {
         const char* name;
-        Color background;
-        std::vector<Color> layers;
+        Rgba background;
+        std::vector<Rgba> layers;
         std::array<int, 4> expected;
     };
     const Case cases[] = {
@@ -167,32 +167,32 @@ TEST(Painter, BlendsSourceOver)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Canvas canvas(16, 16);
-        canvas.clear(c.background);
-        Painter painter(canvas);
-        for (const Color& layer : c.layers) {
+        Pixmap pixmap(16, 16);
+        pixmap.clear(c.background);
+        Painter painter(pixmap);
+        for (const Rgba& layer : c.layers) {
             painter.fill(Box{{0, 0, 16, 16}}, layer);
         }
-        expectBytesNear(bytesAt(canvas.toImage(), 8, 8), c.expected, 1);
+        expectBytesNear(bytesAt(pixmap.toImage(), 8, 8), c.expected, 1);
     }
 }
 
 TEST(Painter, GlowFadesFromTheEdgeToNothingAtItsReach)
 {
-    Canvas canvas(96, 96);
-    Painter(canvas, {{0, 0}, 2}).glow(Circle{{24, 24}, 5}, Color{0, 1, 1, 0.8f}, 10);
+    Pixmap pixmap(96, 96);
+    Painter(pixmap, {{0, 0}, 2}).glow(Circle{{24, 24}, 5}, Rgba{0, 1, 1, 0.8f}, 10);
     // Edge at pixel distance 10 from the centre (48, 48), reach 20 pixels beyond it.
-    EXPECT_NEAR(canvas.at(48, 48).a, 0.8f, 1e-5f);
+    EXPECT_NEAR(pixmap.at(48, 48).a, 0.8f, 1e-5f);
     float previous = 1;
     for (int x = 58; x < 96; ++x) {
-        const float a = canvas.at(x, 47).a;
+        const float a = pixmap.at(x, 47).a;
         EXPECT_LE(a, previous) << x;
         previous = a;
         if (x >= 78) {
             EXPECT_EQ(a, 0.0f) << x;
         }
     }
-    EXPECT_GT(canvas.at(63, 47).a, 0.05f);
+    EXPECT_GT(pixmap.at(63, 47).a, 0.05f);
 }
 
 std::vector<Vec2> ring(Vec2 centre, float radius, int corners, int step)
@@ -211,18 +211,18 @@ TEST(Painter, BlockSkippingMatchesPixelByPixelCoverage)
 {
     constexpr float kPi = std::numbers::pi_v<float>;
     const Transform transform{{3.3f, -4.1f}, 1.7f};
-    const Color colour = Color{0.9f, 0.6f, 0.1f, 0.75f};
+    const Rgba colour = Rgba{0.9f, 0.6f, 0.1f, 0.75f};
     const auto check = [&](const char* name, const auto& shape) {
         SCOPED_TRACE(name);
-        Canvas canvas(128, 128);
-        Painter(canvas, transform).fill(shape, colour);
+        Pixmap pixmap(128, 128);
+        Painter(pixmap, transform).fill(shape, colour);
         const Pixel paint = premultiply(colour);
-        for (int y = 0; y < canvas.height(); ++y) {
-            for (int x = 0; x < canvas.width(); ++x) {
+        for (int y = 0; y < pixmap.height(); ++y) {
+            for (int x = 0; x < pixmap.width(); ++x) {
                 const Vec2 pixel{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
                 const float d = shape.distance(transform.toDesign(pixel)) * transform.scale;
                 const float expected = paint.a * std::clamp(0.5f - d, 0.0f, 1.0f);
-                ASSERT_NEAR(canvas.at(x, y).a, expected, 1e-4f) << x << "," << y;
+                ASSERT_NEAR(pixmap.at(x, y).a, expected, 1e-4f) << x << "," << y;
             }
         }
     };
@@ -236,7 +236,7 @@ TEST(Painter, BlockSkippingMatchesPixelByPixelCoverage)
     check("crescent", crescent({{35, 35}, 30}, {{48, 28}, 26}));
     check("rotated panel", rotate(RoundedBox{{10, 25, 60, 45}, 8}, 0.4f, {35, 35}));
     check("thin arc", Arc{{35, 35}, 25, -kPi / 3, 1.2f * kPi, 1.2f});
-    check("past the canvas", Circle{{70, 70}, 20});
+    check("past the pixmap", Circle{{70, 70}, 20});
 }
 
 // A wide halo blends distances across tiles, a narrow one is exact; both must follow the exact fade.
@@ -255,15 +255,15 @@ TEST(Painter, GlowFollowsItsExactFade)
     const Polygon shape{{20, 20}, {60, 25}, {35, 40}, {55, 62}, {18, 58}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Canvas canvas(128, 128);
-        Painter(canvas, transform).glow(shape, Color{1, 1, 1, 1}, c.reach);
+        Pixmap pixmap(128, 128);
+        Painter(pixmap, transform).glow(shape, Rgba{1, 1, 1, 1}, c.reach);
         float worst = 0;
-        for (int y = 0; y < canvas.height(); ++y) {
-            for (int x = 0; x < canvas.width(); ++x) {
+        for (int y = 0; y < pixmap.height(); ++y) {
+            for (int x = 0; x < pixmap.width(); ++x) {
                 const Vec2 pixel{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
                 const float d = shape.distance(transform.toDesign(pixel)) / c.reach;
                 const float fade = d <= 0 ? 1.0f : std::pow(std::max(1.0f - d, 0.0f), 3.0f);
-                worst = std::max(worst, std::abs(canvas.at(x, y).a - fade));
+                worst = std::max(worst, std::abs(pixmap.at(x, y).a - fade));
             }
         }
         EXPECT_LT(worst, c.tolerance);

@@ -12,13 +12,13 @@ using namespace draw;
 
 constexpr int kCell = 256;
 
-void place(Canvas& canvas, int cell, const art::SpriteRecipe& recipe)
+void place(Pixmap& pixmap, int cell, const art::SpriteRecipe& recipe)
 {
     const float margin = 16;
     const Rect area{0, 0, static_cast<float>(recipe.width), static_cast<float>(recipe.height)};
     Transform transform = Transform::fit(area, kCell - 2 * margin, kCell - 2 * margin);
     transform.offset = transform.offset + Vec2{static_cast<float>(cell * kCell) + margin, margin};
-    Painter painter(canvas, transform);
+    Painter painter(pixmap, transform);
     recipe.draw(painter);
 }
 
@@ -32,14 +32,14 @@ int main(int argc, char** argv)
     }
     const auto recipes = art::spriteRecipes();
     const int cells = static_cast<int>(recipes.size());
-    Canvas canvas(cells * kCell, kCell);
-    Painter(canvas).fill(Box{{0, 0, static_cast<float>(cells * kCell), kCell}},
+    Pixmap pixmap(cells * kCell, kCell);
+    Painter(pixmap).fill(Box{{0, 0, static_cast<float>(cells * kCell), kCell}},
         LinearGradient{{0, 0}, {0, kCell}, Ramp({Stop{0, palette::kSkyTop}, Stop{0.75f, palette::kSkyBottom},
                                                 Stop{1, palette::kHorizon}})});
     for (int i = 0; i < cells; ++i) {
-        place(canvas, i, recipes[static_cast<std::size_t>(i)]);
+        place(pixmap, i, recipes[static_cast<std::size_t>(i)]);
     }
-    if (!writePng(canvas.toImage(Rounding::Dithered), argv[1])) {
+    if (!writePng(pixmap.toImage(Rounding::Dithered), argv[1])) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }

@@ -17,6 +17,7 @@ cases=(
   'tools/sim/Bot.cpp|#include "desktop/app/Desktop.h"|but desktop/app is not below tools/sim'
   'run/Souls.cpp|#include <SDL.h>|run includes <SDL.h>, but only the folders whose line names <SDL> may'
   'progress/Load.cpp|#include <box2d/box2d.h>|only the folders whose line names <box2d> may'
+  'hub/HubStore.cpp|#include <png.h>|only the folders whose line names <png> may'
   'hub/HubController.cpp|#include "run/Souls.h"|hub includes "run/Souls.h", but run is not below hub'
   'lore/Lore.cpp|#include "run/Souls.h"|src/lore has no line'
 )

@@ -26,7 +26,7 @@ namespace {
 /// How a button without an image looks in its state: the art's piece, else a flat panel of fill.
 struct ButtonLook {
     std::string_view sprite;
-    draw::Color fill;
+    draw::Rgba fill;
 };
 
 ButtonLook lookOf(const engine::Button& button) {
@@ -385,21 +385,16 @@ void SceneRenderer::drawElement(const engine::Canvas& canvas, const engine::Game
         const engine::Vec2 centre = canvas.toScreen(canvas.layoutPosition(object));
         const engine::Vec2 scale = canvas.layoutScale(object);
         const float k = canvas.scale();
-        const auto [plain, bold] = text->rich ? stripRichTags(text->text) : std::pair<std::string, bool>{text->text, false};
         const int pixelSize = int(std::lround(text->fontSize * std::fabs(scale.y) * k));
         const float boxWidth = text->size.x * std::fabs(scale.x) * k;
         // Lines break at '\n' and stand as one block round the centre, each aligned on its own.
-        std::vector<std::string> rows;
-        for (std::size_t from = 0;;) {
-            const std::size_t end = plain.find('\n', from);
-            rows.push_back(plain.substr(from, end == std::string::npos ? std::string::npos : end - from));
-            if (end == std::string::npos) break;
-            from = end + 1;
-        }
+        const std::vector<std::string> rows = textRows(text->text, text->rich);
         const float rowHeight = float(pixelSize) * 1.25f;
         float top = centre.y - rowHeight * float(rows.size()) / 2;
         for (const std::string& row : rows) {
-            const TextTexture& line = texts_.line(row, pixelSize, bold, text->fontStyle, toSdl(text->color));
+            const SDL_Color colour = toSdl(text->color);
+            const TextTexture& line = text->rich ? texts_.richLine(row, pixelSize, text->fontStyle, colour)
+                                                 : texts_.line(row, pixelSize, false, text->fontStyle, colour);
             const float middle = top + rowHeight / 2;
             top += rowHeight;
             if (!line.texture) continue;

@@ -19,7 +19,7 @@ SDL_Color toSdl(const engine::Color& colour) {
     return {toByte(colour.r), toByte(colour.g), toByte(colour.b), toByte(colour.a)};
 }
 
-SDL_Color toSdl(const draw::Color& colour) {
+SDL_Color toSdl(const draw::Rgba& colour) {
     return {toByte(colour.r), toByte(colour.g), toByte(colour.b), toByte(colour.a)};
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "draw/Color.h"
+#include "draw/Rgba.h"
 #include "platform/Color.h"
 
 #include <SDL.h>
@@ -27,7 +27,7 @@ struct Box {
 /// The 8-bit form of an engine colour.
 SDL_Color toSdl(const engine::Color& colour);
 /// The 8-bit form of a palette colour.
-SDL_Color toSdl(const draw::Color& colour);
+SDL_Color toSdl(const draw::Rgba& colour);
 
 /// Fills a box with a colour, blending by its alpha.
 void fillBox(SDL_Renderer& renderer, const Box& box, SDL_Color colour);

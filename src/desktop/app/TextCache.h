@@ -5,8 +5,10 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace desktop {
 
@@ -39,6 +41,9 @@ public:
     /// texture for an empty text or a missing font. While its size changes from frame to frame, the
     /// texture of another size comes with the size it is to be laid at.
     TextTexture line(const std::string& text, int pixelSize, bool bold, engine::FontStyle style, SDL_Color colour);
+    /// The same for one line of rich text: each of its spans (see richSpans) in its own weight, slant and
+    /// colour, side by side on one baseline; colour is the colour of the spans that name none.
+    TextTexture richLine(const std::string& text, int pixelSize, engine::FontStyle style, SDL_Color colour);
     /// Ends a frame: a size asked for in two frames running is steady.
     void endFrame();
     /// Drops every texture (say, when the cache has grown with texts no longer shown).
@@ -47,7 +52,9 @@ public:
     size_t size() const { return textures_.size(); }
 
 private:
-    using Key = std::tuple<std::string, int, bool, engine::FontStyle, Uint32>;
+    /// How a key's text is read: all in one face, or as rich text.
+    enum class Markup { Regular, Bold, Rich };
+    using Key = std::tuple<std::string, int, Markup, engine::FontStyle, Uint32>;
     struct Kept {
         TextTexture texture;
         long lastUsed = 0;
@@ -57,8 +64,12 @@ private:
         long frame = 0;
         int frames = 0;
     };
+    /// The kept texture of key, a stand-in while its size changes, or a new one.
+    TextTexture lookUp(const Key& key, SDL_Color colour);
     /// The same text at another size, scaled to key's; an empty texture when none is kept.
     TextTexture standIn(const Key& key);
+    /// Key's text drawn into one surface, or none.
+    SDL_Surface* render(const Key& key, SDL_Color colour);
     TTF_Font* font(int pixelSize, bool bold);
     /// Lets go of the least recently used textures until the rest fit the budget.
     void trim();
@@ -73,7 +84,23 @@ private:
     size_t bytes_ = 0;
 };
 
-/// A text without its rich-text tags (<b>, </b>, <i>, <color=...>), and whether it asked for bold.
-std::pair<std::string, bool> stripRichTags(const std::string& text);
+/// A run of rich text drawn in one look.
+struct TextSpan {
+    std::string text;
+    bool bold = false;
+    bool italic = false;
+    std::optional<Uint32> colour; ///< 0xRRGGBB; none for the text's own colour.
+
+    bool operator==(const TextSpan&) const = default;
+};
+
+/// One line of rich text as the runs it is drawn in. <b>, <i> and <color=#rrggbb> open a span up to
+/// their </b>, </i> or </color> and nest; a colour tag with any other value keeps the colour around it.
+/// A closing tag with nothing open is dropped; anything else between < and > is shown as written.
+std::vector<TextSpan> richSpans(const std::string& line);
+
+/// A text's lines, split at '\n'. In rich text, the tags still open where a line ends are opened again
+/// at the start of the next, so that each line reads alone.
+std::vector<std::string> textRows(const std::string& text, bool rich);
 
 } // namespace desktop

@@ -109,7 +109,7 @@ void drawCoin(Painter& painter)
     painter.fill(soulSilhouette({27.4f, 30.3f}, 0.42f), pal::kGoldDark);
     painter.fill(Circle{{43.4f, 51.3f}, 3}, pal::kGoldLight);
     // Shine on the upper left.
-    painter.stroke(Arc{{50, 50}, 35, kPi * 1.05f, kPi * 0.35f, 0}, 4, Color{1, 1, 1, 0.55f});
+    painter.stroke(Arc{{50, 50}, 35, kPi * 1.05f, kPi * 0.35f, 0}, 4, Rgba{1, 1, 1, 0.55f});
     painter.outline(face);
 }
 

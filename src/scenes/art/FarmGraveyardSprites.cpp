@@ -17,9 +17,9 @@ constexpr float kW = kGraveyardWidth, kH = kGraveyardHeight;
 /// Where the far hills give way to the graveyard's own ground.
 constexpr float kGroundY = 240;
 /// Weathered stone: the headstones, the kerbs of the beds, the fence's pillars.
-constexpr Color kStone = mix(pal::kSceneryFar, pal::kBoneShade, 0.4f);
-constexpr Color kIron = pal::kInk.lighten(0.1f);
-constexpr Color kBoard = Color::hex(0x6A4630);
+constexpr Rgba kStone = mix(pal::kSceneryFar, pal::kBoneShade, 0.4f);
+constexpr Rgba kIron = pal::kInk.lighten(0.1f);
+constexpr Rgba kBoard = Rgba::hex(0x6A4630);
 
 void nightSky(Painter& p) {
     p.fill(Box{{0, 0, kW, kGroundY + 4}},
@@ -27,7 +27,7 @@ void nightSky(Painter& p) {
                                                        Stop{1, mix(pal::kSkyBottom, pal::kHorizon, 0.55f)}})});
     for (int i = 0; i < 48; ++i) {
         const Vec2 at{scatter(i, 71) * kW, 4 + scatter(i, 72) * 170};
-        p.fill(Circle{at, 0.6f + scatter(i, 73) * 1.1f}, Color{1, 0.96f, 0.9f, 0.5f + 0.4f * scatter(i, 74)});
+        p.fill(Circle{at, 0.6f + scatter(i, 73) * 1.1f}, Rgba{1, 0.96f, 0.9f, 0.5f + 0.4f * scatter(i, 74)});
     }
     p.fill(star4({120, 40}, 7, 1.6f), pal::kSoulCore.withAlpha(0.85f));
     const Vec2 moon{480, 78};
@@ -42,7 +42,7 @@ void nightSky(Painter& p) {
 
 void chapel(Painter& p) {
     // A little chapel on the far hill, one window still lit.
-    const Color wall = pal::kSceneryMid;
+    const Rgba wall = pal::kSceneryMid;
     p.fill(Box{{92, 156, 158, 214}}, wall);
     p.fill(Polygon{{86, 158}, {125, 128}, {164, 158}}, wall);
     p.fill(Box{{148, 112, 170, 214}}, wall);
@@ -64,7 +64,7 @@ void hills(Painter& p) {
 
 /// Old headstones of strangers behind the fence, only their shapes against the hills.
 void oldStones(Painter& p) {
-    const Color shade = pal::kSceneryMid.lighten(0.08f);
+    const Rgba shade = pal::kSceneryMid.lighten(0.08f);
     for (const float x : {60.0f, 250.0f, 372.0f, 540.0f}) p.fill(unite(Circle{{x, 222}, 10}, Box{{x - 10, 222, x + 10, 242}}), shade);
     for (const float x : {180.0f, 452.0f}) {
         p.fill(Box{{x - 3, 206, x + 3, 242}}, shade);
@@ -87,7 +87,7 @@ void fence(Painter& p) {
 }
 
 void deadTree(Painter& p) {
-    const Color bark = pal::kSceneryNear.darken(0.25f);
+    const Rgba bark = pal::kSceneryNear.darken(0.25f);
     p.fill(Polygon{{4, 340}, {22, 250}, {30, 150}, {44, 110}, {50, 112}, {42, 160}, {44, 250}, {60, 340}}, bark);
     const struct { Vec2 from, to; float width; } limbs[] = {
         {{40, 130}, {98, 84}, 7},  {{80, 98}, {104, 100}, 4}, {{90, 90}, {110, 60}, 4}, {{36, 150}, {2, 110}, 6},
@@ -103,7 +103,7 @@ void lantern(Painter& p) {
     p.fillOutlined(Box{{600, 214, 608, 320}}, kIron.lighten(0.1f));
     p.fillOutlined(Capsule{{604, 214}, {590, 214}, 3}, kIron.lighten(0.1f));
     p.glow(RoundedBox{{592, 186, 616, 214}, 4}, pal::kGoldLight.withAlpha(0.55f), 30);
-    p.fillOutlined(RoundedBox{{592, 186, 616, 214}, 4}, RadialGradient{lamp, 16, Ramp(Color{1, 1, 0.9f, 1}, pal::kGold)});
+    p.fillOutlined(RoundedBox{{592, 186, 616, 214}, 4}, RadialGradient{lamp, 16, Ramp(Rgba{1, 1, 0.9f, 1}, pal::kGold)});
     p.fillOutlined(Polygon{{588, 188}, {604, 176}, {620, 188}}, kIron.lighten(0.1f));
     p.stroke(Capsule{{604, 186}, {604, 214}, 0}, 1.5f, kIron);
 }
@@ -115,7 +115,7 @@ void ground(Painter& p) {
     for (int i = 0; i < 6; ++i) {
         const Vec2 at{scatter(i, 81) * kW, 262 + scatter(i, 82) * 40};
         const float reach = 70 + scatter(i, 83) * 50;
-        p.glow(Capsule{at - Vec2{reach, 0}, at + Vec2{reach, 0}, 2}, Color{0.8f, 0.85f, 1, 0.07f}, 12);
+        p.glow(Capsule{at - Vec2{reach, 0}, at + Vec2{reach, 0}, 2}, Rgba{0.8f, 0.85f, 1, 0.07f}, 12);
     }
     for (int i = 0; i < 40; ++i) {
         const Vec2 at{scatter(i, 84) * kW, 256 + scatter(i, 85) * 100};
@@ -136,7 +136,7 @@ void drifters(Painter& p) {
 }
 
 /// A little soul carved into stone.
-void engravedSoul(Painter& p, Vec2 at, const Color& colour) {
+void engravedSoul(Painter& p, Vec2 at, const Rgba& colour) {
     std::vector<Vec2> tail{at + Vec2{-2, -7}};
     addCurve(tail, at + Vec2{-2, -7}, at + Vec2{12, -8}, at + Vec2{18, -20}, 8);
     addCurve(tail, at + Vec2{18, -20}, at + Vec2{18, 2}, at + Vec2{0, 8}, 8);
@@ -212,7 +212,7 @@ void drawGraveSparkle(Painter& p) {
     p.glow(Capsule{{80, 70}, {80, 128}, 12}, pal::kGold.withAlpha(0.45f), 24);
     const Polygon big = star4({80, 78}, 46, 9);
     p.glow(big, pal::kGold.withAlpha(0.6f), 14);
-    p.fill(big, RadialGradient{{80, 78}, 46, Ramp(Color{1, 1, 1, 1}, pal::kGold)});
+    p.fill(big, RadialGradient{{80, 78}, 46, Ramp(Rgba{1, 1, 1, 1}, pal::kGold)});
     const struct { Vec2 at; float reach; } stars[] = {
         {{34, 40}, 16}, {{124, 48}, 18}, {{44, 118}, 13}, {{120, 116}, 14}, {{80, 18}, 11}, {{22, 86}, 9}, {{140, 88}, 9}};
     for (const auto& s : stars) {
@@ -220,7 +220,7 @@ void drawGraveSparkle(Painter& p) {
         p.glow(glint, pal::kGold.withAlpha(0.5f), 6);
         p.fill(glint, pal::kGoldLight);
     }
-    p.fill(Circle{{80, 78}, 9}, Color{1, 1, 1, 1});
+    p.fill(Circle{{80, 78}, 9}, Rgba{1, 1, 1, 1});
     for (int i = 0; i < 12; ++i)
         p.fill(Circle{{40 + scatter(i, 101) * 80, 20 + scatter(i, 102) * 120}, 1.2f + scatter(i, 103) * 1.5f}, pal::kGoldLight);
 }
@@ -248,7 +248,7 @@ void drawHarvestButton(Painter& p) {
     p.fillOutlined(blade, LinearGradient{{40, 24}, {70, 70}, Ramp(pal::kSteel.lighten(0.5f), pal::kSteel.darken(0.2f))});
     p.fillOutlined(Capsule{{38, 80}, {26, 98}, 11}, vertical(80, 98, kBoard.lighten(0.2f), kBoard.darken(0.2f)));
     p.fillOutlined(Capsule{{36, 74}, {40, 82}, 7}, pal::kSteel.darken(0.35f));
-    p.fill(star4({88, 30}, 10, 2.5f), Color{1, 1, 1, 0.95f});
+    p.fill(star4({88, 30}, 10, 2.5f), Rgba{1, 1, 1, 0.95f});
 }
 
 } // namespace art

@@ -17,8 +17,8 @@ namespace {
 
 /// Where every stage stands: the middle of the bottom edge, a little above it for the mound.
 constexpr Vec2 kFoot{80, 194};
-constexpr Color kLeaf = kSproutGreen;
-constexpr Color kStem = kLeaf.darken(0.3f);
+constexpr Rgba kLeaf = kSproutGreen;
+constexpr Rgba kStem = kLeaf.darken(0.3f);
 
 Vec2 across(Vec2 v) {
     const float l = length(v);
@@ -52,7 +52,7 @@ Polygon stemShape(const Stem& stem, float footWidth, float tipWidth) {
     return Polygon(std::move(left));
 }
 
-void drawStem(Painter& p, const Stem& stem, float footWidth, float tipWidth, const Color& colour) {
+void drawStem(Painter& p, const Stem& stem, float footWidth, float tipWidth, const Rgba& colour) {
     p.fillOutlined(stemShape(stem, footWidth, tipWidth),
                    LinearGradient{{kFoot.x - footWidth, 0}, {kFoot.x + footWidth, 0}, Ramp(colour.lighten(0.2f), colour.darken(0.2f))});
 }
@@ -68,7 +68,7 @@ Polygon leafShape(Vec2 base, Vec2 tip, float width, float curl = 0) {
     return Polygon(std::move(points));
 }
 
-void leaf(Painter& p, Vec2 base, Vec2 tip, float width, const Color& colour, float curl = 0) {
+void leaf(Painter& p, Vec2 base, Vec2 tip, float width, const Rgba& colour, float curl = 0) {
     p.fillOutlined(leafShape(base, tip, width, curl), LinearGradient{base, tip, Ramp(colour.darken(0.2f), colour.lighten(0.18f))});
     p.stroke(Capsule{base, base + (tip - base) * 0.7f, 0}, 1.4f, colour.darken(0.45f));
 }
@@ -85,7 +85,7 @@ Polygon plateShape(Vec2 base, Vec2 tip, float width) {
     return Polygon(std::move(points));
 }
 
-void plate(Painter& p, Vec2 base, Vec2 tip, float width, const Color& colour) {
+void plate(Painter& p, Vec2 base, Vec2 tip, float width, const Rgba& colour) {
     const Polygon shape = plateShape(base, tip, width);
     p.fillOutlined(shape, LinearGradient{base, tip, Ramp(colour.darken(0.25f), colour.lighten(0.2f))});
     p.stroke(Capsule{base + (tip - base) * 0.15f, base + (tip - base) * 0.85f, 0}, 2, souls::kArmoredSteel.withAlpha(0.8f));
@@ -98,7 +98,7 @@ void coin(Painter& p, Vec2 c, float r) {
 }
 
 /// A curl of tendril springing from at, bowing out and winding round a centre radius beside it.
-void tendril(Painter& p, Vec2 at, Vec2 centre, float radius, float start, float sweep, const Color& colour) {
+void tendril(Painter& p, Vec2 at, Vec2 centre, float radius, float start, float sweep, const Rgba& colour) {
     const Vec2 end = centre + direction(start) * radius;
     std::vector<Vec2> reach{at};
     addCurve(reach, at, (at + end) * 0.5f + Vec2{0, 10}, end, 8);
@@ -114,7 +114,7 @@ void mound(Painter& p) {
 }
 
 /// The halo of a ripe plant round its bloom, with motes of its colour drifting in it.
-void ripeHalo(Painter& p, Vec2 centre, const Color& colour, int salt) {
+void ripeHalo(Painter& p, Vec2 centre, const Rgba& colour, int salt) {
     p.fill(Circle{centre, 70}, RadialGradient{centre, 70, Ramp({Stop{0, colour.withAlpha(0.55f)}, Stop{0.5f, colour.withAlpha(0.22f)},
                                                                  Stop{1, colour.withAlpha(0)}})});
     for (int i = 0; i < 10; ++i) {
@@ -134,7 +134,7 @@ void soulIn(Painter& p, void (*soul)(Painter&), Vec2 centre) {
 }
 
 /// A closed bud's little light, stronger as the plant grows.
-void budGlow(Painter& p, Vec2 centre, float radius, const Color& colour) {
+void budGlow(Painter& p, Vec2 centre, float radius, const Rgba& colour) {
     p.fill(Circle{centre, radius}, RadialGradient{centre, radius, Ramp(colour.withAlpha(0.4f), colour.withAlpha(0))});
 }
 
@@ -154,7 +154,7 @@ void smaller(Painter& p, float size, void (*stage)(Painter&)) {
 constexpr float kBudSize = 0.86f;
 
 void swindlerBud(Painter& p) {
-    const Color dusk = pal::kSpecialSoul.darken(0.45f);
+    const Rgba dusk = pal::kSpecialSoul.darken(0.45f);
     const Stem stem{{112, 130}, {76, 66}};
     tendril(p, stem.at(0.35f), {42, 132}, 9, 0, kPi * 1.5f, pal::kSpecialSoul);
     tendril(p, stem.at(0.7f), {126, 84}, 8, kPi, -kPi * 1.5f, pal::kSpecialSoul);
@@ -178,7 +178,7 @@ void swindlerBud(Painter& p) {
 }
 
 void armoredBud(Painter& p) {
-    const Color stemColour = souls::kArmoredBody.darken(0.4f);
+    const Rgba stemColour = souls::kArmoredBody.darken(0.4f);
     const Stem stem{{80, 130}, {80, 70}};
     drawStem(p, stem, 12, 9, stemColour);
     for (const float t : {0.2f, 0.42f, 0.64f, 0.86f}) {
@@ -201,7 +201,7 @@ void armoredBud(Painter& p) {
 }
 
 void moneyBud(Painter& p) {
-    const Color stemColour = mix(kStem, pal::kGoldDark, 0.45f);
+    const Rgba stemColour = mix(kStem, pal::kGoldDark, 0.45f);
     const Stem stem{{70, 130}, {80, 68}};
     drawStem(p, stem, 10, 7, stemColour);
     // Round coin leaves, each on its own short stalk.
@@ -218,7 +218,7 @@ void moneyBud(Painter& p) {
     p.stroke(Circle{c, 11}, 2.2f, pal::kGoldDark);
     leaf(p, stem.tip, {60, 60}, 10, stemColour, 0.3f);
     leaf(p, stem.tip, {100, 60}, 10, stemColour, -0.3f);
-    p.fill(star4({94, 32}, 9, 2.2f), Color{1, 1, 1, 0.95f});
+    p.fill(star4({94, 32}, 9, 2.2f), Rgba{1, 1, 1, 0.95f});
     mound(p);
 }
 
@@ -256,7 +256,7 @@ void drawArmoredBud(Painter& p) { smaller(p, kBudSize, armoredBud); }
 void drawMoneyBud(Painter& p) { smaller(p, kBudSize, moneyBud); }
 
 void drawSwindlerRipe(Painter& p) {
-    const Color dusk = pal::kSpecialSoul.darken(0.45f);
+    const Rgba dusk = pal::kSpecialSoul.darken(0.45f);
     const Stem stem{{110, 140}, kBloom + Vec2{0, 14}};
     ripeHalo(p, kBloom, pal::kSpecialSoul, 63);
     tendril(p, stem.at(0.3f), {40, 140}, 9, 0, kPi * 1.5f, pal::kSpecialSoul);
@@ -309,12 +309,12 @@ void drawArmoredRipe(Painter& p) {
         const Vec2 base = kBloom + Vec2{0, 18};
         plate(p, base, base + direction(a * kPi) * 32, 22, souls::kArmoredBody);
     }
-    p.fill(star4({130, 30}, 10, 2.5f), Color{1, 1, 1, 0.95f});
+    p.fill(star4({130, 30}, 10, 2.5f), Rgba{1, 1, 1, 0.95f});
     mound(p);
 }
 
 void drawMoneyRipe(Painter& p) {
-    const Color stemColour = mix(kStem, pal::kGoldDark, 0.45f);
+    const Rgba stemColour = mix(kStem, pal::kGoldDark, 0.45f);
     const Stem stem{{68, 140}, kBloom + Vec2{0, 16}};
     ripeHalo(p, kBloom, pal::kGold, 67);
     drawStem(p, stem, 11, 8, stemColour);
@@ -335,8 +335,8 @@ void drawMoneyRipe(Painter& p) {
     p.fillOutlined(Circle{kBloom, 26}, RadialGradient{kBloom, 26, Ramp(pal::kGoldDark.darken(0.4f), pal::kGoldDark)});
     soulIn(p, drawMoneySoul, kBloom + Vec2{-4, -10});
     for (const float a : {0.22f, 0.5f, 0.78f}) coin(p, kBloom + Vec2{0, 12} + direction(a * kPi) * 22, 12);
-    p.fill(star4({132, 30}, 10, 2.5f), Color{1, 1, 1, 0.95f});
-    p.fill(star4({26, 52}, 7, 2), Color{1, 1, 1, 0.9f});
+    p.fill(star4({132, 30}, 10, 2.5f), Rgba{1, 1, 1, 0.95f});
+    p.fill(star4({26, 52}, 7, 2), Rgba{1, 1, 1, 0.9f});
     mound(p);
 }
 

@@ -24,7 +24,7 @@ void drawTitle(draw::Painter& painter);
 
 // The interface.
 /// A raised round button face of 120 x 120 in colour, lit from above: under every round icon of the hub.
-void drawRoundFace(draw::Painter& painter, const draw::Color& colour = draw::palette::kButton);
+void drawRoundFace(draw::Painter& painter, const draw::Rgba& colour = draw::palette::kButton);
 void drawPlayButton(draw::Painter& painter);
 void drawSoundIcon(draw::Painter& painter);
 void drawLeaderboardIcon(draw::Painter& painter);

@@ -10,19 +10,19 @@ namespace pal = draw::palette;
 
 namespace {
 
-constexpr Color kLacquer = Color::hex(0x5A1622);
-constexpr Color kCedar = Color::hex(0x6A3A2A);
-constexpr Color kPaper = Color::hex(0xF4E2C0);
-constexpr Color kBlossom = Color::hex(0xF4A6C8);
-constexpr Color kLantern = Color::hex(0xE0452E);
-constexpr Color kOak = Color::hex(0x5A3A22);
-constexpr Color kIron = Color::hex(0x3A3A48);
-constexpr Color kFire = Color::hex(0xFF9A2E);
-constexpr Color kPelt = Color::hex(0x8A7460);
+constexpr Rgba kLacquer = Rgba::hex(0x5A1622);
+constexpr Rgba kCedar = Rgba::hex(0x6A3A2A);
+constexpr Rgba kPaper = Rgba::hex(0xF4E2C0);
+constexpr Rgba kBlossom = Rgba::hex(0xF4A6C8);
+constexpr Rgba kLantern = Rgba::hex(0xE0452E);
+constexpr Rgba kOak = Rgba::hex(0x5A3A22);
+constexpr Rgba kIron = Rgba::hex(0x3A3A48);
+constexpr Rgba kFire = Rgba::hex(0xFF9A2E);
+constexpr Rgba kPelt = Rgba::hex(0x8A7460);
 constexpr Vec2 kGlowMid{60, 60};
 
 /// A soft pool of light of colour round the middle of a glow sprite, with a few motes drifting in it.
-void lightPool(Painter& p, const Color& colour, float radius, int motes, int salt) {
+void lightPool(Painter& p, const Rgba& colour, float radius, int motes, int salt) {
     p.fill(Circle{kGlowMid, radius}, RadialGradient{kGlowMid, radius, Ramp(colour.withAlpha(0.42f), colour.withAlpha(0))});
     p.fill(Circle{kGlowMid, radius * 0.45f},
            RadialGradient{kGlowMid, radius * 0.45f, Ramp(colour.lighten(0.5f).withAlpha(0.35f), colour.withAlpha(0))});
@@ -44,10 +44,10 @@ void shojiScreen(Painter& p) {
         for (float y = paper.top + 22; y < paper.bottom - 4; y += 22)
             p.fill(Box{{paper.left, y - 1, paper.right, y + 1}}, kCedar.lighten(0.1f));
     }
-    p.fill(Circle{{92, 56}, 18}, Color::hex(0xE8503A, 0.75f));
+    p.fill(Circle{{92, 56}, 18}, Rgba::hex(0xE8503A, 0.75f));
     std::vector<Vec2> branch{{14, 120}};
     addCurve(branch, {14, 120}, {60, 96}, {112, 70}, 10);
-    for (std::size_t i = 1; i < branch.size(); ++i) p.stroke(Capsule{branch[i - 1], branch[i], 0}, 3, Color::hex(0x3A2020));
+    for (std::size_t i = 1; i < branch.size(); ++i) p.stroke(Capsule{branch[i - 1], branch[i], 0}, 3, Rgba::hex(0x3A2020));
     for (int i = 0; i < 9; ++i) {
         const Vec2 at{22 + scatter(i, 21) * 88, 72 + scatter(i, 22) * 44};
         for (int petal = 0; petal < 5; ++petal)
@@ -73,7 +73,7 @@ void paperLantern(Painter& p) {
     p.stroke(Capsule{{160, 0}, {160, 22}, 0}, 1.5f, pal::kInk);
     p.fillOutlined(Box{{150, 22, 170, 28}}, pal::kInk.lighten(0.1f));
     const Ellipse body{{160, 50}, {22, 24}};
-    p.fillOutlined(body, RadialGradient{{156, 46}, 26, Ramp(Color::hex(0xFFB070), kLantern)});
+    p.fillOutlined(body, RadialGradient{{156, 46}, 26, Ramp(Rgba::hex(0xFFB070), kLantern)});
     for (const float dy : {-14.0f, -5.0f, 5.0f, 14.0f})
         p.stroke(intersect(body, Box{{130, 50 + dy - 0.8f, 190, 50 + dy + 0.8f}}), 0.5f, kLantern.darken(0.35f));
     p.fillOutlined(Box{{150, 72, 170, 78}}, pal::kInk.lighten(0.1f));
@@ -106,7 +106,7 @@ void shieldWall(Painter& p) {
     p.fillOutlined(Circle{c, 42}, kOak.lighten(0.1f));
     for (int i = 0; i < 4; ++i) {
         const float a = static_cast<float>(i) * kPi / 2;
-        p.fill(intersect(Circle{c, 38}, Arc{c, 19, a, kPi / 2, 38}), i % 2 ? Color::hex(0x2E4E6A) : Color::hex(0x8A2E2E));
+        p.fill(intersect(Circle{c, 38}, Arc{c, 19, a, kPi / 2, 38}), i % 2 ? Rgba::hex(0x2E4E6A) : Rgba::hex(0x8A2E2E));
     }
     p.stroke(Circle{c, 40}, 4, kIron);
     for (int i = 0; i < 12; ++i) p.fill(Circle{c + direction(static_cast<float>(i) * kPi / 6) * 40, 1.8f}, pal::kSteel);
@@ -149,7 +149,7 @@ void brazier(Painter& p) {
 void drumAndHorn(Painter& p) {
     // A war drum on crossed legs, and a long horn on the wall over it, its bell turned up.
     for (const float s : {-1.0f, 1.0f}) p.stroke(Capsule{{246 - 16 * s, 168}, {246 + 18 * s, 204}, 0}, 4, kOak.darken(0.3f));
-    p.fillOutlined(Box{{220, 136, 272, 172}}, vertical(136, 172, Color::hex(0x8A3A2A), Color::hex(0x5A2218)));
+    p.fillOutlined(Box{{220, 136, 272, 172}}, vertical(136, 172, Rgba::hex(0x8A3A2A), Rgba::hex(0x5A2218)));
     for (float x = 224; x < 272; x += 12) p.stroke(Capsule{{x, 138}, {x + 6, 170}, 0}, 1.5f, pal::kBone.withAlpha(0.8f));
     p.fillOutlined(Ellipse{{246, 136}, {26, 6}}, pal::kBone);
     p.fillOutlined(Ellipse{{246, 172}, {26, 5}}, kOak.darken(0.2f));
@@ -169,12 +169,12 @@ void woodFace(Painter& p) {
     p.fill(Circle{c, 57}, kOak.darken(0.5f));
     p.fill(Circle{c - Vec2{0, 4}, 54}, vertical(6, 112, pal::kButton.lighten(0.25f), pal::kButton.darken(0.08f)));
     p.stroke(Circle{c - Vec2{0, 2}, 52}, 3, pal::kGold.withAlpha(0.8f));
-    p.fill(Ellipse{c - Vec2{0, 31}, {28, 9}}, Color{1, 1, 1, 0.22f});
+    p.fill(Ellipse{c - Vec2{0, 31}, {28, 9}}, Rgba{1, 1, 1, 0.22f});
     p.outline(Circle{c, 57});
 }
 
 /// A medallion of 120 x 120 with a ring of colour, under each crest's emblem.
-void medallion(Painter& p, const Color& ground, const Color& ring) {
+void medallion(Painter& p, const Rgba& ground, const Rgba& ring) {
     const Vec2 c{60, 60};
     p.glow(Circle{c, 54}, ring.withAlpha(0.4f), 6);
     p.fillOutlined(Circle{c, 54}, RadialGradient{c - Vec2{10, 12}, 70, Ramp(ground.lighten(0.2f), ground.darken(0.3f))});
@@ -203,15 +203,15 @@ void drawGlowBasic(Painter& p) {
     p.fillOutlined(RoundedBox{{52, 70, 68, 104}, 3}, vertical(70, 104, pal::kBone, pal::kBoneShade));
     p.fillOutlined(Ellipse{{60, 104}, {16, 4}}, pal::kGoldDark);
     p.glow(Ellipse{kGlowMid, {9, 15}}, pal::kGold.withAlpha(0.8f), 12);
-    p.fill(Ellipse{kGlowMid, {9, 15}}, RadialGradient{kGlowMid + Vec2{0, 5}, 16, Ramp(Color{1, 1, 0.92f, 1}, pal::kGold)});
+    p.fill(Ellipse{kGlowMid, {9, 15}}, RadialGradient{kGlowMid + Vec2{0, 5}, 16, Ramp(Rgba{1, 1, 0.92f, 1}, pal::kGold)});
 }
 
 void drawGlowJapanese(Painter& p) {
     // The lantern's paper lit from within, laid over the unlit one.
-    lightPool(p, Color::hex(0xFF7A4A), 58, 4, 43);
+    lightPool(p, Rgba::hex(0xFF7A4A), 58, 4, 43);
     const Ellipse body{kGlowMid, {21, 23}};
-    p.glow(body, Color::hex(0xFF9A5A, 0.7f), 10);
-    p.fill(body, RadialGradient{kGlowMid - Vec2{2, 3}, 24, Ramp(Color::hex(0xFFE0A0), Color::hex(0xF0603A))});
+    p.glow(body, Rgba::hex(0xFF9A5A, 0.7f), 10);
+    p.fill(body, RadialGradient{kGlowMid - Vec2{2, 3}, 24, Ramp(Rgba::hex(0xFFE0A0), Rgba::hex(0xF0603A))});
     for (const float dy : {-13.0f, -4.0f, 5.0f, 14.0f})
         p.fill(intersect(body, Box{{30, 60 + dy - 0.7f, 90, 60 + dy + 0.7f}}), kLantern.darken(0.2f).withAlpha(0.7f));
 }
@@ -234,10 +234,10 @@ void drawFurnitureButton(Painter& p) {
     p.fill(Circle{{84, 36}, 16}, pal::kGoldLight.withAlpha(0.35f));
     p.stroke(Capsule{{84, 40}, {84, 90}, 0}, 3, pal::kGoldDark);
     p.fillOutlined(Polygon{{74, 40}, {94, 40}, {90, 26}, {78, 26}}, pal::kGoldLight);
-    p.fillOutlined(RoundedBox{{30, 44, 70, 76}, 10}, Color::hex(0x8A2E4E));
-    p.fillOutlined(RoundedBox{{24, 62, 76, 86}, 8}, Color::hex(0xA23A5E));
-    p.fillOutlined(RoundedBox{{20, 56, 32, 84}, 5}, Color::hex(0x7A2444));
-    p.fillOutlined(RoundedBox{{68, 56, 80, 84}, 5}, Color::hex(0x7A2444));
+    p.fillOutlined(RoundedBox{{30, 44, 70, 76}, 10}, Rgba::hex(0x8A2E4E));
+    p.fillOutlined(RoundedBox{{24, 62, 76, 86}, 8}, Rgba::hex(0xA23A5E));
+    p.fillOutlined(RoundedBox{{20, 56, 32, 84}, 5}, Rgba::hex(0x7A2444));
+    p.fillOutlined(RoundedBox{{68, 56, 80, 84}, 5}, Rgba::hex(0x7A2444));
     p.fill(Box{{28, 86, 32, 94}}, kOak);
     p.fill(Box{{68, 86, 72, 94}}, kOak);
 }
@@ -253,8 +253,8 @@ void drawCrestBasic(Painter& p) {
 }
 
 void drawCrestJapanese(Painter& p) {
-    medallion(p, Color::hex(0x3A1E3A), kBlossom);
-    p.fill(Circle{{60, 56}, 26}, Color::hex(0xE8503A));
+    medallion(p, Rgba::hex(0x3A1E3A), kBlossom);
+    p.fill(Circle{{60, 56}, 26}, Rgba::hex(0xE8503A));
     for (int i = 0; i < 5; ++i) {
         const Vec2 at = Vec2{60, 60} + direction(static_cast<float>(i) * 2 * kPi / 5 + 0.6f) * 34;
         for (int petal = 0; petal < 5; ++petal)
@@ -264,7 +264,7 @@ void drawCrestJapanese(Painter& p) {
 }
 
 void drawCrestNorse(Painter& p) {
-    medallion(p, Color::hex(0x24304A), pal::kSteel);
+    medallion(p, Rgba::hex(0x24304A), pal::kSteel);
     for (const float s : {-1.0f, 1.0f}) {
         p.stroke(Capsule{{60 + 32 * s, 26}, {60 - 30 * s, 96}, 0}, 5, kOak.lighten(0.1f));
         p.fillOutlined(Polygon{{60 + 30 * s, 20}, {60 + 46 * s, 14}, {60 + 48 * s, 36}, {60 + 34 * s, 34}}, pal::kSteel);

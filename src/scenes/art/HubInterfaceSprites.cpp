@@ -13,26 +13,26 @@ constexpr Vec2 kMid{60, 60};
 
 } // namespace
 
-void drawRoundFace(Painter& p, const Color& colour) {
+void drawRoundFace(Painter& p, const Rgba& colour) {
     const float r = 57;
     p.fill(Circle{kMid, r}, colour.darken(0.45f));
     p.fill(Circle{kMid - Vec2{0, 4}, r - 3}, vertical(4, 112, colour.lighten(0.25f), colour.darken(0.08f)));
-    p.fill(Ellipse{kMid - Vec2{0, r * 0.55f}, {r * 0.5f, r * 0.16f}}, Color{1, 1, 1, 0.25f});
+    p.fill(Ellipse{kMid - Vec2{0, r * 0.55f}, {r * 0.5f, r * 0.16f}}, Rgba{1, 1, 1, 0.25f});
     p.outline(Circle{kMid, r});
 }
 
 namespace {
 
-void roundFace(Painter& p, const Color& colour = pal::kButton) { drawRoundFace(p, colour); }
+void roundFace(Painter& p, const Rgba& colour = pal::kButton) { drawRoundFace(p, colour); }
 
 /// A wide raised button face, rounded at its ends.
-void wideFace(Painter& p, float w, float h, const Color& colour) {
+void wideFace(Painter& p, float w, float h, const Rgba& colour) {
     const Rect area{3, 3, w - 3, h - 3};
     const float radius = h / 2 - 3;
     p.fill(RoundedBox{area, radius}, colour.darken(0.45f));
     const Rect face{area.left, area.top, area.right, area.bottom - 8};
     p.fill(RoundedBox{face, radius}, vertical(face.top, face.bottom, colour.lighten(0.28f), colour.darken(0.05f)));
-    p.fill(Capsule{{radius + 6, 16}, {w - radius - 6, 16}, 6}, Color{1, 1, 1, 0.22f});
+    p.fill(Capsule{{radius + 6, 16}, {w - radius - 6, 16}, 6}, Rgba{1, 1, 1, 0.22f});
     p.outline(RoundedBox{area, radius});
 }
 
@@ -41,18 +41,18 @@ void slash(Painter& p) {
     p.fill(Capsule{{32, 32}, {88, 88}, 3.5f}, pal::kHealthRed);
 }
 
-void note(Painter& p, const Color& colour) {
+void note(Painter& p, const Rgba& colour) {
     const auto shape = unite(Ellipse{{48, 80}, {14, 10}}, Capsule{{60, 78}, {62, 30}, 3.5f},
                              Capsule{{62, 30}, {82, 44}, 4});
     p.fillOutlined(shape, colour);
 }
 
-void speaker(Painter& p, const Color& colour) {
+void speaker(Painter& p, const Rgba& colour) {
     p.fillOutlined(Polygon{{30, 48}, {44, 48}, {62, 30}, {62, 90}, {44, 72}, {30, 72}}, colour);
 }
 
 /// A hooded head and shoulders: the player's account.
-void person(Painter& p, const Color& colour) {
+void person(Painter& p, const Rgba& colour) {
     p.fillOutlined(unite(Circle{{52, 46}, 16}, Ellipse{{52, 90}, {30, 20}}), colour);
 }
 
@@ -71,7 +71,7 @@ void drawPlayButton(Painter& p) {
     const Vec2 c{78, 62};
     p.glow(Circle{c, 34}, pal::kSoulGlow, 12);
     p.fill(Circle{c, 34}, RadialGradient{c, 34, Ramp({Stop{0, pal::kSoulCore}, Stop{0.4f, pal::kSoulCyan},
-                                                      Stop{1, Color::hex(0x8A4AE0)}})});
+                                                      Stop{1, Rgba::hex(0x8A4AE0)}})});
     p.stroke(Arc{c, 24, 0.3f, 4.2f, 0}, 3, pal::kSoulCore.withAlpha(0.8f));
     p.outline(Circle{c, 34});
 }
@@ -79,7 +79,7 @@ void drawPlayButton(Painter& p) {
 void drawSoundIcon(Painter& p) {
     roundFace(p);
     // A gramophone's horn.
-    p.fillOutlined(RoundedBox{{30, 74, 78, 90}, 3}, Color::hex(0x4A2A2A));
+    p.fillOutlined(RoundedBox{{30, 74, 78, 90}, 3}, Rgba::hex(0x4A2A2A));
     p.stroke(Capsule{{56, 74}, {66, 56}, 0}, 3, pal::kGoldDark);
     std::vector<Vec2> horn{{62, 60}, {68, 54}};
     addCurve(horn, {68, 54}, {78, 30}, {94, 24}, 8);

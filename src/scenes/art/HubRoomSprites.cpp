@@ -16,8 +16,8 @@ constexpr float kFloorY = 268;
 /// The portal's arch stands round the spot where the scene places the portal.
 constexpr Vec2 kArchCentre{450, 214};
 constexpr Vec2 kWindowCentre{300, 118};
-constexpr Color kWood = Color::hex(0x3A2434);
-constexpr Color kCandle = Color::hex(0xFFC86A);
+constexpr Rgba kWood = Rgba::hex(0x3A2434);
+constexpr Rgba kCandle = Rgba::hex(0xFFC86A);
 
 void wall(Painter& p) {
     p.fill(Box{{0, 0, kW, kFloorY}}, vertical(0, kFloorY, pal::kSceneryNear.darken(0.2f), pal::kSceneryMid));
@@ -39,7 +39,7 @@ void window(Painter& p) {
                                    Ramp({Stop{0, pal::kSkyTop}, Stop{0.6f, pal::kSkyBottom}, Stop{1, pal::kHorizon}})});
     for (int i = 0; i < 14; ++i) {
         const Vec2 at{c.x - 52 + scatter(i, 5) * 104, c.y - 48 + scatter(i, 6) * 70};
-        p.fill(Circle{at, 0.6f + scatter(i, 7)}, Color{1, 0.96f, 0.9f, 0.8f});
+        p.fill(Circle{at, 0.6f + scatter(i, 7)}, Rgba{1, 0.96f, 0.9f, 0.8f});
     }
     const Vec2 moon = c + Vec2{26, -26};
     p.glow(Circle{moon, 13}, pal::kMoon.withAlpha(0.5f), 14);
@@ -74,7 +74,7 @@ void sconce(Painter& p, Vec2 at) {
     p.glow(Circle{at + Vec2{0, -18}, 9}, kCandle.withAlpha(0.45f), 34);
     p.fillOutlined(RoundedBox{{at.x - 4, at.y - 12, at.x + 4, at.y + 8}, 2}, pal::kBone);
     p.fill(Ellipse{at + Vec2{0, -19}, {4, 7}}, kCandle);
-    p.fill(Ellipse{at + Vec2{0, -17}, {1.8f, 3.5f}}, Color{1, 1, 0.9f, 1});
+    p.fill(Ellipse{at + Vec2{0, -17}, {1.8f, 3.5f}}, Rgba{1, 1, 0.9f, 1});
     p.fillOutlined(RoundedBox{{at.x - 10, at.y + 8, at.x + 10, at.y + 14}, 3}, pal::kGoldDark);
 }
 
@@ -83,10 +83,10 @@ void floorAndRug(Painter& p) {
     for (float y = kFloorY + 14; y < kH; y += 18)
         p.fill(Box{{0, y, kW, y + 1.5f}}, pal::kInk.withAlpha(0.35f));
     const Ellipse rug{{300, 306}, {130, 26}};
-    p.fillOutlined(rug, RadialGradient{{300, 300}, 130, Ramp(Color::hex(0x6A2E5C), Color::hex(0x3C1838))});
+    p.fillOutlined(rug, RadialGradient{{300, 300}, 130, Ramp(Rgba::hex(0x6A2E5C), Rgba::hex(0x3C1838))});
     p.stroke(Ellipse{{300, 306}, {110, 19}}, 2.5f, pal::kGold.withAlpha(0.7f));
     // The warm light of the window and the candles on the floor.
-    p.fill(Ellipse{{300, 290}, {90, 16}}, Color{1, 0.8f, 0.6f, 0.08f});
+    p.fill(Ellipse{{300, 290}, {90, 16}}, Rgba{1, 0.8f, 0.6f, 0.08f});
 }
 
 } // namespace
@@ -104,8 +104,8 @@ void drawFurnitureBasic(Painter& p) {
     // A bookshelf of old ledgers of souls.
     const Rect shelf{10, 12, 118, 204};
     p.fillOutlined(RoundedBox{shelf, 4}, vertical(shelf.top, shelf.bottom, kWood.lighten(0.15f), kWood.darken(0.2f)));
-    const Color spines[5] = {Color::hex(0x7A2E3E), Color::hex(0x2E4E6A), Color::hex(0x5A4A2A), Color::hex(0x44306E),
-                             Color::hex(0x2E5A48)};
+    const Rgba spines[5] = {Rgba::hex(0x7A2E3E), Rgba::hex(0x2E4E6A), Rgba::hex(0x5A4A2A), Rgba::hex(0x44306E),
+                             Rgba::hex(0x2E5A48)};
     for (int row = 0; row < 3; ++row) {
         const float top = 22 + static_cast<float>(row) * 60;
         p.fill(Box{{18, top, 110, top + 50}}, kWood.darken(0.5f));
@@ -127,7 +127,7 @@ void drawFurnitureBasic(Painter& p) {
     p.fillOutlined(Box{{200, 130, 210, 200}}, kWood.darken(0.1f));
     p.fillOutlined(Ellipse{{205, 200}, {30, 6}}, kWood.darken(0.2f));
     p.fillOutlined(Ellipse{{205, 128}, {58, 10}}, vertical(118, 138, kWood.lighten(0.25f), kWood));
-    p.fillOutlined(RoundedBox{{172, 100, 238, 124}, 4}, Color::hex(0x4A2A2A));
+    p.fillOutlined(RoundedBox{{172, 100, 238, 124}, 4}, Rgba::hex(0x4A2A2A));
     p.fill(Box{{176, 104, 234, 108}}, pal::kGold.withAlpha(0.7f));
     p.fillOutlined(Ellipse{{205, 100}, {28, 5}}, pal::kInk.lighten(0.1f));
     p.stroke(Capsule{{212, 98}, {230, 70}, 0}, 3, pal::kGoldDark);
@@ -148,7 +148,7 @@ void drawMusicNotes(Painter& p) {
     };
     note({30, 78}, 44, 2);
     note({64, 58}, 40, 3);
-    p.fill(star4({84, 24}, 7, 2), Color{1, 1, 1, 0.9f});
+    p.fill(star4({84, 24}, 7, 2), Rgba{1, 1, 1, 0.9f});
 }
 
 void drawTitle(Painter& p) {

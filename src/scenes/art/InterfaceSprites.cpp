@@ -13,12 +13,12 @@ constexpr float kButtonRadius = 26;
 constexpr float kLip = 8;
 
 /// A vertical gradient over rect, lighter at the top: light falls on the interface from above.
-LinearGradient shaded(const Rect& rect, const Color& colour, float light, float dark) {
+LinearGradient shaded(const Rect& rect, const Rgba& colour, float light, float dark) {
     return LinearGradient{{0, rect.top}, {0, rect.bottom}, Ramp(colour.lighten(light), colour.darken(dark))};
 }
 
 /// A button's body: a dark lip under a face raised by lift, a sheen on raised faces, one outline round it.
-void button(Painter& painter, const Color& colour, float lift, bool sheen) {
+void button(Painter& painter, const Rgba& colour, float lift, bool sheen) {
     const RoundedBox body{kButtonArea, kButtonRadius};
     painter.fill(body, colour.darken(0.45f));
     const Rect faceArea{kButtonArea.left, kButtonArea.top + kLip - lift, kButtonArea.right, kButtonArea.bottom - lift};
@@ -27,7 +27,7 @@ void button(Painter& painter, const Color& colour, float lift, bool sheen) {
     if (sheen) {
         const float y = faceArea.top + 10;
         painter.fill(Capsule{{kButtonArea.left + kButtonRadius, y}, {kButtonArea.right - kButtonRadius, y}, 6},
-            Color{1, 1, 1, 0.28f});
+            Rgba{1, 1, 1, 0.28f});
     }
     painter.outline(body);
 }
@@ -66,8 +66,8 @@ void drawButtonDisabled(Painter& painter) {
 
 void drawBar(Painter& painter) {
     const RoundedBox body{kBarArea, kBarRadius};
-    painter.fill(body, shaded(kBarArea, Color::hex(0xECE6F6), 0.6f, 0.22f));
-    painter.fill(Capsule{{kBarArea.left + kBarRadius, 9}, {kBarArea.right - kBarRadius, 9}, 4}, Color{1, 1, 1, 0.6f});
+    painter.fill(body, shaded(kBarArea, Rgba::hex(0xECE6F6), 0.6f, 0.22f));
+    painter.fill(Capsule{{kBarArea.left + kBarRadius, 9}, {kBarArea.right - kBarRadius, 9}, 4}, Rgba{1, 1, 1, 0.6f});
     painter.outline(body);
 }
 

@@ -22,7 +22,7 @@ inline void addCurve(std::vector<draw::Vec2>& points, draw::Vec2 start, draw::Ve
 }
 
 /// A vertical gradient from top to bottom.
-inline draw::LinearGradient vertical(float top, float bottom, const draw::Color& from, const draw::Color& to) {
+inline draw::LinearGradient vertical(float top, float bottom, const draw::Rgba& from, const draw::Rgba& to) {
     return draw::LinearGradient{{0, top}, {0, bottom}, draw::Ramp(from, to)};
 }
 

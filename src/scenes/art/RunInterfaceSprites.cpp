@@ -16,7 +16,7 @@ void roundButton(Painter& p, float size) {
     const float r = size / 2 - 3;
     p.fill(Circle{c, r}, pal::kButton.darken(0.45f));
     p.fill(Circle{c - Vec2{0, 4}, r - 3}, vertical(4, size - 8, pal::kButton.lighten(0.25f), pal::kButton.darken(0.08f)));
-    p.fill(Ellipse{c - Vec2{0, r * 0.55f}, {r * 0.5f, r * 0.16f}}, Color{1, 1, 1, 0.25f});
+    p.fill(Ellipse{c - Vec2{0, r * 0.55f}, {r * 0.5f, r * 0.16f}}, Rgba{1, 1, 1, 0.25f});
     p.outline(Circle{c, r});
 }
 
@@ -25,8 +25,8 @@ RoundedBox upright(float w, float h) { return RoundedBox{{1.5f, 1.5f, w - 1.5f, 
 
 void lightBar(Painter& p, float w, float h) {
     const RoundedBox body = upright(w, h);
-    p.fill(body, LinearGradient{{1.5f, 0}, {w - 1.5f, 0}, Ramp(Color::hex(0xFFFFFF), Color::hex(0xB8B0C8))});
-    p.fill(Capsule{{w * 0.35f, w / 2}, {w * 0.35f, h - w / 2}, w * 0.18f}, Color{1, 1, 1, 0.7f});
+    p.fill(body, LinearGradient{{1.5f, 0}, {w - 1.5f, 0}, Ramp(Rgba::hex(0xFFFFFF), Rgba::hex(0xB8B0C8))});
+    p.fill(Capsule{{w * 0.35f, w / 2}, {w * 0.35f, h - w / 2}, w * 0.18f}, Rgba{1, 1, 1, 0.7f});
     p.outline(body);
 }
 
@@ -53,18 +53,18 @@ void drawFuelLow(Painter& p) {
     // A warning triangle over a guttering flame.
     const Polygon sign{{50, 8}, {94, 88}, {6, 88}};
     p.glow(sign, pal::kDanger.withAlpha(0.6f), 8);
-    p.fillOutlined(inflate(sign, 3), vertical(8, 88, Color::hex(0xFF6A5A), pal::kDanger.darken(0.2f)));
+    p.fillOutlined(inflate(sign, 3), vertical(8, 88, Rgba::hex(0xFF6A5A), pal::kDanger.darken(0.2f)));
     p.fill(Capsule{{50, 34}, {50, 60}, 9}, pal::kText);
     p.fill(Circle{{50, 75}, 5.5f}, pal::kText);
 }
 
 void drawPetFull(Painter& p) {
     // A light ring the scene tints: blue when the pet is ready, hot when the dog is.
-    p.glow(Shell<Circle>{Circle{{50, 50}, 40}, 6}, Color{1, 1, 1, 0.8f}, 8);
-    p.stroke(Circle{{50, 50}, 40}, 6, Color{1, 1, 1, 1});
+    p.glow(Shell<Circle>{Circle{{50, 50}, 40}, 6}, Rgba{1, 1, 1, 0.8f}, 8);
+    p.stroke(Circle{{50, 50}, 40}, 6, Rgba{1, 1, 1, 1});
     for (int i = 0; i < 8; ++i) {
         const Vec2 d = direction(static_cast<float>(i) * kPi / 4);
-        p.fill(star4(Vec2{50, 50} + d * 40, 6, 1.8f), Color{1, 1, 1, 1});
+        p.fill(star4(Vec2{50, 50} + d * 40, 6, 1.8f), Rgba{1, 1, 1, 1});
     }
 }
 
@@ -74,7 +74,7 @@ void drawClearIcon(Painter& p) {
     const Polygon burst{{60, 22}, {67, 46}, {92, 40}, {74, 58}, {92, 78}, {66, 72}, {60, 96}, {54, 72}, {28, 78},
                         {46, 58}, {28, 40}, {53, 46}};
     p.glow(burst, pal::kGoldLight.withAlpha(0.6f), 6);
-    p.fillOutlined(burst, RadialGradient{{60, 58}, 36, Ramp(Color{1, 1, 1, 1}, pal::kGold)});
+    p.fillOutlined(burst, RadialGradient{{60, 58}, 36, Ramp(Rgba{1, 1, 1, 1}, pal::kGold)});
 }
 
 void drawShieldIcon(Painter& p) {
@@ -96,13 +96,13 @@ void drawDoubleIcon(Painter& p) {
         p.fillOutlined(Circle{c, 20}, RadialGradient{c - Vec2{6, 6}, 26, Ramp(pal::kGoldLight, pal::kGoldDark)});
         p.stroke(Circle{c, 13}, 2.5f, pal::kGoldDark);
     }
-    p.fill(star4({86, 34}, 10, 2.5f), Color{1, 1, 1, 0.95f});
+    p.fill(star4({86, 34}, 10, 2.5f), Rgba{1, 1, 1, 0.95f});
 }
 
 void drawPetAbilityIcon(Painter& p) {
     // A paw print: the pet's turn.
     roundButton(p, 150);
-    const Color paw = pal::kText;
+    const Rgba paw = pal::kText;
     p.fillOutlined(Ellipse{{75, 88}, {22, 18}}, paw);
     for (const Vec2 toe : {Vec2{48, 62}, Vec2{64, 46}, Vec2{86, 46}, Vec2{102, 62}})
         p.fillOutlined(Ellipse{toe, {9, 11}}, paw);
@@ -110,14 +110,14 @@ void drawPetAbilityIcon(Painter& p) {
 
 void drawFlash(Painter& p) {
     // The clear-screen flash: white from the middle out, the scene gives its strength.
-    p.fill(Ellipse{{80, 45}, {78, 43}}, RadialGradient{{80, 45}, 78, Ramp({Stop{0, Color{1, 1, 1, 1}}, Stop{0.5f, Color{1, 1, 1, 1}},
-                                                                            Stop{1, Color{1, 1, 1, 0}}})});
+    p.fill(Ellipse{{80, 45}, {78, 43}}, RadialGradient{{80, 45}, 78, Ramp({Stop{0, Rgba{1, 1, 1, 1}}, Stop{0.5f, Rgba{1, 1, 1, 1}},
+                                                                            Stop{1, Rgba{1, 1, 1, 0}}})});
 }
 
 void drawDoubleGlow(Painter& p) {
     // A soft light behind the score while souls count double; the scene tints it gold.
-    p.glow(Capsule{{30, 27.5f}, {130, 27.5f}, 26}, Color{1, 1, 1, 0.7f}, 14);
-    p.fill(Capsule{{30, 27.5f}, {130, 27.5f}, 26}, Color{1, 1, 1, 1});
+    p.glow(Capsule{{30, 27.5f}, {130, 27.5f}, 26}, Rgba{1, 1, 1, 0.7f}, 14);
+    p.fill(Capsule{{30, 27.5f}, {130, 27.5f}, 26}, Rgba{1, 1, 1, 1});
 }
 
 void drawBanner(Painter& p) {

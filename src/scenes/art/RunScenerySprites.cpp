@@ -29,7 +29,7 @@ void shrunk(Painter& p, float designWidth, int tileWidth, void (*draw)(Painter&)
 /// A band across the whole tile and a little beyond both ends.
 Box band(float width, float top, float bottom) { return Box{{-4, top, width + 4, bottom}}; }
 
-void sky(Painter& p, const Color& top, const Color& middle, const Color& bottom) {
+void sky(Painter& p, const Rgba& top, const Rgba& middle, const Rgba& bottom) {
     p.fill(Box{{0, 0, kSkyW, kSkyH}},
            LinearGradient{{0, 0}, {0, kSkyH}, Ramp({Stop{0, top}, Stop{0.6f, middle}, Stop{1, bottom}})});
 }
@@ -38,37 +38,37 @@ void stars(Painter& p, int count, float maxY, int salt) {
     for (int i = 0; i < count; ++i) {
         const Vec2 at{8 + scatter(i, salt) * (kSkyW - 16), 6 + scatter(i, salt + 1) * maxY};
         const float r = 0.6f + scatter(i, salt + 2) * 1.1f;
-        p.fill(Circle{at, r}, Color{1, 0.96f, 0.9f, 0.5f + 0.5f * scatter(i, salt + 3)});
+        p.fill(Circle{at, r}, Rgba{1, 0.96f, 0.9f, 0.5f + 0.5f * scatter(i, salt + 3)});
     }
-    p.fill(star4({60, 30}, 5, 1.2f), Color{1, 1, 1, 0.9f});
-    p.fill(star4({410, 50}, 4, 1), Color{1, 1, 1, 0.8f});
+    p.fill(star4({60, 30}, 5, 1.2f), Rgba{1, 1, 1, 0.9f});
+    p.fill(star4({410, 50}, 4, 1), Rgba{1, 1, 1, 0.8f});
 }
 
-void moon(Painter& p, Vec2 at, float r, const Color& colour) {
+void moon(Painter& p, Vec2 at, float r, const Rgba& colour) {
     p.glow(Circle{at, r}, colour.withAlpha(0.45f), r * 1.2f);
     p.fill(Circle{at, r}, RadialGradient{at - Vec2{r * 0.3f, r * 0.3f}, r * 1.4f, Ramp(colour, colour.darken(0.15f))});
     p.fill(Circle{at + Vec2{r * 0.35f, -r * 0.2f}, r * 0.18f}, colour.darken(0.12f));
     p.fill(Circle{at + Vec2{-r * 0.3f, r * 0.35f}, r * 0.12f}, colour.darken(0.1f));
 }
 
-void cloud(Painter& p, Vec2 at, float length, const Color& colour) {
+void cloud(Painter& p, Vec2 at, float length, const Rgba& colour) {
     p.fill(Capsule{at, at + Vec2{length, 0}, 8}, colour);
     p.fill(Capsule{at + Vec2{length * 0.2f, -6}, at + Vec2{length * 0.6f, -6}, 10}, colour);
 }
 
 // --- Theme 1: the graveyard hills ---------------------------------------------------------------------
 
-void gravestone(Painter& p, float x, float ground, float h, const Color& c) {
+void gravestone(Painter& p, float x, float ground, float h, const Rgba& c) {
     const auto stone = unite(Circle{{x, ground - h + 6}, 6}, Box{{x - 6, ground - h + 6, x + 6, ground + 2}});
     p.fillOutlined(stone, vertical(ground - h, ground, c.lighten(0.2f), c.darken(0.1f)));
     p.stroke(Capsule{{x - 3, ground - h + 9}, {x + 3, ground - h + 9}, 0}, 1, c.darken(0.4f));
 }
 
-void cross(Painter& p, float x, float ground, float h, const Color& c) {
+void cross(Painter& p, float x, float ground, float h, const Rgba& c) {
     p.fillOutlined(unite(Box{{x - 2, ground - h, x + 2, ground + 2}}, Box{{x - 7, ground - h + 5, x + 7, ground - h + 9}}), c);
 }
 
-void deadTree(Painter& p, float x, float ground, float h, const Color& c) {
+void deadTree(Painter& p, float x, float ground, float h, const Rgba& c) {
     p.fill(Capsule{{x, ground}, {x + 2, ground - h}, 4}, c);
     p.fill(Capsule{{x + 1, ground - h * 0.55f}, {x + 14, ground - h * 0.85f}, 2.5f}, c);
     p.fill(Capsule{{x + 1, ground - h * 0.7f}, {x - 12, ground - h * 0.95f}, 2.5f}, c);
@@ -79,39 +79,39 @@ void graveyardSky(Painter& p) {
     sky(p, pal::kSkyTop, pal::kSkyBottom, mix(pal::kSkyBottom, pal::kHorizon, 0.6f));
     stars(p, 60, 150, 11);
     moon(p, {330, 60}, 15, pal::kMoon);
-    cloud(p, {70, 110}, 60, Color::hex(0x6A3A80, 0.5f));
-    cloud(p, {300, 150}, 80, Color::hex(0x7A4A88, 0.45f));
+    cloud(p, {70, 110}, 60, Rgba::hex(0x6A3A80, 0.5f));
+    cloud(p, {300, 150}, 80, Rgba::hex(0x7A4A88, 0.45f));
 }
 
 void graveyardFar(Painter& p) {
-    const Color back = mix(pal::kSceneryFar, Color::hex(0x8A7AB8), 0.45f);
+    const Rgba back = mix(pal::kSceneryFar, Rgba::hex(0x8A7AB8), 0.45f);
     fillLand(p, kFarW, 56, kFarH, {Wave{10, 2, 0.5f}, Wave{5, 5, 1.3f}}, back);
     // A chapel on the far hill, its window lit.
     const float cx = 360, ground = 90;
-    const Color wall = mix(pal::kSceneryFar, Color::hex(0x6A5A9A), 0.4f);
+    const Rgba wall = mix(pal::kSceneryFar, Rgba::hex(0x6A5A9A), 0.4f);
     p.fill(Box{{cx - 22, ground - 30, cx + 22, ground + 30}}, wall);
     p.fill(Polygon{{cx - 26, ground - 30}, {cx, ground - 48}, {cx + 26, ground - 30}}, wall);
     p.fill(Box{{cx + 8, ground - 66, cx + 20, ground - 30}}, wall);
     p.fill(Polygon{{cx + 6, ground - 66}, {cx + 14, ground - 86}, {cx + 22, ground - 66}}, wall);
     p.glow(RoundedBox{{cx - 6, ground - 22, cx + 2, ground - 10}, 3}, pal::kGoldLight.withAlpha(0.6f), 6);
     p.fill(RoundedBox{{cx - 6, ground - 22, cx + 2, ground - 10}, 3}, pal::kGoldLight);
-    const Color front = pal::kSceneryFar;
+    const Rgba front = pal::kSceneryFar;
     fillLand(p, kFarW, 84, kFarH, {Wave{9, 3, 2.0f}, Wave{4, 7, 0.2f}}, vertical(70, kFarH, front, front.darken(0.3f)));
     for (const float x : {90.0f, 180.0f, 470.0f}) deadTree(p, x, 86, 40, front.darken(0.2f));
 }
 
 void graveyardNear(Painter& p) {
-    const Color ground = pal::kSceneryNear;
+    const Rgba ground = pal::kSceneryNear;
     // The iron fence's rails run the whole way; its posts stand clear of the ends.
-    p.fill(band(kNearW, 18, 20), Color::hex(0x0E0A1E));
-    p.fill(band(kNearW, 30, 32), Color::hex(0x0E0A1E));
+    p.fill(band(kNearW, 18, 20), Rgba::hex(0x0E0A1E));
+    p.fill(band(kNearW, 30, 32), Rgba::hex(0x0E0A1E));
     for (int i = 0; i < 30; ++i) {
         const float x = 10 + static_cast<float>(i) * 20;
-        p.fill(Box{{x - 1.2f, 14, x + 1.2f, 40}}, Color::hex(0x0E0A1E));
-        p.fill(Polygon{{x - 3, 15}, {x, 9}, {x + 3, 15}}, Color::hex(0x0E0A1E));
+        p.fill(Box{{x - 1.2f, 14, x + 1.2f, 40}}, Rgba::hex(0x0E0A1E));
+        p.fill(Polygon{{x - 3, 15}, {x, 9}, {x + 3, 15}}, Rgba::hex(0x0E0A1E));
     }
     fillLand(p, kNearW, 40, kNearH, {Wave{3, 4, 0.3f}, Wave{1.5f, 11, 1.0f}}, vertical(34, kNearH, ground.lighten(0.08f), ground.darken(0.4f)));
-    const Color stone = Color::hex(0x5A4E78);
+    const Rgba stone = Rgba::hex(0x5A4E78);
     const float xs[] = {40, 110, 175, 250, 330, 395, 470, 540};
     for (int i = 0; i < 8; ++i) {
         const float h = 18 + scatter(i, 5) * 12;
@@ -126,7 +126,7 @@ void graveyardNear(Painter& p) {
 
 // --- Theme 2: the shrine at dusk ----------------------------------------------------------------------
 
-void pagoda(Painter& p, float x, float ground, float scale, const Color& c) {
+void pagoda(Painter& p, float x, float ground, float scale, const Rgba& c) {
     float y = ground;
     for (int tier = 0; tier < 4; ++tier) {
         const float w = (22 - static_cast<float>(tier) * 4) * scale;
@@ -142,23 +142,23 @@ void pagoda(Painter& p, float x, float ground, float scale, const Color& c) {
 }
 
 void shrineSky(Painter& p) {
-    sky(p, Color::hex(0x2A0E3A), Color::hex(0x8A2E5A), Color::hex(0xF09060));
+    sky(p, Rgba::hex(0x2A0E3A), Rgba::hex(0x8A2E5A), Rgba::hex(0xF09060));
     stars(p, 30, 80, 23);
     const Vec2 sun{250, 180};
-    p.glow(Circle{sun, 28}, Color::hex(0xFFC090, 0.6f), 40);
-    p.fill(Circle{sun, 28}, vertical(152, 208, Color::hex(0xFFE8C0), Color::hex(0xFF9A70)));
+    p.glow(Circle{sun, 28}, Rgba::hex(0xFFC090, 0.6f), 40);
+    p.fill(Circle{sun, 28}, vertical(152, 208, Rgba::hex(0xFFE8C0), Rgba::hex(0xFF9A70)));
     for (const Vec2 c : {Vec2{60, 130}, Vec2{180, 190}, Vec2{330, 160}, Vec2{380, 205}})
-        cloud(p, c, 70, Color::hex(0xC04A6A, 0.6f));
+        cloud(p, c, 70, Rgba::hex(0xC04A6A, 0.6f));
 }
 
 void shrineFar(Painter& p) {
     // The great mountain stands once on every tile, the ranges roll on.
-    const Color back = Color::hex(0x9A4A78);
+    const Rgba back = Rgba::hex(0x9A4A78);
     p.fill(Polygon{{180, 90}, {262, 22}, {276, 20}, {360, 90}}, back);
     p.fill(Polygon{{244, 36}, {262, 22}, {276, 20}, {294, 36}, {284, 34}, {276, 40}, {268, 33}, {256, 40}},
-           Color::hex(0xF4E0EA));
+           Rgba::hex(0xF4E0EA));
     fillLand(p, kFarW, 80, kFarH, {Wave{8, 3, 0.8f}, Wave{4, 7, 2.2f}}, back.darken(0.15f));
-    const Color front = Color::hex(0x6A2A56);
+    const Rgba front = Rgba::hex(0x6A2A56);
     fillLand(p, kFarW, 100, kFarH, {Wave{6, 4, 1.5f}, Wave{3, 9, 0.4f}}, vertical(90, kFarH, front, front.darken(0.35f)));
     pagoda(p, 100, 102, 1.0f, front);
     pagoda(p, 440, 100, 0.8f, front);
@@ -169,8 +169,8 @@ void shrineFar(Painter& p) {
 }
 
 void torii(Painter& p, float x, float ground) {
-    const Color red = Color::hex(0xD8342E);
-    const Color dark = Color::hex(0x2A0E14);
+    const Rgba red = Rgba::hex(0xD8342E);
+    const Rgba dark = Rgba::hex(0x2A0E14);
     for (const float side : {-1.0f, 1.0f})
         p.fillOutlined(Box{{x + side * 24 - 3, ground - 54, x + side * 24 + 3, ground + 2}}, red);
     p.fillOutlined(Box{{x - 32, ground - 44, x + 32, ground - 40}}, red);
@@ -181,7 +181,7 @@ void torii(Painter& p, float x, float ground) {
 }
 
 void stoneLantern(Painter& p, float x, float ground) {
-    const Color stone = Color::hex(0x6A5A6A);
+    const Rgba stone = Rgba::hex(0x6A5A6A);
     p.fillOutlined(Box{{x - 3, ground - 14, x + 3, ground + 1}}, stone);
     p.glow(Box{{x - 5, ground - 22, x + 5, ground - 14}}, pal::kGoldLight.withAlpha(0.7f), 6);
     p.fillOutlined(Box{{x - 5, ground - 22, x + 5, ground - 14}}, pal::kGoldLight);
@@ -189,19 +189,19 @@ void stoneLantern(Painter& p, float x, float ground) {
 }
 
 void shrineNear(Painter& p) {
-    const Color ground = Color::hex(0x2E1020);
+    const Rgba ground = Rgba::hex(0x2E1020);
     fillLand(p, kNearW, 46, kNearH, {Wave{2, 3, 0.5f}, Wave{1, 8, 1.1f}}, vertical(40, kNearH, ground.lighten(0.1f), ground.darken(0.4f)));
     // Cherry trees in bloom.
     for (const float x : {70.0f, 430.0f}) {
-        p.fill(Capsule{{x, 48}, {x + 4, 20}, 5}, Color::hex(0x1A0810));
+        p.fill(Capsule{{x, 48}, {x + 4, 20}, 5}, Rgba::hex(0x1A0810));
         for (int i = 0; i < 7; ++i)
-            p.fill(Circle{{x - 16 + scatter(i, 31) * 36, 10 + scatter(i, 32) * 14}, 8}, Color::hex(0xF08AB0, 0.9f));
+            p.fill(Circle{{x - 16 + scatter(i, 31) * 36, 10 + scatter(i, 32) * 14}, 8}, Rgba::hex(0xF08AB0, 0.9f));
     }
     torii(p, 250, 46);
     for (const float x : {170.0f, 330.0f, 540.0f}) stoneLantern(p, x, 47);
     for (int i = 0; i < 30; ++i) {
         const float x = 8 + scatter(i, 17) * (kNearW - 16);
-        p.fill(Ellipse{{x, 56 + scatter(i, 18) * 10}, {2, 1.2f}}, Color::hex(0xF08AB0, 0.8f));
+        p.fill(Ellipse{{x, 56 + scatter(i, 18) * 10}, {2, 1.2f}}, Rgba::hex(0xF08AB0, 0.8f));
     }
 }
 
@@ -210,10 +210,10 @@ void shrineNear(Painter& p) {
 constexpr int kCurtainSteps = 20;
 
 void fjordSky(Painter& p) {
-    sky(p, Color::hex(0x060C24), Color::hex(0x16306A), Color::hex(0x4A6AA0));
+    sky(p, Rgba::hex(0x060C24), Rgba::hex(0x16306A), Rgba::hex(0x4A6AA0));
     stars(p, 70, 170, 41);
     // Aurora curtains: wavy bands with whole cycles, so they carry on into the next tile.
-    const Color greens[2] = {Color::hex(0x4AF0A0, 0.35f), Color::hex(0x3AD0E0, 0.3f)};
+    const Rgba greens[2] = {Rgba::hex(0x4AF0A0, 0.35f), Rgba::hex(0x3AD0E0, 0.3f)};
     for (int k = 0; k < 2; ++k) {
         std::vector<Vec2> pts;
         const float base = 60 + static_cast<float>(k) * 30;
@@ -231,11 +231,11 @@ void fjordSky(Painter& p) {
         p.fill(inflate(curtain, 8), greens[k].withAlpha(greens[k].a * 0.4f));
         p.fill(curtain, greens[k]);
     }
-    moon(p, {380, 40}, 14, Color::hex(0xE8F0FF));
+    moon(p, {380, 40}, 14, Rgba::hex(0xE8F0FF));
 }
 
 void fjordFar(Painter& p) {
-    const Color rock = Color::hex(0x5A78A8);
+    const Rgba rock = Rgba::hex(0x5A78A8);
     const Wave peaks[] = {Wave{22, 3, 1.57f}, Wave{10, 7, 1.2f}, Wave{5, 13, 2.0f}};
     fillLand(p, kFarW, 64, kFarH, peaks, vertical(20, 110, rock.lighten(0.15f), rock.darken(0.1f)), 112);
     // Snow on the high ground: a mantle along the ridge (the range less itself moved down), only above the
@@ -245,29 +245,29 @@ void fjordFar(Painter& p) {
         // Grown sideways past the piece's own ends, so that no sliver of snow is left along them.
         const auto below = inflate(translate(ridge, {0, 14}), 4);
         p.fill(intersect(subtract(ridge, below), Box{{-4, 0, kFarW + 4, 58}}),
-               Color::hex(0xE8F2FF));
+               Rgba::hex(0xE8F2FF));
     });
-    const Color near = Color::hex(0x34507E);
+    const Rgba near = Rgba::hex(0x34507E);
     fillLand(p, kFarW, 92, kFarH, {Wave{10, 4, 2.4f}, Wave{5, 9, 0.1f}}, near);
     // The fjord's still water, with light on it.
-    p.fill(band(kFarW, 104, kFarH + 2), vertical(104, kFarH, Color::hex(0x2A4A80), Color::hex(0x10204A)));
+    p.fill(band(kFarW, 104, kFarH + 2), vertical(104, kFarH, Rgba::hex(0x2A4A80), Rgba::hex(0x10204A)));
     for (int i = 0; i < 14; ++i) {
         const float x = 20 + scatter(i, 51) * (kFarW - 60);
         const float y = 110 + scatter(i, 52) * 24;
-        p.fill(Capsule{{x, y}, {x + 12 + scatter(i, 53) * 20, y}, 1.5f}, Color::hex(0xA8C8F0, 0.6f));
+        p.fill(Capsule{{x, y}, {x + 12 + scatter(i, 53) * 20, y}, 1.5f}, Rgba::hex(0xA8C8F0, 0.6f));
     }
 }
 
 void longhouse(Painter& p, float x, float ground) {
-    const Color wood = Color::hex(0x3A2A24);
-    const Color roof = Color::hex(0x1E2438);
+    const Rgba wood = Rgba::hex(0x3A2A24);
+    const Rgba roof = Rgba::hex(0x1E2438);
     p.fillOutlined(Box{{x - 40, ground - 22, x + 40, ground + 2}}, vertical(ground - 22, ground, wood.lighten(0.15f), wood));
     for (int i = 0; i < 7; ++i) {
         const float px = x - 34 + static_cast<float>(i) * 11;
         p.stroke(Capsule{{px, ground - 20}, {px, ground}, 0}, 1, wood.darken(0.4f));
     }
     p.fillOutlined(Polygon{{x - 48, ground - 20}, {x - 36, ground - 44}, {x + 36, ground - 44}, {x + 48, ground - 20}}, roof);
-    p.stroke(Capsule{{x - 40, ground - 26}, {x + 40, ground - 26}, 0}, 2.5f, Color::hex(0xE8F2FF));
+    p.stroke(Capsule{{x - 40, ground - 26}, {x + 40, ground - 26}, 0}, 2.5f, Rgba::hex(0xE8F2FF));
     // Dragon-headed gables crossing over the roof's ends.
     for (const float side : {-1.0f, 1.0f}) {
         const float gx = x + side * 36;
@@ -278,27 +278,27 @@ void longhouse(Painter& p, float x, float ground) {
     p.fill(Box{{x - 5, ground - 14, x + 5, ground}}, pal::kGoldLight);
 }
 
-void pine(Painter& p, float x, float ground, float h, const Color& c) {
+void pine(Painter& p, float x, float ground, float h, const Rgba& c) {
     for (int k = 0; k < 3; ++k) {
         const float top = ground - h + static_cast<float>(k) * h * 0.25f;
         const float w = h * (0.22f + 0.1f * static_cast<float>(k));
         p.fill(Polygon{{x, top}, {x + w, top + h * 0.4f}, {x - w, top + h * 0.4f}}, c);
     }
     p.fill(Polygon{{x, ground - h}, {x + h * 0.1f, ground - h * 0.82f}, {x - h * 0.1f, ground - h * 0.82f}},
-           Color::hex(0xE8F2FF));
+           Rgba::hex(0xE8F2FF));
 }
 
 void fjordNear(Painter& p) {
-    fillLand(p, kNearW, 48, kNearH, {Wave{2.5f, 3, 0.9f}, Wave{1, 10, 0.2f}}, vertical(44, kNearH, Color::hex(0xD8E8FA), Color::hex(0x7A90B8)));
-    fillLand(p, kNearW, 58, kNearH, {Wave{2, 5, 0.4f}}, Color::hex(0x3A4A6A));
-    for (const float x : {30.0f, 200.0f, 250.0f, 470.0f, 575.0f}) pine(p, x, 50, 40, Color::hex(0x14222E));
+    fillLand(p, kNearW, 48, kNearH, {Wave{2.5f, 3, 0.9f}, Wave{1, 10, 0.2f}}, vertical(44, kNearH, Rgba::hex(0xD8E8FA), Rgba::hex(0x7A90B8)));
+    fillLand(p, kNearW, 58, kNearH, {Wave{2, 5, 0.4f}}, Rgba::hex(0x3A4A6A));
+    for (const float x : {30.0f, 200.0f, 250.0f, 470.0f, 575.0f}) pine(p, x, 50, 40, Rgba::hex(0x14222E));
     longhouse(p, 120, 50);
     longhouse(p, 370, 50);
 }
 
 // --- Theme 4: the dark stone wall ---------------------------------------------------------------------
 
-void tower(Painter& p, float x, float ground, float w, float h, const Color& c) {
+void tower(Painter& p, float x, float ground, float w, float h, const Rgba& c) {
     p.fill(Box{{x - w, ground - h, x + w, ground + 2}}, c);
     p.fill(Polygon{{x - w - 4, ground - h}, {x, ground - h - w * 2.2f}, {x + w + 4, ground - h}}, c.darken(0.15f));
     for (int i = 0; i < 3; ++i) {
@@ -311,15 +311,15 @@ void tower(Painter& p, float x, float ground, float w, float h, const Color& c) 
 }
 
 void castleSky(Painter& p) {
-    sky(p, Color::hex(0x0E0C1C), Color::hex(0x38304E), Color::hex(0x6A5468));
+    sky(p, Rgba::hex(0x0E0C1C), Rgba::hex(0x38304E), Rgba::hex(0x6A5468));
     stars(p, 40, 120, 61);
-    moon(p, {120, 56}, 14, Color::hex(0xF0C8B0));
+    moon(p, {120, 56}, 14, Rgba::hex(0xF0C8B0));
     for (const Vec2 c : {Vec2{40, 120}, Vec2{230, 90}, Vec2{330, 150}, Vec2{160, 180}})
-        cloud(p, c, 90, Color::hex(0x4A4060, 0.7f));
+        cloud(p, c, 90, Rgba::hex(0x4A4060, 0.7f));
 }
 
 void castleFar(Painter& p) {
-    const Color stone = Color::hex(0x5A5670);
+    const Rgba stone = Rgba::hex(0x5A5670);
     fillLand(p, kFarW, 100, kFarH, {Wave{8, 2, 0.6f}, Wave{3, 6, 1.4f}}, stone.darken(0.2f));
     // The keep and its towers, and a curtain wall with battlements running between them.
     const float ground = 104;
@@ -337,14 +337,14 @@ void castleFar(Painter& p) {
 }
 
 void torch(Painter& p, float x, float y) {
-    p.fill(Capsule{{x, y}, {x, y + 8}, 3}, Color::hex(0x3A2414));
+    p.fill(Capsule{{x, y}, {x, y + 8}, 3}, Rgba::hex(0x3A2414));
     const Polygon flame{{x - 4, y - 1}, {x, y - 12}, {x + 4, y - 1}};
-    p.glow(Circle{{x, y - 4}, 4}, Color::hex(0xFF9A3A, 0.7f), 16);
-    p.fill(flame, vertical(y - 12, y, Color::hex(0xFFE08A), Color::hex(0xFF6A2A)));
+    p.glow(Circle{{x, y - 4}, 4}, Rgba::hex(0xFF9A3A, 0.7f), 16);
+    p.fill(flame, vertical(y - 12, y, Rgba::hex(0xFFE08A), Rgba::hex(0xFF6A2A)));
 }
 
 void castleNear(Painter& p) {
-    const Color stone = Color::hex(0x2C2838);
+    const Rgba stone = Rgba::hex(0x2C2838);
     // Merlons stand at a pitch that divides the tile, half a pitch in from each end.
     const float pitch = kNearW / 20;
     for (int i = 0; i < 20; ++i) {
@@ -352,7 +352,7 @@ void castleNear(Painter& p) {
         p.fillOutlined(Box{{x - pitch * 0.28f, 8, x + pitch * 0.28f, 22}}, vertical(8, 22, stone.lighten(0.15f), stone));
     }
     p.fill(band(kNearW, 20, kNearH + 2), vertical(20, kNearH, stone.lighten(0.08f), stone.darken(0.45f)));
-    p.fill(band(kNearW, 19, 22), Color::hex(0x120C1E));
+    p.fill(band(kNearW, 19, 22), Rgba::hex(0x120C1E));
     // Courses of stone: mortar lines across, joints staggered course by course.
     for (int row = 0; row < 5; ++row) {
         const float y = 32 + static_cast<float>(row) * 10;
@@ -364,7 +364,7 @@ void castleNear(Painter& p) {
     }
     for (int i = 0; i < 3; ++i) torch(p, kNearW / 3 * (static_cast<float>(i) + 0.5f), 36);
     for (const float x : {90.0f, 410.0f}) {
-        p.fill(Box{{x - 10, 24, x + 10, 72}}, Color::hex(0x5A1E2A));
+        p.fill(Box{{x - 10, 24, x + 10, 72}}, Rgba::hex(0x5A1E2A));
         p.fill(Polygon{{x - 10, 60}, {x, 66}, {x + 10, 60}, {x + 10, 72}, {x - 10, 72}}, stone.darken(0.3f));
         p.fill(Circle{{x, 40}, 5}, pal::kGold);
     }

@@ -223,7 +223,7 @@ const SpriteRecipe* findSprite(std::string_view id) {
 
 draw::Image paintSprite(const SpriteRecipe& recipe, float scale) {
     // Gradients are everywhere in the art; dithering keeps them from banding, flat colours stay exact.
-    // A screen-sized backdrop is painted in bands, so that its working canvas stays small.
+    // A screen-sized backdrop is painted in bands, so that its working pixmap stays small.
     return draw::paintInBands(scaled(recipe.width, scale), scaled(recipe.height, scale), draw::Transform{{0, 0}, scale},
                               recipe.draw, draw::Rounding::Dithered);
 }

@@ -12,13 +12,13 @@ namespace {
 constexpr float kW = kStoreButtonWidth, kH = kStoreButtonHeight;
 
 /// The store button's raised face, rounded at its ends and lit from above.
-void face(Painter& p, const Color& colour) {
+void face(Painter& p, const Rgba& colour) {
     const Rect area{3, 3, kW - 3, kH - 3};
     const float radius = kH / 2 - 3;
     p.fill(RoundedBox{area, radius}, colour.darken(0.45f));
     const Rect top{area.left, area.top, area.right, area.bottom - 8};
     p.fill(RoundedBox{top, radius}, vertical(top.top, top.bottom, colour.lighten(0.28f), colour.darken(0.05f)));
-    p.fill(Capsule{{radius + 6, 16}, {kW - radius - 6, 16}, 6}, Color{1, 1, 1, 0.22f});
+    p.fill(Capsule{{radius + 6, 16}, {kW - radius - 6, 16}, 6}, Rgba{1, 1, 1, 0.22f});
     p.outline(RoundedBox{area, radius});
 }
 

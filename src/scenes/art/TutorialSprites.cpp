@@ -52,7 +52,7 @@ void drawGuideLeft(Painter& p) {
 
 void drawBubble(Painter& p) {
     const Rect area{4, 4, kBubbleSize - 4.0f, kBubbleSize - 4.0f};
-    p.fill(RoundedBox{Rect{area.left + 2, area.top + 6, area.right + 2, area.bottom + 4}, 34}, Color{0, 0, 0, 0.35f});
+    p.fill(RoundedBox{Rect{area.left + 2, area.top + 6, area.right + 2, area.bottom + 4}, 34}, Rgba{0, 0, 0, 0.35f});
     p.fillOutlined(RoundedBox{area, 34}, vertical(area.top, area.bottom, pal::kPanel.lighten(0.2f), pal::kPanel));
     p.stroke(RoundedBox{Rect{area.left + 7, area.top + 7, area.right - 7, area.bottom - 7}, 28}, 2,
              pal::kPanelBorder.withAlpha(0.7f));
@@ -81,7 +81,7 @@ void drawTapRing(Painter& p) {
 void drawBlockVeil(Painter& p) {
     const Rect area{2, 2, kVeilSize - 2.0f, kVeilSize - 2.0f};
     // Drawn solid: the scene gives it its see-through dimness by its tint.
-    p.fill(RoundedBox{area, 16}, Color{0.03f, 0.01f, 0.08f, 1});
+    p.fill(RoundedBox{area, 16}, Rgba{0.03f, 0.01f, 0.08f, 1});
 }
 
 void drawPrompt(Painter& p) {

@@ -14,7 +14,7 @@
 #include "scenes/art/HubSprites.h"
 #include "scenes/art/RunSprites.h"
 #include "scenes/hub/HubAnimations.h"
-#include "scenes/hub/HubFarm.h"
+#include "scenes/hub/HubFarmView.h"
 #include "scenes/hub/HubFurnitureView.h"
 #include "scenes/hub/HubInterface.h"
 #include "scenes/hub/HubLayout.h"

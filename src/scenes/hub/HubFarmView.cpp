@@ -1,4 +1,4 @@
-#include "scenes/hub/HubFarm.h"
+#include "scenes/hub/HubFarmView.h"
 
 #include "audio/SoundSFX.h"
 #include "hub/CameraTransition.h"

@@ -1,4 +1,4 @@
-#include "draw/Canvas.h"
+#include "draw/Pixmap.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,16 +16,16 @@ float ditherAt(int x, int y)
 
 } // namespace
 
-Canvas::Canvas(int width, int height)
+Pixmap::Pixmap(int width, int height)
     : m_width(width)
     , m_height(height)
     , m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
 {
 }
 
-void Canvas::clear(const Color& colour) { std::fill(m_pixels.begin(), m_pixels.end(), premultiply(colour)); }
+void Pixmap::clear(const Rgba& colour) { std::fill(m_pixels.begin(), m_pixels.end(), premultiply(colour)); }
 
-Image Canvas::toImage(Rounding rounding) const
+Image Pixmap::toImage(Rounding rounding) const
 {
     Image image(m_width, m_height);
     // Samples below half a step of 8-bit alpha come out as transparent black, colour bytes and all.

@@ -1,4 +1,4 @@
-#include "draw/Canvas.h"
+#include "draw/Pixmap.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@ namespace {
 
 using namespace draw;
 
-TEST(Canvas, ImageBytesAreStraightRgbaInMemoryOrder)
+TEST(Pixmap, ImageBytesAreStraightRgbaInMemoryOrder)
 {
     struct Case {
-        Color colour;
+        Rgba colour;
         std::array<std::uint8_t, 4> bytes;
     };
     const Case cases[] = {
@@ -22,9 +22,9 @@ TEST(Canvas, ImageBytesAreStraightRgbaInMemoryOrder)
         {{0.7f, 0.7f, 0.7f, 0}, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        Canvas canvas(3, 2);
-        canvas.at(2, 1) = premultiply(c.colour);
-        const Image image = canvas.toImage();
+        Pixmap pixmap(3, 2);
+        pixmap.at(2, 1) = premultiply(c.colour);
+        const Image image = pixmap.toImage();
         ASSERT_EQ(image.pitch(), 12);
         const std::uint8_t* p = image.bytes().data() + 1 * 12 + 2 * 4;
         EXPECT_EQ((std::array<std::uint8_t, 4>{p[0], p[1], p[2], p[3]}), c.bytes);
@@ -32,10 +32,10 @@ TEST(Canvas, ImageBytesAreStraightRgbaInMemoryOrder)
     }
 }
 
-TEST(Canvas, DitheringKeepsWholeBytesAndAveragesFractions)
+TEST(Pixmap, DitheringKeepsWholeBytesAndAveragesFractions)
 {
-    Canvas exact(4, 4);
-    exact.clear(Color::hex(0x4A2468));
+    Pixmap exact(4, 4);
+    exact.clear(Rgba::hex(0x4A2468));
     const Image plain = exact.toImage(Rounding::Dithered);
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) {
@@ -45,8 +45,8 @@ TEST(Canvas, DitheringKeepsWholeBytesAndAveragesFractions)
     }
 
     // A quarter of a step above 100 comes out as 101 on 4 of every 16 pixels.
-    Canvas between(4, 4);
-    between.clear(Color{100.25f / 255, 0, 0, 1});
+    Pixmap between(4, 4);
+    between.clear(Rgba{100.25f / 255, 0, 0, 1});
     const Image dithered = between.toImage(Rounding::Dithered);
     int sum = 0;
     for (int y = 0; y < 4; ++y) {

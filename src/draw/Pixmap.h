@@ -1,5 +1,5 @@
 #pragma once
-#include "draw/Color.h"
+#include "draw/Rgba.h"
 #include "draw/Image.h"
 
 #include <span>
@@ -15,10 +15,10 @@ enum class Rounding {
 
 /// The working surface that painters draw on: premultiplied float samples, so that many layers of soft
 /// edges and glows add up without 8-bit banding. Turned into an Image once the drawing is done.
-class Canvas {
+class Pixmap {
 public:
-    /// A transparent canvas.
-    Canvas(int width, int height);
+    /// A transparent pixmap.
+    Pixmap(int width, int height);
 
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -34,7 +34,7 @@ public:
     std::span<const Pixel> pixels() const { return m_pixels; }
 
     /// Sets every sample to colour.
-    void clear(const Color& colour);
+    void clear(const Rgba& colour);
     /// Rounds to 8-bit straight alpha; fully transparent samples become transparent black. Colours that are
     /// whole bytes already come out unchanged either way.
     Image toImage(Rounding rounding = Rounding::Nearest) const;
