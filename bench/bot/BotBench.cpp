@@ -4,10 +4,9 @@
 #include "platform/Random.h"
 #include "platform/Storage.h"
 #include "platform/Time.h"
+#include "support/BenchDirectory.h"
 #include "tools/sim/AppDriver.h"
 #include "tools/sim/BotSession.h"
-
-#include "support/BenchDirectory.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -35,7 +34,8 @@ void BM_AutopilotRuns(benchmark::State& state) {
     for (auto _ : state) {
         const size_t played = bot.runs().size();
         long frames = 0;
-        while (bot.runs().size() == played && frames++ < kMaxFramesPerRun) app.frame(kFrameSeconds);
+        while (bot.runs().size() == played && frames++ < kMaxFramesPerRun)
+            app.frame(kFrameSeconds);
         if (bot.runs().size() == played) {
             state.SkipWithError("a run did not end");
             break;

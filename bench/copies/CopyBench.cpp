@@ -3,9 +3,7 @@
 // from one resting picture, or needs a texture laid at each size, depends on what a scaled copy costs
 // against an unscaled one.
 #include <SDL.h>
-
 #include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <vector>
 
@@ -57,10 +55,10 @@ std::vector<Uint32> piecePixels(int width, int height) {
 }
 
 enum : int {
-    kTranslucent = 1,  ///< Alpha per pixel (else a texture without alpha, copied without blending).
-    kFaded = 2,        ///< Copied at an alpha of 200 for the whole copy.
-    kNearest = 4,      ///< Sampled at the nearest pixel rather than filtered.
-    kFromPage = 8,     ///< A rectangle of an atlas page rather than a texture of its own.
+    kTranslucent = 1, ///< Alpha per pixel (else a texture without alpha, copied without blending).
+    kFaded = 2,       ///< Copied at an alpha of 200 for the whole copy.
+    kNearest = 4,     ///< Sampled at the nearest pixel rather than filtered.
+    kFromPage = 8,    ///< A rectangle of an atlas page rather than a texture of its own.
 };
 
 /// Copies a width x height picture laid as flags say, scaled by percent, over the screen's middle.
@@ -92,9 +90,10 @@ void BM_PortalCopy(benchmark::State& state) { copy(state, kPortalSize, kPortalSi
 
 /// Scales: unscaled, a tenth smaller (an easing panel), a tenth larger (a breathing portal).
 void cases(benchmark::internal::Benchmark* b) {
-    for (const int flags : {int(kTranslucent), kTranslucent | kFaded, kTranslucent | kNearest, kTranslucent | kFromPage, 0,
-                            int(kFaded), int(kNearest)})
-        for (const int percent : {100, 90, 110}) b->Args({flags, percent});
+    for (const int flags : {int(kTranslucent), kTranslucent | kFaded, kTranslucent | kNearest, kTranslucent | kFromPage,
+                            0, int(kFaded), int(kNearest)})
+        for (const int percent : {100, 90, 110})
+            b->Args({flags, percent});
     b->ArgNames({"flags", "percent"})->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_PanelCopy)->Apply(cases);
@@ -106,7 +105,8 @@ void BM_PanelIntoPage(benchmark::State& state) {
     SDL_Texture* page = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPage, kPage);
     const std::vector<Uint32> pixels = piecePixels(kPanelWidth, kPanelHeight);
     const SDL_Rect at{300, 700, kPanelWidth, kPanelHeight};
-    for (auto _ : state) SDL_UpdateTexture(page, &at, pixels.data(), kPanelWidth * 4);
+    for (auto _ : state)
+        SDL_UpdateTexture(page, &at, pixels.data(), kPanelWidth * 4);
     SDL_DestroyTexture(page);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(pixels.size() * 4));
 }

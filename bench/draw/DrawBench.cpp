@@ -5,7 +5,6 @@
 #include "scenes/art/SpriteCatalog.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,8 +14,7 @@ namespace {
 using namespace draw;
 
 /// One sprite drawn from nothing to a finished image, as the desktop build does once per sprite.
-Image render(int size, std::string_view id)
-{
+Image render(int size, std::string_view id) {
     const art::SpriteRecipe& recipe = *art::findSprite(id);
     const Rect area{0, 0, static_cast<float>(recipe.width), static_cast<float>(recipe.height)};
     Pixmap pixmap(size, size);
@@ -25,8 +23,7 @@ Image render(int size, std::string_view id)
     return pixmap.toImage();
 }
 
-void BM_GlowingSoul(benchmark::State& state)
-{
+void BM_GlowingSoul(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     for (auto _ : state) {
         benchmark::DoNotOptimize(render(size, art::ids::kSoul));
@@ -35,8 +32,7 @@ void BM_GlowingSoul(benchmark::State& state)
 }
 BENCHMARK(BM_GlowingSoul)->Arg(256)->Arg(512)->Unit(benchmark::kMicrosecond);
 
-void BM_Reaper(benchmark::State& state)
-{
+void BM_Reaper(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     for (auto _ : state) {
         benchmark::DoNotOptimize(render(size, art::ids::kReaper));
@@ -44,8 +40,7 @@ void BM_Reaper(benchmark::State& state)
 }
 BENCHMARK(BM_Reaper)->Arg(256)->Arg(512)->Unit(benchmark::kMicrosecond);
 
-void BM_Coin(benchmark::State& state)
-{
+void BM_Coin(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     for (auto _ : state) {
         benchmark::DoNotOptimize(render(size, art::ids::kSoulCoin));
@@ -55,8 +50,7 @@ BENCHMARK(BM_Coin)->Arg(256)->Unit(benchmark::kMicrosecond);
 
 /// Every sprite of the catalogue made at once and twice its design size, as the desktop build makes each
 /// on first use.
-void BM_CatalogueSprite(benchmark::State& state, const art::SpriteRecipe* recipe)
-{
+void BM_CatalogueSprite(benchmark::State& state, const art::SpriteRecipe* recipe) {
     const auto scale = static_cast<float>(state.range(0));
     for (auto _ : state) {
         benchmark::DoNotOptimize(art::paintSprite(*recipe, scale));
@@ -66,7 +60,7 @@ void BM_CatalogueSprite(benchmark::State& state, const art::SpriteRecipe* recipe
 const bool kCatalogueRegistered = [] {
     for (const art::SpriteRecipe& recipe : art::spriteRecipes()) {
         benchmark::RegisterBenchmark(("BM_CatalogueSprite/" + std::string(recipe.id)).c_str(), BM_CatalogueSprite,
-            &recipe)
+                                     &recipe)
             ->Arg(1)
             ->Arg(2)
             ->Unit(benchmark::kMicrosecond);
@@ -74,19 +68,17 @@ const bool kCatalogueRegistered = [] {
     return true;
 }();
 
-void BM_SkyGradient(benchmark::State& state)
-{
+void BM_SkyGradient(benchmark::State& state) {
     for (auto _ : state) {
         Pixmap pixmap(1280, 720);
         Painter(pixmap).fill(Box{{0, 0, 1280, 720}},
-            LinearGradient{{0, 0}, {0, 720}, Ramp(palette::kSkyTop, palette::kSkyBottom)});
+                             LinearGradient{{0, 0}, {0, 720}, Ramp(palette::kSkyTop, palette::kSkyBottom)});
         benchmark::DoNotOptimize(pixmap.toImage(Rounding::Dithered));
     }
 }
 BENCHMARK(BM_SkyGradient)->Unit(benchmark::kMicrosecond);
 
-void BM_SoftBlur(benchmark::State& state)
-{
+void BM_SoftBlur(benchmark::State& state) {
     Pixmap pixmap(256, 256);
     Painter(pixmap).fill(Circle{{128, 128}, 60}, palette::kSoulTeal);
     for (auto _ : state) {
@@ -96,8 +88,7 @@ void BM_SoftBlur(benchmark::State& state)
 }
 BENCHMARK(BM_SoftBlur)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
-void BM_HaloPass(benchmark::State& state)
-{
+void BM_HaloPass(benchmark::State& state) {
     Pixmap drawn(256, 256);
     Painter(drawn).fill(Circle{{128, 128}, 60}, palette::kSoulTeal);
     for (auto _ : state) {
@@ -109,8 +100,7 @@ void BM_HaloPass(benchmark::State& state)
 BENCHMARK(BM_HaloPass)->Unit(benchmark::kMicrosecond);
 
 /// A screenshot-sized frame of sky and sprites, written as a PNG file.
-void BM_WriteScreenshot(benchmark::State& state)
-{
+void BM_WriteScreenshot(benchmark::State& state) {
     Pixmap pixmap(1280, 720);
     Painter painter(pixmap);
     painter.fill(Box{{0, 0, 1280, 720}}, LinearGradient{{0, 0}, {0, 720}, Ramp(palette::kSkyTop, palette::kSkyBottom)});

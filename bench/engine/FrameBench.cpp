@@ -29,7 +29,8 @@ public:
     ENGINE_COMPONENT(Waiter)
     void onStart() override { startRoutine(loop()); }
     Routine loop() {
-        for (;;) co_await WaitSeconds{0.25f};
+        for (;;)
+            co_await WaitSeconds{0.25f};
     }
 };
 
@@ -47,10 +48,13 @@ void busyFrame(benchmark::State& state) {
         zone.localPosition = {-15 + 6 * float(i), 0, 0};
         zone.add<Collider>(Vec2{0.5f, 12});
     }
-    for (int i = 0; i < 50; ++i) e.create("waiter").add<Waiter>();
-    for (int i = 0; i < 120; ++i) e.frame(1.0f / 60.0f);
+    for (int i = 0; i < 50; ++i)
+        e.create("waiter").add<Waiter>();
+    for (int i = 0; i < 120; ++i)
+        e.frame(1.0f / 60.0f);
 
-    for (auto _ : state) e.frame(1.0f / 60.0f);
+    for (auto _ : state)
+        e.frame(1.0f / 60.0f);
     state.counters["objects"] = double(e.objectCount());
 }
 BENCHMARK(busyFrame)->Unit(benchmark::kMicrosecond);

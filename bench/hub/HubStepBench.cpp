@@ -8,7 +8,6 @@
 #include "platform/Log.h"
 #include "platform/Storage.h"
 #include "progress/SceneIndex.h"
-
 #include "support/BenchDirectory.h"
 
 #include <benchmark/benchmark.h>
@@ -35,7 +34,8 @@ public:
 
 private:
     void settle() {
-        for (int i = 0; i < 8 * 60; ++i) app_.frame(1.0f / 60.0f);
+        for (int i = 0; i < 8 * 60; ++i)
+            app_.frame(1.0f / 60.0f);
     }
 
     BenchDirectory directory_;
@@ -46,7 +46,8 @@ private:
 void hubStepUnchanged(benchmark::State& state) {
     SettledHub scene;
     HubController& hub = scene.hub();
-    for (auto _ : state) hub.fixedUpdate();
+    for (auto _ : state)
+        hub.fixedUpdate();
 }
 BENCHMARK(hubStepUnchanged)->Unit(benchmark::kMicrosecond);
 

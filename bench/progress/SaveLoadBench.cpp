@@ -5,7 +5,6 @@
 #include "platform/Storage.h"
 #include "progress/SaveStream.h"
 #include "progress/SaveSystem.h"
-
 #include "support/BenchDirectory.h"
 
 #include <benchmark/benchmark.h>

@@ -7,16 +7,14 @@
 #include "platform/Storage.h"
 #include "progress/SceneIndex.h"
 #include "sdk/LocalGameServices.h"
-
 #include "support/BenchDirectory.h"
 
-#include <benchmark/benchmark.h>
-#include <sqlite3.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <sqlite3.h>
 #include <string>
 
 namespace {
@@ -65,7 +63,8 @@ public:
 
 private:
     void settle() {
-        for (int i = 0; i < 2 * 60; ++i) app_.frame(Frame);
+        for (int i = 0; i < 2 * 60; ++i)
+            app_.frame(Frame);
     }
 
     BenchDirectory directory_;

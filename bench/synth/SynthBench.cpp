@@ -1,8 +1,7 @@
-#include <benchmark/benchmark.h>
-
-#include <string>
-
 #include "scenes/sounds/ClipCatalog.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
 
 namespace {
 

@@ -14,8 +14,7 @@
 namespace app {
 namespace {
 
-template <class T>
-bool parseNumber(const std::string& text, T& value) {
+template <class T> bool parseNumber(const std::string& text, T& value) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && ptr == end;
@@ -24,8 +23,7 @@ bool parseNumber(const std::string& text, T& value) {
 using Error = std::optional<std::string>;
 
 /// A whole number within [low, high] into field, or why not.
-template <class T>
-Error number(const std::string& v, T& field, T low, T high, const char* name, const char* wanted) {
+template <class T> Error number(const std::string& v, T& field, T low, T high, const char* name, const char* wanted) {
     if (parseNumber(v, field) && field >= low && field <= high) return std::nullopt;
     return std::string(name) + " needs " + wanted + ", got '" + v + "'";
 }
@@ -93,9 +91,7 @@ constexpr Option<Options> kOptions[] = {
          return std::nullopt;
      }},
     {"--pet", "N", "equip pet N (1 to 7) for its runs",
-     [](const std::string& v, Options& o) {
-         return number(v, o.bot.pet, 1, 7, "--pet", "a pet from 1 to 7");
-     }},
+     [](const std::string& v, Options& o) { return number(v, o.bot.pet, 1, 7, "--pet", "a pet from 1 to 7"); }},
     {"--buffs", "N", "start holding N of each buff (the runs spend them)",
      [](const std::string& v, Options& o) {
          return number(v, o.bot.buffs, 0, kMost, "--buffs", "a count of 0 or more");

@@ -13,29 +13,28 @@ namespace app {
 struct BotOptions {
     bool enabled = false;
     int runs = 1;
-    bool revive = true;     ///< take the revive offer or decline it
-    bool json = false;      ///< one JSON object per run and one of totals
-    int pet = 0;            ///< pet to equip (1 to 7); 0 keeps the progress's
-    int buffs = -1;         ///< held count of each buff at the start (the runs spend them); negative keeps the progress's
+    bool revive = true; ///< take the revive offer or decline it
+    bool json = false;  ///< one JSON object per run and one of totals
+    int pet = 0;        ///< pet to equip (1 to 7); 0 keeps the progress's
+    int buffs = -1;     ///< held count of each buff at the start (the runs spend them); negative keeps the progress's
 };
 
 /// The command line both programs take: how the app starts, and what the runner plays on it.
 struct Options {
-    std::string dataDir;            ///< empty: a new temporary directory
+    std::string dataDir; ///< empty: a new temporary directory
     std::optional<unsigned long long> seed;
-    int day = 0;                    ///< local day of the month; 0 for today
+    int day = 0; ///< local day of the month; 0 for today
     int startScene = 0;
-    std::string scriptPath;         ///< "-" for standard input; empty for none
-    double maxSeconds = -1;         ///< negative: no limit
-    bool temporaryDataDir = false;  ///< the data directory was made for this run and goes with it
-    bool tutorialDone = false;      ///< mark the tutorial completed once the progress is loaded
+    std::string scriptPath;        ///< "-" for standard input; empty for none
+    double maxSeconds = -1;        ///< negative: no limit
+    bool temporaryDataDir = false; ///< the data directory was made for this run and goes with it
+    bool tutorialDone = false;     ///< mark the tutorial completed once the progress is loaded
     BotOptions bot;
 };
 
 /// One option of a command line: its name, what it does and how it takes its value into T. A program's
 /// options are one table of these, from which both its help and its parsing come.
-template <class T>
-struct Option {
+template <class T> struct Option {
     std::string_view name;  ///< "--seed"
     std::string_view value; ///< how the help names its value ("N"); empty for a switch that takes none
     std::string_view help;  ///< lines after the first stand under the first in the help
@@ -44,8 +43,7 @@ struct Option {
 };
 
 /// The help of a table of options, one option a line (or more), names and values in a column.
-template <class T>
-std::string helpOf(std::span<const Option<T>> table) {
+template <class T> std::string helpOf(std::span<const Option<T>> table) {
     constexpr std::size_t kIndent = 2, kColumn = 19;
     std::string help;
     for (const Option<T>& option : table) {
@@ -64,8 +62,8 @@ std::string helpOf(std::span<const Option<T>> table) {
 /// Takes the options of the table out of args into `into`; the arguments it does not know, in order,
 /// go to `rest`. Returns an error message for a malformed option.
 template <class T>
-std::optional<std::string> parseWith(std::span<const Option<T>> table, const std::vector<std::string>& args,
-                                     T& into, std::vector<std::string>& rest) {
+std::optional<std::string> parseWith(std::span<const Option<T>> table, const std::vector<std::string>& args, T& into,
+                                     std::vector<std::string>& rest) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const Option<T>* option = nullptr;
         for (const Option<T>& o : table)

@@ -25,10 +25,17 @@ void HubMusic::Switch(const engine::AudioClip& clip) {
 
 void HubMusic::SwitchToFurnitureSet(int furnitureSet) {
     switch (furnitureSet) {
-    case 0: Switch(Basic); break;
-    case 1: Switch(BathHouse); break;
-    case 2: Switch(Valhalla); break;
-    default: break;
+    case 0:
+        Switch(Basic);
+        break;
+    case 1:
+        Switch(BathHouse);
+        break;
+    case 2:
+        Switch(Valhalla);
+        break;
+    default:
+        break;
     }
 }
 

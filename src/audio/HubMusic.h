@@ -51,7 +51,6 @@ public:
 HubMusic& addHubMusic(engine::Engine& e, const HubMusic::Hub& hub);
 
 /// The same, binding the flags of the hub controller itself.
-template <class HubController>
-HubMusic& addHubMusic(engine::Engine& e, const HubController& hub) {
+template <class HubController> HubMusic& addHubMusic(engine::Engine& e, const HubController& hub) {
     return addHubMusic(e, HubMusic::Hub{&hub.music, &hub.furniture1E, &hub.furniture2E, &hub.furniture3E});
 }

@@ -31,7 +31,9 @@ std::vector<std::string> musicByLikelyNeed(const GameController* progress, bool 
     add(runFirst ? run : hub);
     add(runFirst ? hub : run);
     add(musicclips::kFarm);
-    for (const char* name : musicclips::kFurnitureSets) add(name);
-    for (const char* name : musicclips::kThemes) add(name);
+    for (const char* name : musicclips::kFurnitureSets)
+        add(name);
+    for (const char* name : musicclips::kThemes)
+        add(name);
     return order;
 }

@@ -37,8 +37,10 @@ engine::Routine RunnerMusic::Music() {
 void RunnerMusic::fixedUpdate() {
     const GameController* progress = GameController::Instance;
     if (!audioSrc || !progress) return;
-    if (progress->adShowing) audioSrc->volume = 0;
-    else if (progress->music) audioSrc->volume = kMusicVolume;
+    if (progress->adShowing)
+        audioSrc->volume = 0;
+    else if (progress->music)
+        audioSrc->volume = kMusicVolume;
 }
 
 void RunnerMusic::onDestroy() {
@@ -46,8 +48,9 @@ void RunnerMusic::onDestroy() {
 }
 
 void RunnerMusic::registerFields() {
-    registerMusicFields("RunnerMusic", &audioSrc,
-                        {{"Basic", &Basic}, {"Japanese", &Japanese}, {"Valhalla", &Valhalla}, {"Stonewall", &Stonewall}});
+    registerMusicFields(
+        "RunnerMusic", &audioSrc,
+        {{"Basic", &Basic}, {"Japanese", &Japanese}, {"Valhalla", &Valhalla}, {"Stonewall", &Stonewall}});
 }
 
 RunnerMusic& addRunnerMusic(engine::Engine& e) {

@@ -31,7 +31,8 @@ void SoundSFX::PlaySound(SoundKey clip) {
 }
 
 void SoundSFX::onStart() {
-    for (const SoundEffect& effect : kSoundEffects) *effect.slot = engine::Resources::loadClip(effect.resource);
+    for (const SoundEffect& effect : kSoundEffects)
+        *effect.slot = engine::Resources::loadClip(effect.resource);
     audioSrc = gameObject().get<engine::AudioSource>();
     // A scene's first effects may come before its first physics step, and a new source is at full volume.
     applyVolume();

@@ -85,6 +85,7 @@ void noSoundEffectHasThisKey();
 
 consteval SoundKey::SoundKey(const char* key) : key_(key) {
     bool known = false;
-    for (const SoundEffect& effect : kSoundEffects) known = known || effect.key == key_;
+    for (const SoundEffect& effect : kSoundEffects)
+        known = known || effect.key == key_;
     if (!known) noSoundEffectHasThisKey();
 }

@@ -8,8 +8,7 @@ namespace draw {
 namespace {
 
 /// Rows per band: as many as kBandBytes allows, a multiple of the dither's four rows, at least four.
-int bandRows(int width)
-{
+int bandRows(int width) {
     const int rows = kBandBytes / (static_cast<int>(sizeof(Pixel)) * std::max(width, 1));
     return std::max(4, rows / 4 * 4);
 }
@@ -17,8 +16,7 @@ int bandRows(int width)
 } // namespace
 
 Image paintInBands(int width, int height, const Transform& transform, const std::function<void(Painter&)>& draw,
-                   Rounding rounding)
-{
+                   Rounding rounding) {
     const int band = bandRows(width);
     if (band >= height) {
         Pixmap pixmap(width, height);
@@ -30,8 +28,8 @@ Image paintInBands(int width, int height, const Transform& transform, const std:
     for (int top = 0; top < height; top += band) {
         const int rows = std::min(band, height - top);
         Pixmap pixmap(width, rows);
-        Painter painter(pixmap, Transform{{transform.offset.x, transform.offset.y - static_cast<float>(top)},
-                                          transform.scale});
+        Painter painter(pixmap,
+                        Transform{{transform.offset.x, transform.offset.y - static_cast<float>(top)}, transform.scale});
         draw(painter);
         const Image part = pixmap.toImage(rounding);
         std::memcpy(image.at(0, top), part.at(0, 0), static_cast<std::size_t>(part.pitch()) * rows);

@@ -1,8 +1,8 @@
 #pragma once
-#include "draw/Pixmap.h"
 #include "draw/Geometry.h"
 #include "draw/Image.h"
 #include "draw/Painter.h"
+#include "draw/Pixmap.h"
 
 #include <functional>
 

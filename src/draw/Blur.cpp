@@ -8,23 +8,20 @@ namespace draw {
 namespace {
 
 // Samples are either pixmap pixels or single coverage values; the passes below work on both.
-inline void add(Pixel& sum, const Pixel& p)
-{
+inline void add(Pixel& sum, const Pixel& p) {
     sum.r += p.r;
     sum.g += p.g;
     sum.b += p.b;
     sum.a += p.a;
 }
-inline void subtract(Pixel& sum, const Pixel& p)
-{
+inline void subtract(Pixel& sum, const Pixel& p) {
     sum.r -= p.r;
     sum.g -= p.g;
     sum.b -= p.b;
     sum.a -= p.a;
 }
 // Running sums drift by rounding as samples come and go; a sum of nothing must not end up below zero.
-inline Pixel scaled(const Pixel& p, float s)
-{
+inline Pixel scaled(const Pixel& p, float s) {
     return {std::max(p.r * s, 0.0f), std::max(p.g * s, 0.0f), std::max(p.b * s, 0.0f), std::max(p.a * s, 0.0f)};
 }
 inline void add(float& sum, float v) { sum += v; }
@@ -32,9 +29,7 @@ inline void subtract(float& sum, float v) { sum -= v; }
 inline float scaled(float v, float s) { return std::max(v * s, 0.0f); }
 
 /// One box pass along every row of source, written to target.
-template <class Sample>
-void blurRows(const Sample* source, Sample* target, int width, int height, int radius)
-{
+template <class Sample> void blurRows(const Sample* source, Sample* target, int width, int height, int radius) {
     const float scale = 1.0f / static_cast<float>(2 * radius + 1);
     for (int y = 0; y < height; ++y) {
         const Sample* in = source + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
@@ -57,8 +52,7 @@ void blurRows(const Sample* source, Sample* target, int width, int height, int r
 
 /// One box pass down every column at once: a row of running sums keeps the walk in memory order.
 template <class Sample>
-void blurColumns(const Sample* source, Sample* target, int width, int height, int radius, std::vector<Sample>& sums)
-{
+void blurColumns(const Sample* source, Sample* target, int width, int height, int radius, std::vector<Sample>& sums) {
     const float scale = 1.0f / static_cast<float>(2 * radius + 1);
     const auto rowOf = [&](const Sample* plane, int y) {
         return plane + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
@@ -91,9 +85,7 @@ void blurColumns(const Sample* source, Sample* target, int width, int height, in
 }
 
 /// passes box passes over a width x height plane, in place.
-template <class Sample>
-void blurPlane(Sample* plane, int width, int height, int radius, int passes)
-{
+template <class Sample> void blurPlane(Sample* plane, int width, int height, int radius, int passes) {
     if (radius <= 0 || width <= 0 || height <= 0) {
         return;
     }
@@ -107,15 +99,15 @@ void blurPlane(Sample* plane, int width, int height, int radius, int passes)
 
 } // namespace
 
-void boxBlur(Pixmap& pixmap, int radius) { blurPlane(pixmap.pixels().data(), pixmap.width(), pixmap.height(), radius, 1); }
+void boxBlur(Pixmap& pixmap, int radius) {
+    blurPlane(pixmap.pixels().data(), pixmap.width(), pixmap.height(), radius, 1);
+}
 
-void softBlur(Pixmap& pixmap, int radius)
-{
+void softBlur(Pixmap& pixmap, int radius) {
     blurPlane(pixmap.pixels().data(), pixmap.width(), pixmap.height(), radius, 3);
 }
 
-void addHalo(Pixmap& pixmap, const Rgba& colour, int reach)
-{
+void addHalo(Pixmap& pixmap, const Rgba& colour, int reach) {
     // Only coverage is blurred, one channel instead of four; the tint is applied afterwards.
     const std::span<Pixel> pixels = pixmap.pixels();
     std::vector<float> mask(pixels.size());

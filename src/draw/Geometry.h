@@ -35,13 +35,11 @@ struct Rect {
     float bottom = 0.0f;
 
     /// The rectangle of the given centre and half extents.
-    static constexpr Rect around(Vec2 centre, Vec2 half)
-    {
+    static constexpr Rect around(Vec2 centre, Vec2 half) {
         return {centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y};
     }
     /// The rectangle from its top-left corner and size.
-    static constexpr Rect sized(Vec2 topLeft, Vec2 size)
-    {
+    static constexpr Rect sized(Vec2 topLeft, Vec2 size) {
         return {topLeft.x, topLeft.y, topLeft.x + size.x, topLeft.y + size.y};
     }
 
@@ -52,24 +50,19 @@ struct Rect {
     constexpr bool empty() const { return right < left || bottom < top; }
 
     /// This rectangle grown by margin on every side.
-    constexpr Rect expanded(float margin) const
-    {
+    constexpr Rect expanded(float margin) const {
         return {left - margin, top - margin, right + margin, bottom + margin};
     }
 };
 
 /// The smallest rectangle holding both.
-constexpr Rect unite(const Rect& a, const Rect& b)
-{
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-        std::max(a.bottom, b.bottom)};
+constexpr Rect unite(const Rect& a, const Rect& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
 /// The overlap of both (empty when they do not meet).
-constexpr Rect intersect(const Rect& a, const Rect& b)
-{
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-        std::min(a.bottom, b.bottom)};
+constexpr Rect intersect(const Rect& a, const Rect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
 /// Maps a sprite's design units to pixmap pixels: pixel = offset + scale * design.
@@ -80,24 +73,20 @@ struct Transform {
 
     constexpr Vec2 toPixels(Vec2 design) const { return offset + design * scale; }
     constexpr Vec2 toDesign(Vec2 pixel) const { return (pixel - offset) / scale; }
-    constexpr Rect toPixels(const Rect& design) const
-    {
-        return {offset.x + design.left * scale, offset.y + design.top * scale,
-            offset.x + design.right * scale, offset.y + design.bottom * scale};
+    constexpr Rect toPixels(const Rect& design) const {
+        return {offset.x + design.left * scale, offset.y + design.top * scale, offset.x + design.right * scale,
+                offset.y + design.bottom * scale};
     }
-    constexpr Rect toDesign(const Rect& pixels) const
-    {
+    constexpr Rect toDesign(const Rect& pixels) const {
         return {(pixels.left - offset.x) / scale, (pixels.top - offset.y) / scale, (pixels.right - offset.x) / scale,
-            (pixels.bottom - offset.y) / scale};
+                (pixels.bottom - offset.y) / scale};
     }
 
     /// Fits a design area into a width x height pixmap, centred, keeping its aspect.
-    static constexpr Transform fit(const Rect& design, float width, float height)
-    {
+    static constexpr Transform fit(const Rect& design, float width, float height) {
         const float s = std::min(width / design.width(), height / design.height());
         const Vec2 size{design.width() * s, design.height() * s};
-        return {Vec2{(width - size.x) * 0.5f - design.left * s, (height - size.y) * 0.5f - design.top * s},
-            s};
+        return {Vec2{(width - size.x) * 0.5f - design.left * s, (height - size.y) * 0.5f - design.top * s}, s};
     }
 };
 

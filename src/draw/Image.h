@@ -27,16 +27,14 @@ public:
     /// All bytes, row after row.
     const std::vector<std::uint8_t>& bytes() const { return m_bytes; }
     /// Hands the bytes over without a copy, leaving the image empty.
-    std::vector<std::uint8_t> takeBytes()
-    {
+    std::vector<std::uint8_t> takeBytes() {
         m_width = m_height = 0;
         return std::move(m_bytes);
     }
     std::uint8_t* data() { return m_bytes.data(); }
 
 private:
-    std::size_t offsetOf(int x, int y) const
-    {
+    std::size_t offsetOf(int x, int y) const {
         return (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)) * 4;
     }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "draw/Rgba.h"
 #include "draw/Limit.h"
+#include "draw/Rgba.h"
 
 #include <cmath>
 
@@ -32,8 +32,7 @@ struct Inked {
     float reach = halfWidth + 0.5f;
     float solid = -halfWidth - 0.5f;
 
-    Pixel operator()(float d, const Pixel& paint) const
-    {
+    Pixel operator()(float d, const Pixel& paint) const {
         return over(scaled(ink, edgeCoverage(std::abs(d) - halfWidth)), scaled(paint, edgeCoverage(d)), 1.0f);
     }
 };
@@ -47,8 +46,7 @@ struct Halo {
     /// The fade is steepest at the edge, 3 / reach per pixel: this error there moves it by two 8-bit levels.
     float blendTolerance() const { return reach / (3.0f * 128.0f); }
 
-    Pixel operator()(float d, const Pixel& paint) const
-    {
+    Pixel operator()(float d, const Pixel& paint) const {
         if (d <= 0.0f) {
             return paint;
         }

@@ -4,16 +4,14 @@ namespace draw {
 
 namespace {
 
-Pixel blend(const Pixel& from, const Pixel& to, float t)
-{
+Pixel blend(const Pixel& from, const Pixel& to, float t) {
     return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
-        from.a + (to.a - from.a) * t};
+            from.a + (to.a - from.a) * t};
 }
 
 } // namespace
 
-Ramp::Ramp(std::span<const Stop> list)
-{
+Ramp::Ramp(std::span<const Stop> list) {
     if (list.empty()) {
         m_table.fill(Pixel{});
         return;
@@ -38,9 +36,6 @@ Ramp::Ramp(std::span<const Stop> list)
     }
 }
 
-Ramp::Ramp(const Rgba& from, const Rgba& to)
-    : Ramp({Stop{0.0f, from}, Stop{1.0f, to}})
-{
-}
+Ramp::Ramp(const Rgba& from, const Rgba& to) : Ramp({Stop{0.0f, from}, Stop{1.0f, to}}) {}
 
 } // namespace draw

@@ -1,7 +1,7 @@
 #pragma once
-#include "draw/Rgba.h"
 #include "draw/Geometry.h"
 #include "draw/Limit.h"
+#include "draw/Rgba.h"
 
 #include <algorithm>
 #include <array>
@@ -20,10 +20,7 @@ concept Paint = requires(const P& paint, Vec2 point) {
 /// One colour everywhere.
 struct Solid {
     /// The paint of colour.
-    constexpr Solid(const Rgba& colour)
-        : pixel(premultiply(colour))
-    {
-    }
+    constexpr Solid(const Rgba& colour) : pixel(premultiply(colour)) {}
     constexpr Pixel at(Vec2) const { return pixel; }
 
     Pixel pixel;
@@ -42,18 +39,12 @@ public:
     /// Through stops in increasing order of offset; before the first and after the last the end colours
     /// hold.
     explicit Ramp(std::span<const Stop> stops);
-    Ramp(std::initializer_list<Stop> stops)
-        : Ramp(std::span<const Stop>(stops.begin(), stops.size()))
-    {
-    }
+    Ramp(std::initializer_list<Stop> stops) : Ramp(std::span<const Stop>(stops.begin(), stops.size())) {}
     /// From one colour to another.
     Ramp(const Rgba& from, const Rgba& to);
 
     /// The colour at t, clamped to [0, 1].
-    Pixel at(float t) const
-    {
-        return m_table[static_cast<std::size_t>(limit(t, 0.0f, 1.0f) * (kSize - 1) + 0.5f)];
-    }
+    Pixel at(float t) const { return m_table[static_cast<std::size_t>(limit(t, 0.0f, 1.0f) * (kSize - 1) + 0.5f)]; }
 
 private:
     static constexpr int kSize = 256;
@@ -64,11 +55,7 @@ private:
 class LinearGradient {
 public:
     LinearGradient(Vec2 start, Vec2 end, const Ramp& ramp)
-        : m_start(start)
-        , m_step((end - start) / std::max(dot(end - start, end - start), 1e-12f))
-        , m_ramp(ramp)
-    {
-    }
+        : m_start(start), m_step((end - start) / std::max(dot(end - start, end - start), 1e-12f)), m_ramp(ramp) {}
 
     Pixel at(Vec2 p) const { return m_ramp.at(dot(p - m_start, m_step)); }
 
@@ -82,11 +69,7 @@ private:
 class RadialGradient {
 public:
     RadialGradient(Vec2 centre, float radius, const Ramp& ramp)
-        : m_centre(centre)
-        , m_inverseRadius(1.0f / radius)
-        , m_ramp(ramp)
-    {
-    }
+        : m_centre(centre), m_inverseRadius(1.0f / radius), m_ramp(ramp) {}
 
     Pixel at(Vec2 p) const { return m_ramp.at(length(p - m_centre) * m_inverseRadius); }
 

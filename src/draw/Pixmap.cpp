@@ -8,8 +8,7 @@ namespace draw {
 namespace {
 
 /// The ordered-dither offset at (x, y), in (-0.5, 0.5) of one byte step.
-float ditherAt(int x, int y)
-{
+float ditherAt(int x, int y) {
     static constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     return (static_cast<float>(kBayer[y & 3][x & 3]) + 0.5f) / 16.0f - 0.5f;
 }
@@ -17,16 +16,11 @@ float ditherAt(int x, int y)
 } // namespace
 
 Pixmap::Pixmap(int width, int height)
-    : m_width(width)
-    , m_height(height)
-    , m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
-{
-}
+    : m_width(width), m_height(height), m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
 
 void Pixmap::clear(const Rgba& colour) { std::fill(m_pixels.begin(), m_pixels.end(), premultiply(colour)); }
 
-Image Pixmap::toImage(Rounding rounding) const
-{
+Image Pixmap::toImage(Rounding rounding) const {
     Image image(m_width, m_height);
     // Samples below half a step of 8-bit alpha come out as transparent black, colour bytes and all.
     constexpr float kInvisible = 0.5f / 255.0f;

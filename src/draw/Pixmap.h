@@ -1,6 +1,6 @@
 #pragma once
-#include "draw/Rgba.h"
 #include "draw/Image.h"
+#include "draw/Rgba.h"
 
 #include <span>
 #include <vector>
@@ -40,8 +40,7 @@ public:
     Image toImage(Rounding rounding = Rounding::Nearest) const;
 
 private:
-    std::size_t indexOf(int x, int y) const
-    {
+    std::size_t indexOf(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x);
     }
 

@@ -4,8 +4,7 @@
 
 namespace draw {
 
-bool writePng(const Image& image, const std::string& path)
-{
+bool writePng(const Image& image, const std::string& path) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     png.width = static_cast<png_uint_32>(image.width());

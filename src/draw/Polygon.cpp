@@ -10,8 +10,7 @@ namespace draw {
 
 namespace {
 
-Rect boundsOf(const std::vector<Vec2>& points)
-{
+Rect boundsOf(const std::vector<Vec2>& points) {
     if (points.empty()) {
         return {0, 0, -1, -1};
     }
@@ -24,15 +23,9 @@ Rect boundsOf(const std::vector<Vec2>& points)
 
 } // namespace
 
-Polygon::Polygon(std::initializer_list<Vec2> points, FillRule rule)
-    : Polygon(std::vector<Vec2>(points), rule)
-{
-}
+Polygon::Polygon(std::initializer_list<Vec2> points, FillRule rule) : Polygon(std::vector<Vec2>(points), rule) {}
 
-Polygon::Polygon(std::vector<Vec2> points, FillRule rule)
-    : m_rule(rule)
-    , m_bounds(boundsOf(points))
-{
+Polygon::Polygon(std::vector<Vec2> points, FillRule rule) : m_rule(rule), m_bounds(boundsOf(points)) {
     const std::size_t count = points.size();
     for (std::size_t i = 0, j = count - 1; i < count; j = i++) {
         const Vec2 edge = points[i] - points[j];
@@ -46,8 +39,7 @@ Polygon::Polygon(std::vector<Vec2> points, FillRule rule)
     }
 }
 
-inline float Polygon::gapSquared(std::size_t edge, Vec2 p) const
-{
+inline float Polygon::gapSquared(std::size_t edge, Vec2 p) const {
     const float relX = p.x - m_startX[edge];
     const float relY = p.y - m_startY[edge];
     const float edgeX = m_edgeX[edge];
@@ -58,8 +50,7 @@ inline float Polygon::gapSquared(std::size_t edge, Vec2 p) const
     return gapX * gapX + gapY * gapY;
 }
 
-inline int Polygon::crossing(std::size_t edge, Vec2 p) const
-{
+inline int Polygon::crossing(std::size_t edge, Vec2 p) const {
     // Whether the edge crosses the horizontal ray to the right of p, signed by the edge's direction. Heights
     // are compared as given (above meaning at or above p on screen), so that two edges meeting at a corner
     // agree about it; & rather than && leaves no branches to mispredict.
@@ -71,8 +62,7 @@ inline int Polygon::crossing(std::size_t edge, Vec2 p) const
     return upward - downward;
 }
 
-float Polygon::distance(Vec2 p) const
-{
+float Polygon::distance(Vec2 p) const {
     float nearestSquared = std::numeric_limits<float>::max();
     int winding = 0;
     for (std::size_t i = 0; i < m_startX.size(); ++i) {
@@ -84,8 +74,7 @@ float Polygon::distance(Vec2 p) const
     return inside(winding) ? -gap : gap;
 }
 
-Polygon::Patch Polygon::local(const Rect& region) const
-{
+Polygon::Patch Polygon::local(const Rect& region) const {
     Patch patch;
     patch.m_polygon = this;
     const Vec2 centre = region.centre();
@@ -120,8 +109,9 @@ Polygon::Patch Polygon::local(const Rect& region) const
         const float endX = startX + m_edgeX[i];
         const float lowY = std::min(m_startY[i], m_endY[i]);
         const float highY = std::max(m_startY[i], m_endY[i]);
-        const bool sameEverywhere = highY < region.top || lowY > region.bottom || std::max(startX, endX) < region.left
-            || (std::min(startX, endX) > region.right && lowY <= region.top && highY > region.bottom);
+        const bool sameEverywhere =
+            highY < region.top || lowY > region.bottom || std::max(startX, endX) < region.left ||
+            (std::min(startX, endX) > region.right && lowY <= region.top && highY > region.bottom);
         if (sameEverywhere) {
             patch.m_baseWinding += crossing(i, centre);
         } else {
@@ -135,8 +125,7 @@ Polygon::Patch Polygon::local(const Rect& region) const
     return patch;
 }
 
-float Polygon::Patch::distance(Vec2 p) const
-{
+float Polygon::Patch::distance(Vec2 p) const {
     if (m_whole) {
         return m_polygon->distance(p);
     }

@@ -30,7 +30,7 @@ public:
         static constexpr std::size_t kCapacity = 24;
 
         const Polygon* m_polygon = nullptr;
-        bool m_whole = false; ///< Too many edges matter here: the whole polygon is evaluated.
+        bool m_whole = false;  ///< Too many edges matter here: the whole polygon is evaluated.
         int m_baseWinding = 0; ///< Crossings that are the same everywhere in the region.
         std::uint8_t m_nearCount = 0;
         std::uint8_t m_crossingCount = 0;

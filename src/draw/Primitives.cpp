@@ -6,18 +6,10 @@
 namespace draw {
 
 Ellipse::Ellipse(Vec2 centre, Vec2 radii)
-    : m_centre(centre)
-    , m_a(std::max(radii.x, 1e-6f))
-    , m_b(std::max(radii.y, 1e-6f))
-    , m_inverseA(1.0f / m_a)
-    , m_inverseB(1.0f / m_b)
-    , m_evoluteX((m_a * m_a - m_b * m_b) / m_a)
-    , m_evoluteY((m_b * m_b - m_a * m_a) / m_b)
-{
-}
+    : m_centre(centre), m_a(std::max(radii.x, 1e-6f)), m_b(std::max(radii.y, 1e-6f)), m_inverseA(1.0f / m_a),
+      m_inverseB(1.0f / m_b), m_evoluteX((m_a * m_a - m_b * m_b) / m_a), m_evoluteY((m_b * m_b - m_a * m_a) / m_b) {}
 
-float Ellipse::distance(Vec2 p) const
-{
+float Ellipse::distance(Vec2 p) const {
     const float px = std::abs(p.x - m_centre.x);
     const float py = std::abs(p.y - m_centre.y);
     // Walk the nearest point (a * tx, b * ty) on the first quadrant's arc: each step replaces the ellipse
@@ -45,8 +37,7 @@ float Ellipse::distance(Vec2 p) const
     return ux * ux + uy * uy < 1.0f ? -gap : gap;
 }
 
-float Arc::distance(Vec2 p) const
-{
+float Arc::distance(Vec2 p) const {
     constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
     const Vec2 rel = p - centre;
     // Measure the angle from whichever end the arc grows from, so the sweep is always positive.

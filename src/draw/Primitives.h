@@ -40,8 +40,7 @@ private:
 struct Box {
     Rect rect;
 
-    float distance(Vec2 p) const
-    {
+    float distance(Vec2 p) const {
         const Vec2 c = rect.centre();
         const Vec2 h = rect.halfSize();
         const Vec2 q{std::abs(p.x - c.x) - h.x, std::abs(p.y - c.y) - h.y};
@@ -57,8 +56,7 @@ struct RoundedBox {
     Rect rect;
     float radius = 0.0f;
 
-    float distance(Vec2 p) const
-    {
+    float distance(Vec2 p) const {
         const Vec2 h = rect.halfSize();
         const float r = limit(radius, 0.0f, std::min(h.x, h.y));
         const Box inner{Rect::around(rect.centre(), {h.x - r, h.y - r})};
@@ -73,18 +71,15 @@ struct Capsule {
     Vec2 to;
     float width = 1.0f;
 
-    float distance(Vec2 p) const
-    {
+    float distance(Vec2 p) const {
         const Vec2 span = to - from;
         const Vec2 rel = p - from;
         const float spanSquared = dot(span, span);
         const float t = spanSquared > 0.0f ? unitLimit(dot(rel, span) / spanSquared) : 0.0f;
         return length(rel - span * t) - width * 0.5f;
     }
-    Rect bounds() const
-    {
-        const Rect ends{std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
-            std::max(from.y, to.y)};
+    Rect bounds() const {
+        const Rect ends{std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y)};
         return ends.expanded(width * 0.5f);
     }
 };

@@ -1,7 +1,7 @@
 #pragma once
-#include "draw/Pixmap.h"
 #include "draw/Geometry.h"
 #include "draw/Paint.h"
+#include "draw/Pixmap.h"
 #include "draw/Shape.h"
 
 #include <algorithm>
@@ -17,22 +17,16 @@ namespace draw {
 class Rasterizer {
 public:
     Rasterizer(Pixmap& pixmap, const Transform& transform)
-        : m_pixmap(pixmap)
-        , m_transform(transform)
-        , m_unitsPerPixel(1.0f / transform.scale)
-    {
-    }
+        : m_pixmap(pixmap), m_transform(transform), m_unitsPerPixel(1.0f / transform.scale) {}
 
     const Transform& transform() const { return m_transform; }
-    void setTransform(const Transform& transform)
-    {
+    void setTransform(const Transform& transform) {
         m_transform = transform;
         m_unitsPerPixel = 1.0f / transform.scale;
     }
 
     /// Lays look, with paint, over the pixels around shape.
-    template <Shape S, Paint P, class Look>
-    void draw(const S& shape, const P& paint, const Look& look);
+    template <Shape S, Paint P, class Look> void draw(const S& shape, const P& paint, const Look& look);
 
 private:
     /// Pixels are visited in square tiles of this side.
@@ -53,9 +47,7 @@ private:
     /// The transform's inverse, multiplying where it would divide: this runs for every pixel.
     Vec2 toDesign(Vec2 pixel) const { return (pixel - m_transform.offset) * m_unitsPerPixel; }
 
-    template <Shape S>
-    float pixelDistance(const S& shape, Vec2 pixel) const
-    {
+    template <Shape S> float pixelDistance(const S& shape, Vec2 pixel) const {
         return shape.distance(toDesign(pixel)) * m_transform.scale;
     }
 
@@ -67,8 +59,7 @@ private:
     void drawEdgeTile(const S& shape, const P& paint, const Look& look, const PixelArea& tile);
     template <Shape S, Paint P, class Look>
     void drawSoft(const S& shape, const P& paint, const Look& look, const PixelArea& area);
-    template <Paint P, class Look>
-    void fillInside(const P& paint, const Look& look, const PixelArea& area);
+    template <Paint P, class Look> void fillInside(const P& paint, const Look& look, const PixelArea& area);
     template <Paint P, class Look>
     void blend(const P& paint, const Look& look, const PixelArea& area, const auto& distanceAt);
 
@@ -77,17 +68,14 @@ private:
     float m_unitsPerPixel;
 };
 
-inline Rasterizer::PixelArea Rasterizer::areaAround(const Rect& design, float reach) const
-{
+inline Rasterizer::PixelArea Rasterizer::areaAround(const Rect& design, float reach) const {
     const Rect area = m_transform.toPixels(design).expanded(reach + 1.0f);
     return {std::max(0, static_cast<int>(std::floor(area.left))), std::max(0, static_cast<int>(std::floor(area.top))),
-        std::min(m_pixmap.width(), static_cast<int>(std::ceil(area.right))),
-        std::min(m_pixmap.height(), static_cast<int>(std::ceil(area.bottom)))};
+            std::min(m_pixmap.width(), static_cast<int>(std::ceil(area.right))),
+            std::min(m_pixmap.height(), static_cast<int>(std::ceil(area.bottom)))};
 }
 
-template <Shape S, Paint P, class Look>
-void Rasterizer::draw(const S& shape, const P& paint, const Look& look)
-{
+template <Shape S, Paint P, class Look> void Rasterizer::draw(const S& shape, const P& paint, const Look& look) {
     const Rect design = shape.bounds();
     if (design.empty()) {
         return;
@@ -111,8 +99,7 @@ void Rasterizer::draw(const S& shape, const P& paint, const Look& look)
 // half diagonal (a distance never overstates how near the edge is); otherwise the block splits into four,
 // down to single tiles, whose pixels are evaluated one by one.
 template <Shape S, Paint P, class Look>
-void Rasterizer::drawBlock(const S& shape, const P& paint, const Look& look, const PixelArea& block)
-{
+void Rasterizer::drawBlock(const S& shape, const P& paint, const Look& look, const PixelArea& block) {
     const float width = static_cast<float>(block.right - block.left);
     const float height = static_cast<float>(block.bottom - block.top);
     const float halfDiagonal = 0.5f * length(Vec2{width, height});
@@ -131,9 +118,9 @@ void Rasterizer::drawBlock(const S& shape, const P& paint, const Look& look, con
         };
         const int midX = middle(block.left, block.right);
         const int midY = middle(block.top, block.bottom);
-        for (const PixelArea part : {PixelArea{block.left, block.top, midX, midY},
-                 PixelArea{midX, block.top, block.right, midY}, PixelArea{block.left, midY, midX, block.bottom},
-                 PixelArea{midX, midY, block.right, block.bottom}}) {
+        for (const PixelArea part :
+             {PixelArea{block.left, block.top, midX, midY}, PixelArea{midX, block.top, block.right, midY},
+              PixelArea{block.left, midY, midX, block.bottom}, PixelArea{midX, midY, block.right, block.bottom}}) {
             if (part.left < part.right && part.top < part.bottom) {
                 drawBlock(shape, paint, look, part);
             }
@@ -145,10 +132,9 @@ void Rasterizer::drawBlock(const S& shape, const P& paint, const Look& look, con
 
 // Along the edge every pixel is evaluated, by a stand-in that only knows this tile.
 template <Shape S, Paint P, class Look>
-void Rasterizer::drawEdgeTile(const S& shape, const P& paint, const Look& look, const PixelArea& tile)
-{
+void Rasterizer::drawEdgeTile(const S& shape, const P& paint, const Look& look, const PixelArea& tile) {
     const Rect pixelCentres{static_cast<float>(tile.left) + 0.5f, static_cast<float>(tile.top) + 0.5f,
-        static_cast<float>(tile.right) - 0.5f, static_cast<float>(tile.bottom) - 0.5f};
+                            static_cast<float>(tile.right) - 0.5f, static_cast<float>(tile.bottom) - 0.5f};
     const auto local = localize(shape, m_transform.toDesign(pixelCentres));
     blend(paint, look, tile, [&](Vec2 pixel) { return pixelDistance(local, pixel); });
 }
@@ -158,8 +144,7 @@ void Rasterizer::drawEdgeTile(const S& shape, const P& paint, const Look& look, 
 // nearly linear over a tile. Every point of a tile lies within its half diagonal of some corner, which
 // bounds what the tile holds.
 template <Shape S, Paint P, class Look>
-void Rasterizer::drawSoft(const S& shape, const P& paint, const Look& look, const PixelArea& area)
-{
+void Rasterizer::drawSoft(const S& shape, const P& paint, const Look& look, const PixelArea& area) {
     const auto cornersAlong = [](int from, int to) {
         std::vector<int> corners;
         for (int at = from; at < to; at += kTile) {
@@ -199,8 +184,8 @@ void Rasterizer::drawSoft(const S& shape, const P& paint, const Look& look, cons
             // Where the edge may cross the tile, or the blend misses the true distance at the tile's centre
             // (round a corner, along the ridge between two edges), distances bend too sharply to blend.
             const float blendedCentre = 0.25f * (topLeft + topRight + bottomLeft + bottomRight);
-            const float trueCentre = pixelDistance(
-                shape, Vec2{(tile.left + tile.right) * 0.5f, (tile.top + tile.bottom) * 0.5f});
+            const float trueCentre =
+                pixelDistance(shape, Vec2{(tile.left + tile.right) * 0.5f, (tile.top + tile.bottom) * 0.5f});
             if (nearest - halfDiagonal <= 0.0f || std::abs(blendedCentre - trueCentre) > look.blendTolerance()) {
                 drawEdgeTile(shape, paint, look, tile);
                 continue;
@@ -219,9 +204,7 @@ void Rasterizer::drawSoft(const S& shape, const P& paint, const Look& look, cons
 
 // Well inside the edge a look lays what it lays deep inside. With one colour everywhere that is the same
 // for every pixel, and an opaque one simply replaces what was there.
-template <Paint P, class Look>
-void Rasterizer::fillInside(const P& paint, const Look& look, const PixelArea& area)
-{
+template <Paint P, class Look> void Rasterizer::fillInside(const P& paint, const Look& look, const PixelArea& area) {
     if constexpr (std::is_same_v<P, Solid>) {
         const Pixel laid = look(kDeepInside, paint.pixel);
         for (int y = area.top; y < area.bottom; ++y) {
@@ -240,8 +223,7 @@ void Rasterizer::fillInside(const P& paint, const Look& look, const PixelArea& a
 }
 
 template <Paint P, class Look>
-void Rasterizer::blend(const P& paint, const Look& look, const PixelArea& area, const auto& distanceAt)
-{
+void Rasterizer::blend(const P& paint, const Look& look, const PixelArea& area, const auto& distanceAt) {
     for (int y = area.top; y < area.bottom; ++y) {
         Pixel* row = m_pixmap.row(y);
         const float py = static_cast<float>(y) + 0.5f;

@@ -14,10 +14,9 @@ struct Rgba {
     float a = 1.0f;
 
     /// The colour written as 0xRRGGBB, with the given opacity.
-    static constexpr Rgba hex(std::uint32_t rgb, float alpha = 1.0f)
-    {
+    static constexpr Rgba hex(std::uint32_t rgb, float alpha = 1.0f) {
         return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
+                static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
     }
 
     /// The same colour at another opacity.
@@ -28,16 +27,12 @@ struct Rgba {
     constexpr Rgba darken(float amount) const;
 };
 
-constexpr bool operator==(const Rgba& x, const Rgba& y)
-{
-    return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
-}
+constexpr bool operator==(const Rgba& x, const Rgba& y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; }
 
 /// Straight interpolation of every channel: t = 0 gives from, t = 1 gives to.
-constexpr Rgba mix(const Rgba& from, const Rgba& to, float t)
-{
+constexpr Rgba mix(const Rgba& from, const Rgba& to, float t) {
     return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
-        from.a + (to.a - from.a) * t};
+            from.a + (to.a - from.a) * t};
 }
 
 constexpr Rgba Rgba::lighten(float amount) const { return mix(*this, Rgba{1, 1, 1, a}, amount); }
@@ -53,18 +48,16 @@ struct alignas(16) Pixel {
 };
 
 /// The premultiplied form of a colour (opacity clamped to [0, 1]).
-constexpr Pixel premultiply(const Rgba& c)
-{
+constexpr Pixel premultiply(const Rgba& c) {
     const float a = limit(c.a, 0.0f, 1.0f);
     return {c.r * a, c.g * a, c.b * a, a};
 }
 
 /// Source-over: src laid on dst with the given coverage.
-constexpr Pixel over(const Pixel& src, const Pixel& dst, float coverage)
-{
+constexpr Pixel over(const Pixel& src, const Pixel& dst, float coverage) {
     const float keep = 1.0f - src.a * coverage;
     return {src.r * coverage + dst.r * keep, src.g * coverage + dst.g * keep, src.b * coverage + dst.b * keep,
-        src.a * coverage + dst.a * keep};
+            src.a * coverage + dst.a * keep};
 }
 
 } // namespace draw

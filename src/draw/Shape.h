@@ -25,8 +25,7 @@ concept Localizable = Shape<S> && requires(const S& shape, const Rect& region) {
 };
 
 /// A shape used where it stands, without a copy.
-template <Shape S>
-struct ShapeRef {
+template <Shape S> struct ShapeRef {
     const S* shape;
 
     float distance(Vec2 p) const { return shape->distance(p); }
@@ -34,9 +33,7 @@ struct ShapeRef {
 };
 
 /// The stand-in for shape over region: its local() when it has one, else the shape itself.
-template <Shape S>
-auto localize(const S& shape, const Rect& region)
-{
+template <Shape S> auto localize(const S& shape, const Rect& region) {
     if constexpr (Localizable<S>) {
         return shape.local(region);
     } else {

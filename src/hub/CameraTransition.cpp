@@ -36,7 +36,8 @@ void CameraTransition::HoldBothViews() const {
 }
 
 void CameraTransition::ShowBack(bool shown) const {
-    for (std::size_t slot = 0; slot < 2 && slot < back.size(); ++slot) Show(back[slot], shown);
+    for (std::size_t slot = 0; slot < 2 && slot < back.size(); ++slot)
+        Show(back[slot], shown);
 }
 
 void CameraTransition::onStart() { Farm = false; }

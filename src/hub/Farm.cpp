@@ -30,9 +30,12 @@ void Farm::Show(const std::vector<engine::GameObject*>& list, std::size_t slot, 
 
 Farm::Grave Farm::grave(std::size_t index) {
     switch (index) {
-    case 0: return {0, hub->grave1plant, hub->grave1PlantType, grave1Dis};
-    case 1: return {1, hub->grave2plant, hub->grave2PlantType, grave2Dis};
-    default: return {2, hub->grave3plant, hub->grave3PlantType, grave3Dis};
+    case 0:
+        return {0, hub->grave1plant, hub->grave1PlantType, grave1Dis};
+    case 1:
+        return {1, hub->grave2plant, hub->grave2PlantType, grave2Dis};
+    default:
+        return {2, hub->grave3plant, hub->grave3PlantType, grave3Dis};
     }
 }
 
@@ -46,7 +49,8 @@ void Farm::onStart() {
     grave1Dis = hub->grave1TotDis;
     grave2Dis = hub->grave2TotDis;
     grave3Dis = hub->grave3TotDis;
-    for (std::size_t slot = 0; slot < 3; ++slot) Show(Buttons, slot, false);
+    for (std::size_t slot = 0; slot < 3; ++slot)
+        Show(Buttons, slot, false);
     GameController* game = GameController::Instance;
     Notification = game && game->PlayIntro;
     if (!game) return;
@@ -89,10 +93,14 @@ void Farm::ShowGrowth(const Grave& g) {
     if (g.index < progressBar.size() && progressBar[g.index])
         progressBar[g.index]->localScale = {g.distance / growth.ripe, 1, 1};
     // Stages are only ever shown here: the plant object a harvest removes is the one that goes.
-    if (g.distance < growth.stage1) Show(plants, first + slot(PlantStage::Seedling), true);
-    else if (g.distance < growth.stage2) Show(plants, first + slot(PlantStage::Stage1), true);
-    else if (g.distance < growth.ripe) Show(plants, first + slot(PlantStage::Stage2) + type, true);
-    else Show(plants, first + slot(PlantStage::Ripe) + type, true);
+    if (g.distance < growth.stage1)
+        Show(plants, first + slot(PlantStage::Seedling), true);
+    else if (g.distance < growth.stage2)
+        Show(plants, first + slot(PlantStage::Stage1), true);
+    else if (g.distance < growth.ripe)
+        Show(plants, first + slot(PlantStage::Stage2) + type, true);
+    else
+        Show(plants, first + slot(PlantStage::Ripe) + type, true);
     if (g.distance < growth.ripe) return;
     Show(Buttons, g.index, true);
     g.distance = growth.ripe;

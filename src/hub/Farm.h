@@ -26,9 +26,8 @@ public:
         float stage2;
         float ripe;
     };
-    static constexpr std::array<Growth, 3> kGrowth{{{100000, 250000, 400000},
-                                                    {250000, 500000, 800000},
-                                                    {400000, 800000, 1200000}}};
+    static constexpr std::array<Growth, 3> kGrowth{
+        {{100000, 250000, 400000}, {250000, 500000, 800000}, {400000, 800000, 1200000}}};
     /// The objects a grave owns in `plants`: 8 per grave, grave N from slot 8 (N - 1).
     static constexpr std::size_t kPlantsPerGrave = 8;
 
@@ -80,7 +79,7 @@ public:
 private:
     /// What one grave's code needs: its fields in the working copy and its live distance.
     struct Grave {
-        std::size_t index;  ///< 0 to 2 for graves 1 to 3
+        std::size_t index; ///< 0 to 2 for graves 1 to 3
         bool& planted;
         int& type;
         float& distance;

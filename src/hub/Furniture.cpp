@@ -67,12 +67,14 @@ void Furniture::Save() {
 void Furniture::ShowSet(int set) const {
     const std::string* const pictures[kSets] = {&Basic, &Japanese, &Norse};
     if (rend) rend->sprite = *pictures[set];
-    for (int glow = 0; glow < kSets; ++glow) Show(HubGlow, static_cast<std::size_t>(glow), glow == set);
+    for (int glow = 0; glow < kSets; ++glow)
+        Show(HubGlow, static_cast<std::size_t>(glow), glow == set);
 }
 
 void Furniture::ShowPage(int page) const {
     // The decorations run the other way round from the pages.
-    for (int slot = 0; slot < kSets; ++slot) Show(fur, static_cast<std::size_t>(slot), slot == 2 - page);
+    for (int slot = 0; slot < kSets; ++slot)
+        Show(fur, static_cast<std::size_t>(slot), slot == 2 - page);
 }
 
 void Furniture::pageRight() {
@@ -122,7 +124,8 @@ void Furniture::FurnitureConfirm() {
             HubMusic::Switch(HubMusic::Valhalla);
         }
         break;
-    default: break;
+    default:
+        break;
     }
     // With the price, not at this component's step after the hub's save: no save holds one without
     // the other.

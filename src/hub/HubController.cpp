@@ -209,7 +209,8 @@ void HubController::ShowCounts() {
     SetText(SoulsFur, souls);
     SetText(SoulsFarm, souls);
     const int held[3] = {ClearScreenBuff, InvincibilityBuff, DoublePointsBuff};
-    for (std::size_t i = 0; i < 3 && i < buffs.size(); ++i) SetText(buffs[i], engine::formatInt(held[i]));
+    for (std::size_t i = 0; i < 3 && i < buffs.size(); ++i)
+        SetText(buffs[i], engine::formatInt(held[i]));
 }
 
 bool HubController::SubViewOpen() const {

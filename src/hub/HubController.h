@@ -1,11 +1,11 @@
 #pragma once
+#include "hub/HubSlots.h"
 #include "platform/Animator.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/sdk/GameServices.h"
-#include "hub/HubSlots.h"
 #include "progress/SavedFields.h"
 
 #include <cstddef>

@@ -1,10 +1,9 @@
 // The hub's side of the daily challenge: the day's draw when the hub starts, the reward check on every
 // physics step, the panel that shows the challenge, and the hub's notice. All of it acts on the working
 // copy; the panel's own components read the progress state, which the copy-back keeps in step.
-#include "hub/HubController.h"
-
 #include "daily/DailyChallenge.h"
 #include "daily/DayRollOver.h"
+#include "hub/HubController.h"
 #include "platform/Time.h"
 #include "progress/GameController.h"
 

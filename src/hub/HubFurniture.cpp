@@ -12,7 +12,8 @@ constexpr HubSlot kMakeWay[] = {HubSlot::MainMenu,   HubSlot::EquipMenu, HubSlot
 
 void HubController::FurnitureMenu() {
     Furniture::InMenu = true;
-    for (const HubSlot view : kMakeWay) ShowUI(view, false);
+    for (const HubSlot view : kMakeWay)
+        ShowUI(view, false);
     ShowUI(HubSlot::FurnitureMenu, true);
     SoundSFX::PlaySound("Furniture");
 }

@@ -1,8 +1,7 @@
 // The hub's two outside services: sign-in and the distance leaderboard on the game-services SDK, and
 // the interstitial and rewarded advertisements on the ad SDK.
-#include "hub/HubController.h"
-
 #include "audio/SoundSFX.h"
+#include "hub/HubController.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "platform/Time.h"
@@ -32,8 +31,10 @@ void HubController::SignInAtLaunch() {
     if (signIn) services.authenticate(&HubController::SignInCallback, true);
     if (CompletedTutorial) return;
     // A new player starts signed out, and is asked once.
-    if (services.isAuthenticated()) services.signOut();
-    else services.authenticate(&HubController::SignInCallback, false);
+    if (services.isAuthenticated())
+        services.signOut();
+    else
+        services.authenticate(&HubController::SignInCallback, false);
 }
 
 void HubController::SignInCallback(bool success) {

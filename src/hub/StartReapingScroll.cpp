@@ -85,9 +85,10 @@ void StartReapingScroll::registerFields() {
     // Where the strip stands in its own space, read-only, so that scripts can watch it slide.
     engine::Fields::add({"StartReapingScroll.stripX", engine::Fields::Kind::Float,
                          []() -> std::optional<double> {
-                             const StartReapingScroll* s = engine::Engine::exists()
-                                                               ? engine::Engine::current().findComponent<StartReapingScroll>()
-                                                               : nullptr;
+                             const StartReapingScroll* s =
+                                 engine::Engine::exists()
+                                     ? engine::Engine::current().findComponent<StartReapingScroll>()
+                                     : nullptr;
                              if (!s || !s->themes) return std::nullopt;
                              return double(s->themes->localPosition.x);
                          },

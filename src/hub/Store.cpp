@@ -103,7 +103,6 @@ void Show(const std::vector<engine::GameObject*>& list, std::size_t slot, bool s
     if (slot < list.size() && list[slot]) list[slot]->setActive(shown);
 }
 
-
 } // namespace
 
 Store::Store() {

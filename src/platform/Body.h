@@ -23,7 +23,7 @@ public:
 
 private:
     friend class PhysicsWorld;
-    bool inWorld_ = false;  ///< between joining the physics world and leaving it
+    bool inWorld_ = false; ///< between joining the physics world and leaving it
 };
 
 /// Where to draw an object: its position eased back along the last step of every body that carries it,

@@ -5,7 +5,6 @@
 #include "platform/NameCheck.h"
 #include "platform/TapGroup.h"
 
-
 namespace engine {
 
 bool Button::pressable() const {
@@ -44,8 +43,6 @@ void Button::onStart() {
     if (target && !target->hasOperation(operation)) reportUnbound(*this);
 }
 
-std::string Button::binding() const {
-    return target ? std::string(target->typeName()) + "." + operation : operation;
-}
+std::string Button::binding() const { return target ? std::string(target->typeName()) + "." + operation : operation; }
 
 } // namespace engine

@@ -33,7 +33,7 @@ public:
 
 private:
     friend class PhysicsWorld;
-    int slot_ = -1;  ///< its place in the physics world, while enabled
+    int slot_ = -1; ///< its place in the physics world, while enabled
 };
 
 } // namespace engine

@@ -15,8 +15,8 @@ class Engine;
 /// Names a component class for operations addressed as `Class.operation` and for fields.
 #define ENGINE_COMPONENT(Name) ENGINE_COMPONENT_NAMED(#Name)
 /// The same, with the name as an expression: for class templates whose instances carry their own.
-#define ENGINE_COMPONENT_NAMED(nameExpression)                                                    \
-    static constexpr const char* kTypeName = nameExpression;                                      \
+#define ENGINE_COMPONENT_NAMED(nameExpression)                                                                         \
+    static constexpr const char* kTypeName = nameExpression;                                                           \
     const char* typeName() const override { return kTypeName; }
 
 /// Identifies one started routine, for stopping it alone.
@@ -83,14 +83,12 @@ public:
 
 protected:
     /// Makes a parameterless operation callable by name (buttons, invokes, scripts).
-    template <class C>
-    void expose(std::string name, void (C::*fn)()) {
+    template <class C> void expose(std::string name, void (C::*fn)()) {
         C* self = static_cast<C*>(this);
         operations_.push_back({std::move(name), [self, fn] { (self->*fn)(); }, {}});
     }
     /// Makes an operation taking one text callable by name.
-    template <class C>
-    void expose(std::string name, void (C::*fn)(const std::string&)) {
+    template <class C> void expose(std::string name, void (C::*fn)(const std::string&)) {
         C* self = static_cast<C*>(this);
         operations_.push_back({std::move(name), {}, [self, fn](const std::string& s) { (self->*fn)(s); }});
     }
@@ -112,10 +110,10 @@ private:
     GameObject* object_ = nullptr;
     uint64_t order_ = 0;
     bool awoken_ = false;
-    bool enabled_ = false;  ///< between its onEnable and its onDisable
+    bool enabled_ = false; ///< between its onEnable and its onDisable
     bool started_ = false;
-    bool hasUpdate_ = true;       ///< false once the empty update above has run
-    bool hasFixedUpdate_ = true;  ///< false once the empty fixedUpdate above has run
+    bool hasUpdate_ = true;      ///< false once the empty update above has run
+    bool hasFixedUpdate_ = true; ///< false once the empty fixedUpdate above has run
     std::vector<Operation> operations_;
 };
 

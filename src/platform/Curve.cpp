@@ -9,8 +9,8 @@ Curve::Curve(std::vector<Key> keys) : keys_(std::move(keys)) {
 }
 
 bool Curve::addKey(float time, float value) {
-    const auto at = std::lower_bound(keys_.begin(), keys_.end(), time,
-                                     [](const Key& k, float t) { return k.time < t; });
+    const auto at =
+        std::lower_bound(keys_.begin(), keys_.end(), time, [](const Key& k, float t) { return k.time < t; });
     if (at != keys_.end() && at->time == time) return false;
     keys_.insert(at, Key{time, value, 0, 0, true});
     smoothTangents();
@@ -26,9 +26,12 @@ void Curve::smoothTangents() {
         if (!keys_[i].smooth) continue;
         float tangent = 0;
         if (n >= 2) {
-            if (i == 0) tangent = slope(0, 1);
-            else if (i == n - 1) tangent = slope(n - 2, n - 1);
-            else tangent = (slope(i - 1, i) + slope(i, i + 1)) * 0.5f;
+            if (i == 0)
+                tangent = slope(0, 1);
+            else if (i == n - 1)
+                tangent = slope(n - 2, n - 1);
+            else
+                tangent = (slope(i - 1, i) + slope(i, i + 1)) * 0.5f;
         }
         keys_[i].inTangent = keys_[i].outTangent = tangent;
     }
@@ -38,8 +41,8 @@ float Curve::evaluate(float time) const {
     if (keys_.empty()) return 0;
     if (time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
-    const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                       [](float t, const Key& k) { return t < k.time; });
+    const auto next =
+        std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Key& k) { return t < k.time; });
     const Key& a = *(next - 1);
     const Key& b = *next;
     const float span = b.time - a.time;

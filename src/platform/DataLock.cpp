@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -20,7 +19,8 @@ DataLock::DataLock(const std::string& directory) {
     // flock, not fcntl: an fcntl lock would go the moment any descriptor of the file closes in this
     // process, and it is not held apart between two locks of one process.
     int result = 0;
-    do result = ::flock(descriptor_, LOCK_EX | LOCK_NB);
+    do
+        result = ::flock(descriptor_, LOCK_EX | LOCK_NB);
     while (result != 0 && errno == EINTR);
     if (result == 0) {
         outcome_ = Outcome::Held;

@@ -76,11 +76,13 @@ GameObject& Engine::instantiate(const Template& recipe, Vec3 position, GameObjec
 void Engine::materialize(size_t firstNewObject) {
     // Index loop: awake may instantiate more objects, which materialize themselves.
     const size_t end = objects_.size();
-    for (size_t i = firstNewObject; i < end; ++i) objects_[i]->live_ = true;
+    for (size_t i = firstNewObject; i < end; ++i)
+        objects_[i]->live_ = true;
     for (size_t i = firstNewObject; i < end; ++i) {
         GameObject& object = *objects_[i];
         if (!object.activeInHierarchy_ || object.destroyed_) continue;
-        for (size_t c = 0; c < object.components_.size(); ++c) activate(*object.components_[c]);
+        for (size_t c = 0; c < object.components_.size(); ++c)
+            activate(*object.components_[c]);
     }
 }
 
@@ -116,9 +118,11 @@ void Engine::destroy(GameObject& object) {
     if (object.destroyed_) return;
     object.destroyed_ = true;
     object.destroyedInStep_ = inStep_ ? Time::stepCount : -1;
-    for (auto& c : object.components_) scheduler_.forget(*c);
+    for (auto& c : object.components_)
+        scheduler_.forget(*c);
     pendingDestroy_.push_back(&object);
-    for (GameObject* child : object.children_) destroy(*child);
+    for (GameObject* child : object.children_)
+        destroy(*child);
 }
 
 GameObject* Engine::findWithTag(std::string_view tag) const {
@@ -256,7 +260,8 @@ void Engine::frame(float realSeconds) {
     smoothing_[(Time::frameCount - 1) % window] = scaled;
     const auto frames = std::min<long long>(Time::frameCount, window);
     float sum = 0;
-    for (long long i = 0; i < frames; ++i) sum += smoothing_[i];
+    for (long long i = 0; i < frames; ++i)
+        sum += smoothing_[i];
     Time::smoothDeltaTime_ = sum / float(frames);
 
     Input::beginFrame(scaled > 0);
@@ -293,10 +298,12 @@ void Engine::destroyPending() {
             std::vector<GameObject*> batch;
             batch.swap(pendingDestroy_);
             for (GameObject* o : batch) {
-                for (auto& c : o->components_) deactivate(*c);
+                for (auto& c : o->components_)
+                    deactivate(*c);
                 for (auto& c : o->components_)
                     if (c->awoken_) c->onDestroy();
-                for (auto& c : o->components_) scheduler_.forget(*c);
+                for (auto& c : o->components_)
+                    scheduler_.forget(*c);
             }
             dying.insert(dying.end(), batch.begin(), batch.end());
         }
@@ -321,7 +328,8 @@ void Engine::destroyPending() {
     // One pass over each tag's list that loses objects, however many it loses.
     std::sort(tagsLosing.begin(), tagsLosing.end());
     tagsLosing.erase(std::unique(tagsLosing.begin(), tagsLosing.end()), tagsLosing.end());
-    for (const uint32_t tag : tagsLosing) std::erase_if(tagged_[tag], [](const GameObject* o) { return o->destroyed_; });
+    for (const uint32_t tag : tagsLosing)
+        std::erase_if(tagged_[tag], [](const GameObject* o) { return o->destroyed_; });
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
 }
 

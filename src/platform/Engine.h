@@ -89,8 +89,7 @@ public:
     int countWithTag(std::string_view tag) const;
     int countWithTag(const Tag& tag) const;
     /// The first live component of type T on an active object (survivors included), or none.
-    template <class T>
-    T* findComponent() const {
+    template <class T> T* findComponent() const {
         for (Component* c : components_)
             if (auto* t = dynamic_cast<T*>(c); t && c->object_->activeInHierarchy() && !c->object_->destroyed())
                 return t;
@@ -101,8 +100,7 @@ public:
     /// frame ends).
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     /// Calls fn for every live component of type T on an active object, in creation order.
-    template <class T, class F>
-    void forEachComponent(F&& fn) const {
+    template <class T, class F> void forEachComponent(F&& fn) const {
         for (Component* c : components_)
             if (auto* t = dynamic_cast<T*>(c); t && callable(*c)) fn(*t);
     }

@@ -25,8 +25,7 @@ public:
     };
 
     /// Registers a class-wide field (replacing one of the same name).
-    template <class T>
-    static void addStatic(std::string name, T* field) {
+    template <class T> static void addStatic(std::string name, T* field) {
         add({std::move(name), kindOf<T>(), [field] { return std::optional<double>(double(*field)); },
              [field](double v) {
                  *field = T(v);
@@ -34,8 +33,7 @@ public:
              }});
     }
     /// Registers a field of the one live component of class C.
-    template <class C, class T>
-    static void addMember(std::string name, T C::*member) {
+    template <class C, class T> static void addMember(std::string name, T C::*member) {
         add({std::move(name), kindOf<T>(),
              [member]() -> std::optional<double> {
                  const C* c = Engine::exists() ? Engine::current().findComponent<C>() : nullptr;
@@ -55,11 +53,13 @@ public:
     static const std::vector<Field>& all();
 
 private:
-    template <class T>
-    static constexpr Kind kindOf() {
-        if constexpr (std::is_same_v<T, bool>) return Kind::Bool;
-        else if constexpr (std::is_integral_v<T>) return Kind::Int;
-        else return Kind::Float;
+    template <class T> static constexpr Kind kindOf() {
+        if constexpr (std::is_same_v<T, bool>)
+            return Kind::Bool;
+        else if constexpr (std::is_integral_v<T>)
+            return Kind::Int;
+        else
+            return Kind::Float;
     }
 };
 

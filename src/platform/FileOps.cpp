@@ -1,7 +1,6 @@
 #include "platform/FileOps.h"
 
 #include <cerrno>
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>

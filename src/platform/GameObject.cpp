@@ -50,12 +50,15 @@ void GameObject::refreshActivity(bool parentActive) {
         activeInHierarchy_ = now;
         if (live_ && !destroyed_) {
             for (size_t i = 0; i < components_.size(); ++i) {
-                if (now) engine_->activate(*components_[i]);
-                else engine_->deactivate(*components_[i]);
+                if (now)
+                    engine_->activate(*components_[i]);
+                else
+                    engine_->deactivate(*components_[i]);
             }
         }
     }
-    for (GameObject* child : children_) child->refreshActivity(activeInHierarchy_);
+    for (GameObject* child : children_)
+        child->refreshActivity(activeInHierarchy_);
 }
 
 void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
@@ -78,7 +81,8 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
 void GameObject::sendMessage(std::string_view operation, const std::string& argument) {
     bool received = false;
     // Index loop: a receiver may add components.
-    for (size_t i = 0; i < components_.size(); ++i) received = components_[i]->call(operation, argument) || received;
+    for (size_t i = 0; i < components_.size(); ++i)
+        received = components_[i]->call(operation, argument) || received;
     if (!received) NameCheck::unknown("message to " + name_ + ": no component has \"" + std::string(operation) + "\"");
 }
 

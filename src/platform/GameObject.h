@@ -67,16 +67,14 @@ public:
     Vec3 lossyScale() const;
 
     /// Adds a component; on a live, active object it is awoken and enabled at once.
-    template <class T, class... Args>
-    T& add(Args&&... args) {
+    template <class T, class... Args> T& add(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
         attach(std::move(component));
         return ref;
     }
     /// The first component of type T on this object, or none.
-    template <class T>
-    T* get() const {
+    template <class T> T* get() const {
         // The physics asks for these on every step: they are noted as they are added (components
         // are never taken off an object, so the first one stays the first).
         if constexpr (std::is_same_v<T, Body>) {
@@ -88,8 +86,7 @@ public:
         }
     }
     /// The first component of type T on this object or a descendant (depth first), or none.
-    template <class T>
-    T* getInChildren() const {
+    template <class T> T* getInChildren() const {
         if (T* own = get<T>()) return own;
         for (const GameObject* child : children_)
             if (T* found = child->getInChildren<T>()) return found;
@@ -134,7 +131,7 @@ private:
     bool survivesLoads_ = false;
     bool destroyed_ = false;
     long long destroyedInStep_ = -1;
-    uint64_t serial_ = 0;  ///< creation order: the engine's tag index keeps each tag's objects by it
+    uint64_t serial_ = 0; ///< creation order: the engine's tag index keeps each tag's objects by it
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

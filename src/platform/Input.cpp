@@ -13,7 +13,8 @@ void Input::keySpace() { pendingSpace_ = true; }
 
 void Input::discardPending() {
     events_.clear();
-    for (const Finger& f : fingers_) events_.push_back({RawEvent::Cancel, f.id, f.position});
+    for (const Finger& f : fingers_)
+        events_.push_back({RawEvent::Cancel, f.id, f.position});
     pendingSpace_ = false;
 }
 
@@ -57,7 +58,7 @@ void Input::beginFrame(bool timeRuns) {
         }
         switch (e.kind) {
         case RawEvent::Down:
-            if (finger) break;  // a second down of a finger that is down is noise
+            if (finger) break; // a second down of a finger that is down is noise
             fingers_.push_back({e.fingerId, e.position});
             frameTouches_.push_back({e.fingerId, e.position, TouchPhase::Began});
             break;
@@ -72,7 +73,7 @@ void Input::beginFrame(bool timeRuns) {
             if (e.kind == RawEvent::Up) finger->position = touch->position = e.position;
             const TouchPhase end = e.kind == RawEvent::Up ? TouchPhase::Ended : TouchPhase::Cancelled;
             if (touch->phase == TouchPhase::Began) {
-                finger->endsNextFrame = true;  // the began phase is shown first
+                finger->endsNextFrame = true; // the began phase is shown first
                 finger->endPhase = end;
             } else {
                 touch->phase = end;
@@ -96,7 +97,8 @@ void Input::setInterface(int fingerId, bool interface) {
     for (Touch& t : frameTouches_)
         if (t.fingerId == fingerId) t.interface = interface;
     if (Unseen* u = unseenOf(fingerId))
-        for (Touch& t : u->phases) t.interface = interface;
+        for (Touch& t : u->phases)
+            t.interface = interface;
 }
 
 bool Input::knownToSteps(int fingerId) {

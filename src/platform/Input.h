@@ -73,8 +73,8 @@ private:
     struct Finger {
         int id;
         Vec2 position;
-        bool endsNextFrame = false;  ///< went down and ended within one frame: ends in the next
-        TouchPhase endPhase = TouchPhase::Ended;  ///< how it ends then: lifted, or taken by the system
+        bool endsNextFrame = false;              ///< went down and ended within one frame: ends in the next
+        TouchPhase endPhase = TouchPhase::Ended; ///< how it ends then: lifted, or taken by the system
         bool interface = false;
     };
 

@@ -18,8 +18,7 @@ float roundHalfEven(float value) {
 namespace {
 
 /// A float converts to Int only below 2^digits and at or above -2^digits; both bounds are exact floats.
-template <class Int>
-Int roundClamped(float value) {
+template <class Int> Int roundClamped(float value) {
     const float rounded = roundHalfEven(value);
     if (std::isnan(rounded)) return 0;
     const float bound = std::ldexp(1.0f, std::numeric_limits<Int>::digits);

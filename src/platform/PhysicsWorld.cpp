@@ -6,9 +6,8 @@
 #include "platform/Time.h"
 #include "platform/UprightShape.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
+#include <box2d/box2d.h>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -47,7 +46,7 @@ struct Proxy {
     b2PolygonShape box;
     b2Transform xf;
     b2Vec2 centre{0, 0};
-    float extent[2] = {-1, -1};  ///< radius, or half width and height: the shape as last built
+    float extent[2] = {-1, -1}; ///< radius, or half width and height: the shape as last built
 
     explicit Proxy(Collider* c) : collider(c) {
         box.SetAsBox(1, 1);
@@ -103,10 +102,14 @@ b2AABB reachAhead(const b2AABB& tight, b2Vec2 displacement) {
 
 bool shapesOverlap(const Proxy& a, const Proxy& b) {
     b2Manifold manifold;
-    if (a.isCircle() && b.isCircle()) b2CollideCircles(&manifold, &a.circle, a.xf, &b.circle, b.xf);
-    else if (!a.isCircle() && b.isCircle()) b2CollidePolygonAndCircle(&manifold, &a.box, a.xf, &b.circle, b.xf);
-    else if (a.isCircle()) b2CollidePolygonAndCircle(&manifold, &b.box, b.xf, &a.circle, a.xf);
-    else b2CollidePolygons(&manifold, &a.box, a.xf, &b.box, b.xf);
+    if (a.isCircle() && b.isCircle())
+        b2CollideCircles(&manifold, &a.circle, a.xf, &b.circle, b.xf);
+    else if (!a.isCircle() && b.isCircle())
+        b2CollidePolygonAndCircle(&manifold, &a.box, a.xf, &b.circle, b.xf);
+    else if (a.isCircle())
+        b2CollidePolygonAndCircle(&manifold, &b.box, b.xf, &a.circle, a.xf);
+    else
+        b2CollidePolygons(&manifold, &a.box, a.xf, &b.box, b.xf);
     return manifold.pointCount > 0;
 }
 
@@ -122,13 +125,13 @@ struct PhysicsWorld::Impl {
     b2BroadPhase broadPhase;
     std::vector<Proxy> proxies;
     std::vector<int> freeSlots;
-    std::vector<int> liveSlots;  ///< in the order colliders were enabled
+    std::vector<int> liveSlots; ///< in the order colliders were enabled
     std::vector<Pair> pairs;
     std::unordered_set<uint64_t> pairKeys;
     std::vector<Body*> bodies;
-    std::vector<ContactEvent> events;      ///< for the next dispatch
-    std::vector<ContactEvent> delivering;  ///< the dispatch under way
-    size_t delivered = 0;                  ///< events of `delivering` handed out so far
+    std::vector<ContactEvent> events;     ///< for the next dispatch
+    std::vector<ContactEvent> delivering; ///< the dispatch under way
+    size_t delivered = 0;                 ///< events of `delivering` handed out so far
 
     /// Called by the broad phase for every new candidate pair.
     bool AddPair(void* userA, void* userB) {
@@ -162,8 +165,10 @@ struct PhysicsWorld::Impl {
             ContactEvent& e = delivering[i];
             if (e.cancelled || !e.involves(slot)) continue;
             e.cancelled = true;
-            if (e.begin) std::erase_if(events, [&](const ContactEvent& end) { return !end.begin && end.samePair(e); });
-            else events.push_back(e);
+            if (e.begin)
+                std::erase_if(events, [&](const ContactEvent& end) { return !end.begin && end.samePair(e); });
+            else
+                events.push_back(e);
         }
     }
 
@@ -183,8 +188,10 @@ struct PhysicsWorld::Impl {
         }
         if (extent[0] != p.extent[0] || extent[1] != p.extent[1]) {
             p.extent[0] = extent[0], p.extent[1] = extent[1];
-            if (p.isCircle()) p.circle.m_radius = extent[0];
-            else p.box.SetAsBox(extent[0], extent[1]);
+            if (p.isCircle())
+                p.circle.m_radius = extent[0];
+            else
+                p.box.SetAsBox(extent[0], extent[1]);
         }
         const b2Vec2 displacement = centre - p.centre;
         p.centre = centre;
@@ -192,7 +199,8 @@ struct PhysicsWorld::Impl {
         const b2AABB bounds = boundsOf(p.shape());
         const int slot = int(&p - proxies.data());
         if (p.proxyId == b2BroadPhase::e_nullProxy)
-            p.proxyId = broadPhase.CreateProxy(reachAhead(bounds, displacement), reinterpret_cast<void*>(intptr_t(slot)));
+            p.proxyId =
+                broadPhase.CreateProxy(reachAhead(bounds, displacement), reinterpret_cast<void*>(intptr_t(slot)));
         else if (!broadPhase.GetFatAABB(p.proxyId).Contains(bounds))
             broadPhase.MoveProxy(p.proxyId, reachAhead(bounds, displacement), b2Vec2_zero);
     }
@@ -303,8 +311,10 @@ void PhysicsWorld::dispatchContacts(bool duringStep) {
         const auto& components = receiver->components();
         for (size_t i = 0; i < components.size(); ++i) {
             Component* c = components[i].get();
-            if (begin) c->onTriggerEnter(*other);
-            else c->onTriggerExit(*other);
+            if (begin)
+                c->onTriggerEnter(*other);
+            else
+                c->onTriggerExit(*other);
         }
     };
     // Index loop: a callback that deactivates a collider withholds the events after this one.

@@ -13,11 +13,11 @@ struct RoutineSlot {
     Routine::Handle handle;
     Component* owner = nullptr;
     RoutineId id = 0;
-    double wakeTime = 0;        ///< scaled time at which a timed wait is over
-    bool waitsFrame = false;    ///< waits for the next frame's pass instead of a time
+    double wakeTime = 0;     ///< scaled time at which a timed wait is over
+    bool waitsFrame = false; ///< waits for the next frame's pass instead of a time
     long long suspendedInFrame = -1;
-    bool running = false;       ///< inside its resume: it may not be destroyed yet
-    bool finished = false;      ///< ended, stopped, or its owner is gone
+    bool running = false;  ///< inside its resume: it may not be destroyed yet
+    bool finished = false; ///< ended, stopped, or its owner is gone
 };
 
 /// Keeps the timed routines and the operations scheduled by name, and resumes them in the frame's

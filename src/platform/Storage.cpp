@@ -29,7 +29,8 @@ const std::string& Storage::persistentDataPath() { return dataPath(); }
 bool Storage::isSet() { return dataPathSet(); }
 
 void Storage::setPersistentDataPath(std::string path) {
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
     std::error_code ignored;
     std::filesystem::create_directories(path, ignored);
     dataPath() = std::move(path);

@@ -41,7 +41,8 @@ std::vector<const GameObject*> Engine::interfaceInDrawingOrder() const {
             if (!o->activeInHierarchy_ || o->destroyed_) continue;
             if (o != &canvas->gameObject() && o->get<Canvas>()) continue;
             drawn.push_back(o);
-            for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+            for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+                stack.push_back(*it);
         }
     }
     return drawn;
@@ -81,8 +82,10 @@ void Engine::processTaps() {
     if (touches.empty() && held_.empty()) return;
     std::vector<Button*> clicked;
     for (const Touch& touch : touches) {
-        if (touch.phase == TouchPhase::Began) takeTouch(touch);
-        else if (isEnd(touch.phase)) endTouch(touch, clicked);
+        if (touch.phase == TouchPhase::Began)
+            takeTouch(touch);
+        else if (isEnd(touch.phase))
+            endTouch(touch, clicked);
     }
     for (Button* button : clicked)
         if (!button->gameObject().destroyed()) button->click();

@@ -1,7 +1,6 @@
 #pragma once
 #include <box2d/b2_collision.h>
 #include <box2d/b2_math.h>
-
 #include <cmath>
 
 // Inline: the physics asks these for every collider and every candidate pair on every step, and a call

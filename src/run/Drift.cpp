@@ -21,7 +21,8 @@ void leaveWithEffect(engine::GameObject& object, const engine::Template& effect)
 }
 
 void addKeys(engine::Curve& curve, std::initializer_list<Key> keys) {
-    for (const Key& k : keys) curve.addKey(k.time, k.value);
+    for (const Key& k : keys)
+        curve.addKey(k.time, k.value);
 }
 
 void drawChance(const engine::Curve& curve, float& draw, float& value) {

@@ -12,7 +12,6 @@
 /// how it leaves when collected, and its chance draws.
 namespace drift {
 
-
 /// Health that any soul, of whatever kind, costs when it reaches the left edge uncollected.
 inline constexpr float kSoulLostAtEdge = 0.06f;
 

@@ -64,8 +64,7 @@ void TimeSlowKind::harm() {
     Run::speedUpAgain += kClockSeconds;
 }
 
-template <class Kind>
-void Hazard<Kind>::onStart() {
+template <class Kind> void Hazard<Kind>::onStart() {
     speed = Souls::speed;
     // clang 14 takes a member call in a class template for a dependent one and asks for `template`.
     rb = gameObject().template get<engine::Body>();
@@ -73,21 +72,21 @@ void Hazard<Kind>::onStart() {
     drift::addKeys(probabilityCurve, {{0, 0}, {20, 0.8f}, {100, 10}});
 }
 
-template <class Kind>
-void Hazard<Kind>::fixedUpdate() {
+template <class Kind> void Hazard<Kind>::fixedUpdate() {
     if (Run::PlayerDead) engine().destroy(gameObject());
     speed = Souls::speed;
     drift::follow(rb, speed);
 }
 
-template <class Kind>
-void Hazard<Kind>::onTriggerEnter(engine::GameObject& other) {
+template <class Kind> void Hazard<Kind>::onTriggerEnter(engine::GameObject& other) {
     if (other.compareTag(tags::Death)) engine().destroy(gameObject());
     const bool reaper = other.compareTag(tags::ReaperBody);
     if (reaper && !Run::Invincible) {
         engine().destroy(gameObject());
-        if (GameController::Instance->scythe3E && breaks()) SoundSFX::PlaySound("Break");
-        else Kind::harm();
+        if (GameController::Instance->scythe3E && breaks())
+            SoundSFX::PlaySound("Break");
+        else
+            Kind::harm();
     }
     if (reaper && Run::Invincible) {
         engine().destroy(gameObject());
@@ -96,8 +95,7 @@ void Hazard<Kind>::onTriggerEnter(engine::GameObject& other) {
     if (other.compareTag(tags::RatSwarm) || other.compareTag(tags::Sweeper)) engine().destroy(gameObject());
 }
 
-template <class Kind>
-bool Hazard<Kind>::breaks() {
+template <class Kind> bool Hazard<Kind>::breaks() {
     drift::drawChance(probabilityCurve, randomInt, destroyObject);
     return destroyObject <= kBreaksAtMost;
 }

@@ -27,8 +27,7 @@ public:
 /// A hazard: drifts, may break harmlessly against scythe 3, and acts on the reaper it touches. The
 /// three kinds differ only in `Kind`: the class name, the harmful contact, and whether touching an
 /// invincible reaper plays the crash.
-template <class Kind>
-class Hazard : public engine::Component {
+template <class Kind> class Hazard : public engine::Component {
 public:
     ENGINE_COMPONENT_NAMED(Kind::name)
 

@@ -102,7 +102,8 @@ engine::Routine RunnerController::Notice(engine::GameObject* notice, float secon
 void RunnerController::StopRoutines() {
     stopAllRoutines();
     // A notice whose routine ended early would stay over the offer and the results for good.
-    for (engine::GameObject* notice : noticesShowing_) Show(notice, false);
+    for (engine::GameObject* notice : noticesShowing_)
+        Show(notice, false);
     noticesShowing_.clear();
 }
 

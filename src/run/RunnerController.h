@@ -4,8 +4,8 @@
 #include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"
-#include "run/RunnerPresets.h"
 #include "run/RunSlots.h"
+#include "run/RunnerPresets.h"
 #include "run/Slot.h"
 
 #include <vector>
@@ -217,13 +217,13 @@ private:
     /// for a rising value, above it for a falling one). The test comes before the change, so the last
     /// change may pass the bound.
     struct Increase {
-        float RunnerController::*value;  ///< What grows harder.
-        float change;                    ///< Added after each wait.
-        float waitSeconds;               ///< Scaled time before each change.
-        float bound;                     ///< Where the value stops, unless `cap` is set.
-        float RunnerController::*cap;    ///< The run's own bound, which it lowers later; null for `bound`.
-        bool RunnerController::*armed;   ///< The flag that may start it, false while it waits.
-        bool heldBySpeedUp;              ///< Not started during a clock speed-up.
+        float RunnerController::*value; ///< What grows harder.
+        float change;                   ///< Added after each wait.
+        float waitSeconds;              ///< Scaled time before each change.
+        float bound;                    ///< Where the value stops, unless `cap` is set.
+        float RunnerController::*cap;   ///< The run's own bound, which it lowers later; null for `bound`.
+        bool RunnerController::*armed;  ///< The flag that may start it, false while it waits.
+        bool heldBySpeedUp;             ///< Not started during a clock speed-up.
     };
     /// The health, speed, distance and spawn-rate increases, in the order the step starts them.
     static const Increase increases_[4];

@@ -26,7 +26,8 @@ void Samurai::fixedUpdate() {
     if (anim) anim->setBool(kDestroy, true);
     invoke("Stop", kClearingSeconds);
     obstacles = engine().findAllWithTag(tags::Obstacles);
-    for (engine::GameObject* obstacle : obstacles) engine().destroy(*obstacle);
+    for (engine::GameObject* obstacle : obstacles)
+        engine().destroy(*obstacle);
 }
 
 void Samurai::Stop() {

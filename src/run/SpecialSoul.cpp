@@ -20,8 +20,7 @@ constexpr float kSwarmHealth = 0.15f;
 void challengeStep() { daily::Count(*GameController::Instance, daily::Event::SpecialSoul, 1); }
 
 /// One more of the kind for the farm, and the notice for the run controller.
-template <class Kind>
-void countKind() {
+template <class Kind> void countKind() {
     Kind::stock() = engine::saturatingAdd(Kind::stock(), 1);
     Run::specialSoul = true;
 }
@@ -32,8 +31,7 @@ int& ArmoredKind::stock() { return GameController::Instance->ArmoredSoul; }
 int& MoneyKind::stock() { return GameController::Instance->MoneySoul; }
 int& SwindlerKind::stock() { return GameController::Instance->SwindlerSoul; }
 
-template <class Kind>
-void SpecialSoul<Kind>::onStart() {
+template <class Kind> void SpecialSoul<Kind>::onStart() {
     canAdd = true;
     speed = Souls::speed;
     // clang 14 takes a member call in a class template for a dependent one and asks for `template`.
@@ -42,15 +40,13 @@ void SpecialSoul<Kind>::onStart() {
     drift::addDoubleSoulKeys(probabilityCurve);
 }
 
-template <class Kind>
-void SpecialSoul<Kind>::fixedUpdate() {
+template <class Kind> void SpecialSoul<Kind>::fixedUpdate() {
     if (Run::PlayerDead) engine().destroy(gameObject());
     speed = Souls::speed;
     drift::follow(rb, speed);
 }
 
-template <class Kind>
-void SpecialSoul<Kind>::onTriggerEnter(engine::GameObject& other) {
+template <class Kind> void SpecialSoul<Kind>::onTriggerEnter(engine::GameObject& other) {
     engine::GameObject& self = gameObject();
     if (other.compareTag(tags::Death)) {
         engine().destroy(self);
@@ -69,8 +65,10 @@ void SpecialSoul<Kind>::onTriggerEnter(engine::GameObject& other) {
         challengeStep();
     }
     if (other.compareTag(tags::Sweeper)) {
-        if (Kind::effectOnSweep) drift::leaveWithEffect(self, ParticleSystem);
-        else engine().destroy(self);
+        if (Kind::effectOnSweep)
+            drift::leaveWithEffect(self, ParticleSystem);
+        else
+            engine().destroy(self);
         SoundSFX::PlaySound("SoulCollect");
         Run::Score = engine::saturatingAdd(Run::Score, Run::PointsCalc);
         Run::PetCharge += 1;

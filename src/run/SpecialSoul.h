@@ -8,8 +8,7 @@
 /// A special soul: drifts and is collected like an ordinary soul, and every one collected is also kept
 /// in the player's stock of its kind for planting. The three kinds differ only in `Kind`: the class
 /// name, the stock it counts, and whether a sweeper's catch shows the collection effect.
-template <class Kind>
-class SpecialSoul : public engine::Component {
+template <class Kind> class SpecialSoul : public engine::Component {
 public:
     ENGINE_COMPONENT_NAMED(Kind::name)
 

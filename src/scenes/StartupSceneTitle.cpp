@@ -67,8 +67,8 @@ void reaper(engine::Engine& e) {
         const char* id;
     };
     const Drifting souls[] = {
-        {{-0.4f, 2.5f, 0}, 0.55f, sprites::Soul},       {{0.5f, -1.9f, 0}, 0.7f, sprites::Soul},
-        {{1.6f, 2.3f, 0}, 0.45f, sprites::Soul},        {{-1.9f, -1.6f, 0}, 0.5f, sprites::Soul},
+        {{-0.4f, 2.5f, 0}, 0.55f, sprites::Soul},      {{0.5f, -1.9f, 0}, 0.7f, sprites::Soul},
+        {{1.6f, 2.3f, 0}, 0.45f, sprites::Soul},       {{-1.9f, -1.6f, 0}, 0.5f, sprites::Soul},
         {{2.6f, -2.0f, 0}, 0.75f, sprites::MoneySoul},
     };
     int n = 0;

@@ -16,7 +16,8 @@ public:
     void runAll() {
         std::vector<std::function<void()>> due;
         due.swap(pending_);
-        for (std::function<void()>& work : due) work();
+        for (std::function<void()>& work : due)
+            work();
     }
 
     /// True when nothing is waiting.

@@ -31,9 +31,7 @@ void LocalAdvertising::setUserConsent(std::string_view consent) { consent_ = con
 
 void LocalAdvertising::setListenerObject(std::string_view objectName) { listener_ = objectName; }
 
-bool LocalAdvertising::isInterstitialPreloaded() const {
-    return slot(AdKind::Interstitial).state == SlotState::Ready;
-}
+bool LocalAdvertising::isInterstitialPreloaded() const { return slot(AdKind::Interstitial).state == SlotState::Ready; }
 
 void LocalAdvertising::preloadInterstitial() { load(AdKind::Interstitial); }
 
@@ -121,7 +119,8 @@ void LocalAdvertising::advanceLoads(double realSeconds) {
 
 void LocalAdvertising::post(std::string_view event) {
     // The listener matches the known events only: any other text would reach it and change nothing.
-    if (!AdEvent::isKnown(event)) NameCheck::unknown("ad event \"" + std::string(event) + "\" is none the listener knows");
+    if (!AdEvent::isKnown(event))
+        NameCheck::unknown("ad event \"" + std::string(event) + "\" is none the listener knows");
     events_.post([this, event] {
         if (deliver_ && !listener_.empty()) deliver_(listener_, std::string(event));
     });

@@ -20,8 +20,7 @@ std::string today() {
 } // namespace
 
 LocalGameServices::LocalGameServices(const std::string& dataDir, std::string leaderboardId, std::string playerName)
-    : leaderboardId_(std::move(leaderboardId)),
-      playerName_(std::move(playerName)),
+    : leaderboardId_(std::move(leaderboardId)), playerName_(std::move(playerName)),
       store_(dataDir + "/" + DatabaseFileName, playerName_, leaderboardId_) {
     takeUpStored();
 }
@@ -112,13 +111,15 @@ bool LocalGameServices::debugLogging() const { return debugLogging_; }
 bool LocalGameServices::ready() const { return initialised_ && activated_; }
 
 void LocalGameServices::takeUpStored() {
-    for (const std::string& line : store_.takeReports()) Log::error(line);
+    for (const std::string& line : store_.takeReports())
+        Log::error(line);
     std::optional<ServicesSnapshot> stored = store_.takeSnapshot();
     if (!stored) return;
     // A sign-in or sign-out of this session is newer than what was stored.
     if (!remembered_) remembered_ = stored->remembered;
     const std::vector<LeaderboardEntry> session = std::exchange(board_, std::move(stored->bestScores));
-    for (const LeaderboardEntry& entry : session) keepBest(board_, entry);
+    for (const LeaderboardEntry& entry : session)
+        keepBest(board_, entry);
 }
 
 void LocalGameServices::completeSilentSignIn(int signOutsThen, const SignInCallback& callback) {

@@ -1,9 +1,8 @@
 #include "sdk/ServicesDatabase.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <filesystem>
+#include <sqlite3.h>
 #include <system_error>
 #include <tuple>
 #include <utility>
@@ -11,22 +10,20 @@
 namespace engine {
 namespace {
 
-constexpr const char* Schema =
-    "CREATE TABLE IF NOT EXISTS players("
-    " name TEXT PRIMARY KEY,"
-    " remembered INTEGER NOT NULL DEFAULT 0);"
-    "CREATE TABLE IF NOT EXISTS best_scores("
-    " player TEXT NOT NULL,"
-    " leaderboard TEXT NOT NULL,"
-    " score INTEGER NOT NULL,"
-    " date TEXT NOT NULL,"
-    " PRIMARY KEY(player, leaderboard));";
+constexpr const char* Schema = "CREATE TABLE IF NOT EXISTS players("
+                               " name TEXT PRIMARY KEY,"
+                               " remembered INTEGER NOT NULL DEFAULT 0);"
+                               "CREATE TABLE IF NOT EXISTS best_scores("
+                               " player TEXT NOT NULL,"
+                               " leaderboard TEXT NOT NULL,"
+                               " score INTEGER NOT NULL,"
+                               " date TEXT NOT NULL,"
+                               " PRIMARY KEY(player, leaderboard));";
 
 constexpr const char* SelectRemembered = "SELECT remembered FROM players WHERE name = ?1";
 
-constexpr const char* UpsertRemembered =
-    "INSERT INTO players(name, remembered) VALUES(?1, ?2)"
-    " ON CONFLICT(name) DO UPDATE SET remembered = excluded.remembered";
+constexpr const char* UpsertRemembered = "INSERT INTO players(name, remembered) VALUES(?1, ?2)"
+                                         " ON CONFLICT(name) DO UPDATE SET remembered = excluded.remembered";
 
 constexpr const char* UpsertBestScore =
     "INSERT INTO best_scores(player, leaderboard, score, date) VALUES(?1, ?2, ?3, ?4)"
@@ -113,7 +110,8 @@ std::optional<ServicesSnapshot> ServicesDatabase::read(const std::string& player
         Statement scores(db_, SelectBestScores);
         scores.bind(1, leaderboard);
         snapshot.bestScores.clear();
-        while (scores.nextRow()) snapshot.bestScores.push_back({scores.text(0), scores.integer(1), scores.text(2)});
+        while (scores.nextRow())
+            snapshot.bestScores.push_back({scores.text(0), scores.integer(1), scores.text(2)});
         std::sort(snapshot.bestScores.begin(), snapshot.bestScores.end(), ranksBefore);
         return scores.ok();
     });
@@ -148,8 +146,7 @@ std::string ServicesDatabase::unreadablePath(const std::string& path) {
     return candidate;
 }
 
-template <typename Operation>
-bool ServicesDatabase::attempt(const Operation& operation) {
+template <typename Operation> bool ServicesDatabase::attempt(const Operation& operation) {
     if (open() && operation()) {
         lastFailure_.clear();
         return true;
@@ -206,7 +203,8 @@ bool ServicesDatabase::keepDamagedFile() {
         return false;
     }
     for (const char* suffix : CompanionSuffixes)
-        if (std::filesystem::exists(path_ + suffix, error)) std::filesystem::rename(path_ + suffix, kept + suffix, error);
+        if (std::filesystem::exists(path_ + suffix, error))
+            std::filesystem::rename(path_ + suffix, kept + suffix, error);
     reports_.push_back("Game services: " + path_ + " is damaged; kept at " + kept + ", a fresh one started");
     return true;
 }

@@ -67,8 +67,7 @@ public:
     static std::string unreadablePath(const std::string& path);
 
 private:
-    template <typename Operation>
-    bool attempt(const Operation& operation);
+    template <typename Operation> bool attempt(const Operation& operation);
     bool open();
     bool connect();
     void fail();

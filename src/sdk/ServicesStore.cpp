@@ -29,7 +29,8 @@ ServicesStore::~ServicesStore() {
     }
     wake_.notify_all();
     thread_.join();
-    for (const std::string& line : reports_) Log::error(line);
+    for (const std::string& line : reports_)
+        Log::error(line);
     if (waiting_.remembered || waiting_.best)
         Log::error("Game services: this session's sign-in or best score could not be stored in " + path_);
 }

@@ -9,8 +9,10 @@ namespace {
 
 /// Sets the flag on the event that shows an ad of one kind, clears it on the one that hides it.
 void track(std::string_view ev, std::string_view shown, std::string_view hidden, bool& showing) {
-    if (ev.find(shown) != std::string_view::npos) showing = true;
-    else if (ev.find(hidden) != std::string_view::npos) showing = false;
+    if (ev.find(shown) != std::string_view::npos)
+        showing = true;
+    else if (ev.find(hidden) != std::string_view::npos)
+        showing = false;
 }
 
 } // namespace

@@ -27,8 +27,10 @@ void Intro::SetUpSocial() {
 
 void Intro::InitCallback() {
     engine::Social& social = engine::Sdk::social();
-    if (social.isInitialised()) social.activateApp();
-    else engine::Log::error(socialFailedLine);
+    if (social.isInitialised())
+        social.activateApp();
+    else
+        engine::Log::error(socialFailedLine);
 }
 
 void Intro::OnHideGame(bool isGameShown) {

@@ -5,9 +5,7 @@
 
 namespace synth {
 
-float Clip::seconds() const {
-    return samplesToSeconds(samples.size(), sampleRate);
-}
+float Clip::seconds() const { return samplesToSeconds(samples.size(), sampleRate); }
 
 float samplesToSeconds(std::size_t count, int sampleRate) {
     return sampleRate > 0 ? static_cast<float>(count) / static_cast<float>(sampleRate) : 0.0f;

@@ -10,8 +10,8 @@ inline constexpr int kSampleRate = 22050;
 
 /// A finished mono clip, samples in [-1, 1].
 struct Clip {
-    int sampleRate = kSampleRate;   ///< Samples per second.
-    std::vector<float> samples;     ///< The mono samples, first to last.
+    int sampleRate = kSampleRate; ///< Samples per second.
+    std::vector<float> samples;   ///< The mono samples, first to last.
 
     /// Length in seconds.
     [[nodiscard]] float seconds() const;

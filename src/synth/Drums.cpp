@@ -58,8 +58,8 @@ Patch clap() {
         burst.start = 0.011f * static_cast<float>(i);
         bursts.push_back(burst);
     }
-    Tone tail = filtered(strike(Waveform::WhiteNoise, Glide::steady(0.0f), 0.15f, 0.45f), FilterMode::BandPass,
-                         1300.0f, 0.2f);
+    Tone tail =
+        filtered(strike(Waveform::WhiteNoise, Glide::steady(0.0f), 0.15f, 0.45f), FilterMode::BandPass, 1300.0f, 0.2f);
     tail.start = 0.033f;
     bursts.push_back(tail);
     return unpitched(std::move(bursts));
@@ -74,8 +74,8 @@ Patch tomDrum(float pitchHz) {
 }
 
 Patch shaker() {
-    Tone swish = filtered(strike(Waveform::WhiteNoise, Glide::steady(0.0f), 0.06f, 0.35f), FilterMode::BandPass,
-                          6000.0f, 0.2f);
+    Tone swish =
+        filtered(strike(Waveform::WhiteNoise, Glide::steady(0.0f), 0.06f, 0.35f), FilterMode::BandPass, 6000.0f, 0.2f);
     swish.envelope.attack = 0.015f;
     return unpitched({swish});
 }

@@ -1,16 +1,14 @@
 #include "synth/Echo.h"
 
-#include <algorithm>
-
 #include "synth/Clip.h"
+
+#include <algorithm>
 
 namespace synth {
 
 Echo::Echo(const EchoSettings& settings)
     : line_(std::max<std::size_t>(secondsToSamples(settings.delay), 1), 0.0f),
-      feedback_(std::clamp(settings.feedback, 0.0f, 0.95f)),
-      mix_(settings.mix),
-      darkening_(settings.tone) {}
+      feedback_(std::clamp(settings.feedback, 0.0f, 0.95f)), mix_(settings.mix), darkening_(settings.tone) {}
 
 float Echo::process(float in) {
     const float repeat = darkening_.process(line_[position_]);

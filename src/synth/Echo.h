@@ -1,17 +1,17 @@
 #pragma once
+#include "synth/Filter.h"
+
 #include <cstddef>
 #include <vector>
-
-#include "synth/Filter.h"
 
 namespace synth {
 
 /// Settings of a feedback echo.
 struct EchoSettings {
-    float delay = 0.25f;     ///< Seconds between repeats.
-    float feedback = 0.35f;  ///< Level of each repeat relative to the one before (below 1).
-    float mix = 0.0f;        ///< Level of the repeats added to the dry sound; 0 switches the echo off.
-    float tone = 3500.0f;    ///< Low-pass corner on the repeats, so each repeat is darker than the last.
+    float delay = 0.25f;    ///< Seconds between repeats.
+    float feedback = 0.35f; ///< Level of each repeat relative to the one before (below 1).
+    float mix = 0.0f;       ///< Level of the repeats added to the dry sound; 0 switches the echo off.
+    float tone = 3500.0f;   ///< Low-pass corner on the repeats, so each repeat is darker than the last.
 
     /// True when the echo adds anything.
     [[nodiscard]] bool active() const { return mix > 0.0f && delay > 0.0f; }

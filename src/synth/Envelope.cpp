@@ -4,8 +4,6 @@
 
 namespace synth {
 
-float Envelope::length(float gate) const {
-    return std::max(gate, 0.0f) + release;
-}
+float Envelope::length(float gate) const { return std::max(gate, 0.0f) + release; }
 
 } // namespace synth

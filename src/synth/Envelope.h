@@ -5,10 +5,10 @@ namespace synth {
 /// Attack-decay-sustain-release envelope, times in seconds. The attack rises in a straight line; decay and
 /// release fall on a quadratic curve, which sounds close to the natural exponential but reaches its target.
 struct Envelope {
-    float attack = 0.005f;   ///< Seconds from silence to full level.
-    float decay = 0.1f;      ///< Seconds from full level down to the sustain level.
-    float sustain = 0.7f;    ///< Level held while the note is held, 0 to 1.
-    float release = 0.1f;    ///< Seconds from the level at note-off down to silence.
+    float attack = 0.005f; ///< Seconds from silence to full level.
+    float decay = 0.1f;    ///< Seconds from full level down to the sustain level.
+    float sustain = 0.7f;  ///< Level held while the note is held, 0 to 1.
+    float release = 0.1f;  ///< Seconds from the level at note-off down to silence.
 
     /// The level at time t after note-on, for a note held (gated) for gate seconds.
     [[nodiscard]] float level(float t, float gate) const {

@@ -9,7 +9,7 @@ namespace synth {
     const float shifted = cycles + 0.5f;
     auto whole = static_cast<float>(static_cast<int>(shifted));
     whole -= whole > shifted ? 1.0f : 0.0f;
-    float x = cycles - whole;  // [-0.5, 0.5)
+    float x = cycles - whole; // [-0.5, 0.5)
     if (x > 0.25f) {
         x = 0.5f - x;
     } else if (x < -0.25f) {

@@ -1,24 +1,20 @@
 #include "synth/Filter.h"
 
+#include "synth/Clip.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-#include "synth/Clip.h"
 
 namespace synth {
 namespace {
 
 /// Keeps a cutoff inside the range where the filters behave.
-float safeCutoff(float cutoffHz) {
-    return std::clamp(cutoffHz, 10.0f, 0.45f * static_cast<float>(kSampleRate));
-}
+float safeCutoff(float cutoffHz) { return std::clamp(cutoffHz, 10.0f, 0.45f * static_cast<float>(kSampleRate)); }
 
 } // namespace
 
-OnePoleLowPass::OnePoleLowPass(float cutoffHz) {
-    setCutoff(cutoffHz);
-}
+OnePoleLowPass::OnePoleLowPass(float cutoffHz) { setCutoff(cutoffHz); }
 
 void OnePoleLowPass::setCutoff(float cutoffHz) {
     const float omega = 2.0f * std::numbers::pi_v<float> * safeCutoff(cutoffHz) / static_cast<float>(kSampleRate);
@@ -32,9 +28,7 @@ float OnePoleLowPass::process(float in) {
 
 OnePoleHighPass::OnePoleHighPass(float cutoffHz) : lows_(cutoffHz) {}
 
-float OnePoleHighPass::process(float in) {
-    return in - lows_.process(in);
-}
+float OnePoleHighPass::process(float in) { return in - lows_.process(in); }
 
 StateVariableFilter::StateVariableFilter(FilterMode mode, float cutoffHz, float resonance)
     : mode_(mode), damping_(2.0f - 1.96f * std::clamp(resonance, 0.0f, 1.0f)) {

@@ -1,9 +1,9 @@
 #include "synth/Glide.h"
 
+#include "synth/Clip.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "synth/Clip.h"
 
 namespace synth {
 
@@ -18,18 +18,12 @@ float Glide::at(float t) const {
     return from + (to - from) * x;
 }
 
-Glide Glide::steady(float value) {
-    return Glide{value, value, 0.0f, GlideCurve::Exponential};
-}
+Glide Glide::steady(float value) { return Glide{value, value, 0.0f, GlideCurve::Exponential}; }
 
-Glide Glide::scaled(float factor) const {
-    return Glide{from * factor, to * factor, time, curve};
-}
+Glide Glide::scaled(float factor) const { return Glide{from * factor, to * factor, time, curve}; }
 
 GlideStepper::GlideStepper(const Glide& glide)
-    : value_(glide.from),
-      step_(0.0f),
-      to_(glide.to),
+    : value_(glide.from), step_(0.0f), to_(glide.to),
       samplesLeft_(static_cast<std::int64_t>(secondsToSamples(glide.time))),
       exponential_(glide.curve == GlideCurve::Exponential && glide.from > 0.0f && glide.to > 0.0f) {
     if (samplesLeft_ <= 0) {

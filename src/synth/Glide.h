@@ -5,16 +5,16 @@ namespace synth {
 
 /// How a glide moves between its two values.
 enum class GlideCurve : std::uint8_t {
-    Exponential,  ///< Even steps in pitch (musical); both ends must be positive.
-    Linear,       ///< Even steps in value.
+    Exponential, ///< Even steps in pitch (musical); both ends must be positive.
+    Linear,      ///< Even steps in value.
 };
 
 /// A value moving from one end to the other over a time and then staying there: pitch sweeps, filter sweeps.
 struct Glide {
-    float from = 440.0f;     ///< Value at time 0.
-    float to = 440.0f;       ///< Value from time onward.
-    float time = 0.0f;       ///< Seconds the move takes; 0 jumps straight to `to`.
-    GlideCurve curve = GlideCurve::Exponential;  ///< Shape of the move.
+    float from = 440.0f;                        ///< Value at time 0.
+    float to = 440.0f;                          ///< Value from time onward.
+    float time = 0.0f;                          ///< Seconds the move takes; 0 jumps straight to `to`.
+    GlideCurve curve = GlideCurve::Exponential; ///< Shape of the move.
 
     /// The value at t seconds.
     [[nodiscard]] float at(float t) const;

@@ -1,10 +1,10 @@
 #include "synth/Master.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "synth/Clip.h"
 #include "synth/SoftClip.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace synth {
 namespace {

@@ -1,14 +1,14 @@
 #pragma once
-#include <span>
-
 #include "synth/Echo.h"
+
+#include <span>
 
 namespace synth {
 
 /// The last stage of every clip: drive into the soft clipper, then scale so the loudest sample hits the peak.
 struct MasterSettings {
-    float drive = 1.2f;   ///< Gain into the soft clipper after the mix is scaled to unit peak; above 1 squashes.
-    float peak = 0.89f;   ///< Level of the loudest sample of the finished clip (about -1 dBFS).
+    float drive = 1.2f; ///< Gain into the soft clipper after the mix is scaled to unit peak; above 1 squashes.
+    float peak = 0.89f; ///< Level of the loudest sample of the finished clip (about -1 dBFS).
 };
 
 /// Applies the master stage in place.

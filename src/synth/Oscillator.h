@@ -1,19 +1,19 @@
 #pragma once
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-
 #include "synth/Clip.h"
 #include "synth/FastSine.h"
 #include "synth/Noise.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace synth {
 
 /// The shapes an oscillator can make.
 enum class Waveform : std::uint8_t {
     Sine,
-    Square,     ///< Pulse wave; its width is the oscillator's pulse width. Kept free of DC, so narrow pulses
-                ///< swing further up than down (a width of 0.25 spans -0.5 to 1.5).
+    Square, ///< Pulse wave; its width is the oscillator's pulse width. Kept free of DC, so narrow pulses
+            ///< swing further up than down (a width of 0.25 spans -0.5 to 1.5).
     Saw,
     Triangle,
     WhiteNoise,
@@ -26,9 +26,7 @@ class Oscillator {
 public:
     /// An oscillator of the given shape; the seed only matters for the noises.
     explicit Oscillator(Waveform wave, float pulseWidth = 0.5f, std::uint32_t seed = 1)
-        : wave_(wave),
-          pulseWidth_(std::clamp(pulseWidth, 0.02f, 0.98f)),
-          dcOffset_(1.0f - 2.0f * pulseWidth_),
+        : wave_(wave), pulseWidth_(std::clamp(pulseWidth, 0.02f, 0.98f)), dcOffset_(1.0f - 2.0f * pulseWidth_),
           noise_(seed) {}
 
     /// The next sample at the given frequency, with an extra phase offset in cycles (for phase modulation).
@@ -41,8 +39,8 @@ public:
             out = sineOfCycles(p);
             break;
         case Waveform::Square:
-            out = (p < pulseWidth_ ? 1.0f : -1.0f) + blep(p, dt) - blep(wrapUnit(p + 1.0f - pulseWidth_), dt) +
-                  dcOffset_;
+            out =
+                (p < pulseWidth_ ? 1.0f : -1.0f) + blep(p, dt) - blep(wrapUnit(p + 1.0f - pulseWidth_), dt) + dcOffset_;
             break;
         case Waveform::Saw:
             out = 2.0f * p - 1.0f - blep(p, dt);

@@ -1,8 +1,8 @@
 #include "synth/Pattern.h"
 
-#include <charconv>
-
 #include "synth/Pitch.h"
+
+#include <charconv>
 
 namespace synth {
 namespace {
@@ -11,9 +11,7 @@ constexpr float kNormal = 0.8f;
 constexpr float kLoud = 1.0f;
 constexpr float kSoft = 0.45f;
 
-bool isSeparator(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '|';
-}
+bool isSeparator(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '|'; }
 
 /// Splits "body!:4" into its body, velocity and step count.
 struct Token {

@@ -7,16 +7,16 @@ namespace synth {
 
 /// One note (or drum hit) of a pattern.
 struct NoteEvent {
-    int step = 0;            ///< Step at which it starts.
-    int length = 1;          ///< Steps it is held.
-    int note = -1;           ///< MIDI note; -1 for a hit of an unpitched instrument.
-    float velocity = 0.8f;   ///< Loudness, 0 to 1.
+    int step = 0;          ///< Step at which it starts.
+    int length = 1;        ///< Steps it is held.
+    int note = -1;         ///< MIDI note; -1 for a hit of an unpitched instrument.
+    float velocity = 0.8f; ///< Loudness, 0 to 1.
 };
 
 /// A parsed pattern: its length in steps and its notes in step order.
 struct Pattern {
-    int steps = 0;                   ///< Length in steps.
-    std::vector<NoteEvent> events;   ///< Notes, by start step.
+    int steps = 0;                 ///< Length in steps.
+    std::vector<NoteEvent> events; ///< Notes, by start step.
 };
 
 /// Parses a pattern written one token per step, tokens separated by spaces ('|' may mark bars and is ignored):

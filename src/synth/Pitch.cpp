@@ -4,12 +4,10 @@
 
 namespace synth {
 
-float noteHz(int midiNote) {
-    return 440.0f * std::exp2(static_cast<float>(midiNote - 69) / 12.0f);
-}
+float noteHz(int midiNote) { return 440.0f * std::exp2(static_cast<float>(midiNote - 69) / 12.0f); }
 
 std::optional<int> parseNote(std::string_view name) {
-    constexpr int kLetterSemitones[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+    constexpr int kLetterSemitones[] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
     if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') {
         return std::nullopt;
     }

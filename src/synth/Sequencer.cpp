@@ -1,10 +1,9 @@
+#include "synth/Pattern.h"
+#include "synth/Pitch.h"
 #include "synth/Song.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include "synth/Pattern.h"
-#include "synth/Pitch.h"
 
 namespace synth {
 namespace {
@@ -66,7 +65,8 @@ bool renderTrack(const Song& song, std::size_t trackIndex, const StepClock& cloc
             }
             const std::size_t at = clock.sampleOf(offset + event.step);
             for (std::size_t layer = 0; layer < track.patch.layers.size(); ++layer) {
-                Tone tone = layerTone(track.patch.layers[layer], track.patch, event, song.stepSeconds(), track.transpose);
+                Tone tone =
+                    layerTone(track.patch.layers[layer], track.patch, event, song.stepSeconds(), track.transpose);
                 tone.seed = noteSeed(trackIndex, noteIndex, layer);
                 tone.gain *= track.gain;
                 addTone(tone, buses, at + secondsToSamples(tone.start), true);

@@ -1,12 +1,12 @@
 #pragma once
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "synth/Clip.h"
 #include "synth/Echo.h"
 #include "synth/Master.h"
 #include "synth/Tone.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace synth {
 
@@ -16,17 +16,17 @@ struct Patch {
     /// in multiples of the played note's frequency (1 is the note itself, 2 an octave up) and it is held for the
     /// note's length; an unpitched one (drums) keeps its layers' own pitch in Hz and their own gate.
     std::vector<Tone> layers{};
-    bool pitched = true;     ///< Whether notes set the pitch.
-    float legato = 0.9f;     ///< Fraction of a pitched note's steps for which it is held before its release.
+    bool pitched = true; ///< Whether notes set the pitch.
+    float legato = 0.9f; ///< Fraction of a pitched note's steps for which it is held before its release.
 };
 
 /// One line of music: an instrument playing a pattern, repeated to fill the song.
 struct Track {
-    Patch patch;             ///< The instrument.
-    std::string pattern{};   ///< Notes, as parsePattern reads them; its length must divide the song's length.
-    float gain = 1.0f;       ///< Level in the mix.
-    int transpose = 0;       ///< Semitones added to every note.
-    float echoSend = 0.0f;   ///< How much of the track feeds the song's echo.
+    Patch patch;           ///< The instrument.
+    std::string pattern{}; ///< Notes, as parsePattern reads them; its length must divide the song's length.
+    float gain = 1.0f;     ///< Level in the mix.
+    int transpose = 0;     ///< Semitones added to every note.
+    float echoSend = 0.0f; ///< How much of the track feeds the song's echo.
 };
 
 /// A seamless music loop: a whole number of bars whose tails and echoes wrap around to its start.

@@ -1,9 +1,9 @@
 #include "synth/Tone.h"
 
-#include <cmath>
-
 #include "synth/Clip.h"
 #include "synth/FastSine.h"
+
+#include <cmath>
 
 namespace synth {
 namespace {
@@ -15,9 +15,7 @@ constexpr std::size_t kControlSamples = 16;
 constexpr float kControlSeconds = static_cast<float>(kControlSamples) * kSampleSeconds;
 
 /// Keeps a phase counted in cycles within [0, 1).
-float wrapCycle(float cycles) {
-    return cycles >= 1.0f ? cycles - 1.0f : cycles;
-}
+float wrapCycle(float cycles) { return cycles >= 1.0f ? cycles - 1.0f : cycles; }
 
 /// Fade-in weight of a delayed wobble at time t.
 float wobbleWeight(const Lfo& lfo, float t) {
@@ -31,11 +29,8 @@ float wobbleWeight(const Lfo& lfo, float t) {
 class ToneVoice {
 public:
     explicit ToneVoice(const Tone& tone)
-        : tone_(tone),
-          oscillator_(tone.wave, tone.pulseWidth, tone.seed),
-          pitch_(tone.pitch),
-          filter_(tone.filter.mode, tone.filter.cutoff.at(0.0f), tone.filter.resonance),
-          fmIndex_(tone.fm.index),
+        : tone_(tone), oscillator_(tone.wave, tone.pulseWidth, tone.seed), pitch_(tone.pitch),
+          filter_(tone.filter.mode, tone.filter.cutoff.at(0.0f), tone.filter.resonance), fmIndex_(tone.fm.index),
           fmFade_(tone.fm.decay > 0.0f ? std::exp(-kSampleSeconds / tone.fm.decay) : 1.0f),
           tremoloStep_(tone.tremolo.rateHz * kSampleSeconds),
           // Semitones to a frequency ratio, linearised: a wobble of a few semitones barely notices the error.

@@ -1,44 +1,44 @@
 #pragma once
-#include <cstddef>
-#include <cstdint>
-#include <span>
-
 #include "synth/Envelope.h"
 #include "synth/Filter.h"
 #include "synth/Glide.h"
 #include "synth/Lfo.h"
 #include "synth/Oscillator.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
 namespace synth {
 
 /// Phase modulation by a sine at a multiple of the tone's pitch: bells, electric pianos, metal.
 struct Modulation {
-    float ratio = 1.0f;    ///< Modulator frequency as a multiple of the tone's frequency.
-    float index = 0.0f;    ///< Modulation depth in cycles of phase at note-on; 0 switches it off.
-    float decay = 1.0f;    ///< Seconds for the depth to fall to a third (brightness fades like a struck bar); 0 holds it.
+    float ratio = 1.0f; ///< Modulator frequency as a multiple of the tone's frequency.
+    float index = 0.0f; ///< Modulation depth in cycles of phase at note-on; 0 switches it off.
+    float decay = 1.0f; ///< Seconds for the depth to fall to a third (brightness fades like a struck bar); 0 holds it.
 };
 
 /// The tone's filter: a state-variable filter whose cutoff can sweep.
 struct ToneFilter {
-    FilterMode mode = FilterMode::Off;        ///< Off leaves the tone unfiltered.
-    Glide cutoff = Glide::steady(2000.0f);    ///< Corner or centre frequency in Hz over time.
-    float resonance = 0.2f;                   ///< 0 gentle to 1 ringing.
+    FilterMode mode = FilterMode::Off;     ///< Off leaves the tone unfiltered.
+    Glide cutoff = Glide::steady(2000.0f); ///< Corner or centre frequency in Hz over time.
+    float resonance = 0.2f;                ///< 0 gentle to 1 ringing.
 };
 
 /// One sounding note: an oscillator shaped by pitch glide, envelope, wobbles and filter.
 struct Tone {
-    float start = 0.0f;                         ///< Seconds from the start of the clip.
-    float gate = 0.1f;                          ///< Seconds the note is held before its release.
-    Waveform wave = Waveform::Sine;             ///< Oscillator shape.
-    float pulseWidth = 0.5f;                    ///< Duty cycle of the square wave.
-    Glide pitch = Glide::steady(440.0f);        ///< Frequency in Hz over time (ignored by the noises).
-    Envelope envelope{};                        ///< Level over time.
-    Lfo vibrato{};                              ///< Pitch wobble.
-    Lfo tremolo{};                              ///< Level wobble.
-    Modulation fm{};                            ///< Phase modulation.
-    ToneFilter filter{};                        ///< Colour.
-    float gain = 1.0f;                          ///< Peak level before mixing.
-    std::uint32_t seed = 1;                     ///< Noise seed.
+    float start = 0.0f;                  ///< Seconds from the start of the clip.
+    float gate = 0.1f;                   ///< Seconds the note is held before its release.
+    Waveform wave = Waveform::Sine;      ///< Oscillator shape.
+    float pulseWidth = 0.5f;             ///< Duty cycle of the square wave.
+    Glide pitch = Glide::steady(440.0f); ///< Frequency in Hz over time (ignored by the noises).
+    Envelope envelope{};                 ///< Level over time.
+    Lfo vibrato{};                       ///< Pitch wobble.
+    Lfo tremolo{};                       ///< Level wobble.
+    Modulation fm{};                     ///< Phase modulation.
+    ToneFilter filter{};                 ///< Colour.
+    float gain = 1.0f;                   ///< Peak level before mixing.
+    std::uint32_t seed = 1;              ///< Noise seed.
 
     /// Seconds from note-on to silence.
     [[nodiscard]] float length() const { return envelope.length(gate); }

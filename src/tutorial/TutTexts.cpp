@@ -23,7 +23,8 @@ std::size_t sequenceLength(const std::string& text, std::size_t index) {
 /// 16-bit text units of a UTF-8 text: a character beyond the basic plane counts twice.
 int unitsOf(const std::string& text) {
     int units = 0;
-    for (std::size_t i = 0; i < text.size(); i += sequenceLength(text, i)) units += sequenceLength(text, i) == 4 ? 2 : 1;
+    for (std::size_t i = 0; i < text.size(); i += sequenceLength(text, i))
+        units += sequenceLength(text, i) == 4 ? 2 : 1;
     return units;
 }
 

@@ -9,9 +9,7 @@
 
 using tutshow::show;
 
-TutorialController::TutorialController() {
-    expose("NextBox", &TutorialController::NextBox);
-}
+TutorialController::TutorialController() { expose("NextBox", &TutorialController::NextBox); }
 
 GameController& TutorialController::Progress() { return *GameController::Instance; }
 
@@ -27,11 +25,13 @@ void TutorialController::AttachTo(const char* tag) {
 }
 
 void TutorialController::PanelsOff() {
-    for (std::size_t at = 0; at < kHubBlocks; ++at) show(HomeUIBlock, at, false);
+    for (std::size_t at = 0; at < kHubBlocks; ++at)
+        show(HomeUIBlock, at, false);
 }
 
 void TutorialController::HubPanelsOn() {
-    for (const TutBlock panel : {TutBlock::MenuColumn, TutBlock::ReapButton, TutBlock::AdCorner2, TutBlock::StoreCorner})
+    for (const TutBlock panel :
+         {TutBlock::MenuColumn, TutBlock::ReapButton, TutBlock::AdCorner2, TutBlock::StoreCorner})
         show(HomeUIBlock, slot(panel), true);
     show(HomeUIBlock, slot(TutBlock::FarmDoor), false);
     show(HomeUIBlock, slot(TutBlock::AdCorner1), false);
@@ -81,7 +81,8 @@ void TutorialController::StepHub() {
     if (!InRun()) gameObject().localScale = {1, 1, 1};
     if (!InRun() && !game.PlayIntro && !InSr && !inFarm && !game.returnHub) show(ZizeTuts, slot(TutGuide::Hub), true);
     if (ZizeR::textHub == 0 && !game.returnHub && !game.inGame) {
-        for (const TutBlock panel : {TutBlock::MenuColumn, TutBlock::FarmDoor, TutBlock::AdCorner1, TutBlock::StoreCorner})
+        for (const TutBlock panel :
+             {TutBlock::MenuColumn, TutBlock::FarmDoor, TutBlock::AdCorner1, TutBlock::StoreCorner})
             show(HomeUIBlock, slot(panel), true);
         show(Hand, slot(HandSlot::Reap), true);
     }

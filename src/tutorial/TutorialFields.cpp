@@ -1,5 +1,5 @@
-#include "platform/Fields.h"
 #include "platform/Engine.h"
+#include "platform/Fields.h"
 #include "tutorial/TutTexts.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/ZizeL.h"
@@ -10,11 +10,11 @@
 namespace {
 
 /// A read-only number of the one live component of class C, for scripts.
-template <class C, class F>
-void addReading(const char* name, engine::Fields::Kind kind, F read) {
+template <class C, class F> void addReading(const char* name, engine::Fields::Kind kind, F read) {
     engine::Fields::add({name, kind,
                          [read]() -> std::optional<double> {
-                             const C* c = engine::Engine::exists() ? engine::Engine::current().findComponent<C>() : nullptr;
+                             const C* c =
+                                 engine::Engine::exists() ? engine::Engine::current().findComponent<C>() : nullptr;
                              if (!c) return std::nullopt;
                              return double(read(*c));
                          },

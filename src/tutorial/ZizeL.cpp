@@ -2,8 +2,8 @@
 
 #include "progress/GameController.h"
 #include "tutorial/TutShow.h"
-#include "tutorial/TutorialSlots.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialSlots.h"
 
 #include <cstddef>
 
@@ -35,8 +35,10 @@ void ZizeL::onStart() {
 }
 
 void ZizeL::fixedUpdate() {
-    if (!CanContinue) show(Button, true);
-    else if (TutorialController::box != 4) show(Button, false);
+    if (!CanContinue)
+        show(Button, true);
+    else if (TutorialController::box != 4)
+        show(Button, false);
     if (FarmGrave) show(TextsFarm, slot(FarmText::Grave), true);
     if (planted) {
         FarmGrave = false;
@@ -70,8 +72,10 @@ engine::Routine ZizeL::Farm() {
     show(TextsGame, true);
     // A save from before the tutorial was finished may already hold a plant in grave 1, which then
     // takes no tap: the grave and plant steps are done, and the guide leads on to the way back.
-    if (TutorialLinks::read(links.grave1plant)) FarmBack = true;
-    else FarmGrave = true;
+    if (TutorialLinks::read(links.grave1plant))
+        FarmBack = true;
+    else
+        FarmGrave = true;
 }
 
 engine::Routine ZizeL::Out() {

@@ -2,8 +2,8 @@
 
 #include "progress/GameController.h"
 #include "tutorial/TutShow.h"
-#include "tutorial/TutorialSlots.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialSlots.h"
 
 #include <cstddef>
 
@@ -52,8 +52,10 @@ void ZizeR::fixedUpdate() {
         startRoutine(Out());
     }
     show(ButtonText, CanContinue && !justStarted);
-    if (!CanContinue) show(Button, true);
-    else if (!lastBox) show(Button, false);
+    if (!CanContinue)
+        show(Button, true);
+    else if (!lastBox)
+        show(Button, false);
     if (TutorialLinks::read(links.PlayerDead)) handHubReturn = true;
     if (TutorialController::inFarm) {
         if (typeWriter) typeWriter->stop();

@@ -1,12 +1,11 @@
+#include "draw/Painter.h"
 #include "scenes/art/ArtIds.h"
 #include "scenes/art/SpriteCatalog.h"
-#include "draw/Painter.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cctype>
+#include <cstdlib>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <set>
 #include <string>
@@ -31,7 +30,8 @@ TEST_P(EverySprite, DrawsItsDeclaredSizeWithSolidInkAndClearCorners) {
 
     int opaque = 0;
     for (int y = 0; y < image->height(); ++y)
-        for (int x = 0; x < image->width(); ++x) opaque += alphaAt(*image, x, y) == 255;
+        for (int x = 0; x < image->width(); ++x)
+            opaque += alphaAt(*image, x, y) == 255;
     EXPECT_GT(opaque, recipe.width * recipe.height / 20) << "mostly see-through";
 
     // Round things in square boxes: a halo or an edge reaching a corner would show the box on screen.
@@ -112,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, SlicedPiece, ::testing::ValuesIn(slicedPiece
 TEST(SpriteCatalog, IdsAreUniqueAndFoundExactly) {
     const std::vector<std::string_view> ids = art::spriteIds();
     EXPECT_EQ(std::set<std::string_view>(ids.begin(), ids.end()).size(), ids.size());
-    for (const std::string_view id : ids) EXPECT_EQ(art::findSprite(id)->id, id);
+    for (const std::string_view id : ids)
+        EXPECT_EQ(art::findSprite(id)->id, id);
     for (const std::string_view near : {"", "Soul", "ui/Panel", "ui/pane", "ui/panel ", "ui/button-"})
         EXPECT_EQ(art::findSprite(near), nullptr) << near;
     EXPECT_FALSE(art::makeSprite("ui/pane"));

@@ -1,5 +1,4 @@
 #include "LookScene.h"
-
 #include "desktop/app/CatalogArt.h"
 #include "desktop/app/PaintWorker.h"
 #include "desktop/app/SceneRenderer.h"
@@ -9,9 +8,8 @@
 #include "platform/Canvas.h"
 #include "support/TestReset.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -20,9 +18,7 @@ class InterfaceLookTest : public EngineTest {
 protected:
     InterfaceLookTest()
         : surface_(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32)),
-          renderer_(SDL_CreateSoftwareRenderer(surface_)),
-          texts_(*renderer_),
-          scene_(*renderer_, texts_, painter_),
+          renderer_(SDL_CreateSoftwareRenderer(surface_)), texts_(*renderer_), scene_(*renderer_, texts_, painter_),
           look_(artlook::buildLookScene(engine_)) {}
     ~InterfaceLookTest() override {
         SDL_DestroyRenderer(renderer_);
@@ -74,7 +70,8 @@ TEST_F(InterfaceLookTest, ButtonsAreTheCataloguePiecesAndHeldOnesLookPressed) {
 
     long changed = 0;
     for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x) changed += difference(atRest.at(x, y), held.at(x, y)) > 30;
+        for (int x = left; x <= right; ++x)
+            changed += difference(atRest.at(x, y), held.at(x, y)) > 30;
     EXPECT_GT(changed, long(right - left) * (bottom - top) / 3);
 }
 

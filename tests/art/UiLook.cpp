@@ -1,7 +1,6 @@
 // Renders the interface look scene with the game's art and writes it as a PNG, for judging the look:
 //   art_ui_look <output.png>
 #include "LookScene.h"
-
 #include "desktop/app/CatalogArt.h"
 #include "desktop/app/PaintWorker.h"
 #include "desktop/app/SceneRenderer.h"

@@ -5,7 +5,6 @@
 #include "support/TestReset.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 #include <vector>
@@ -20,14 +19,17 @@ struct MusicOrderTest : EngineTest {
 TEST_F(MusicOrderTest, TheStartingScenesEquippedLoopComesFirstThenTheOtherScenesThenTheFarm) {
     struct Case {
         const char* what;
-        std::vector<int> furniture;  ///< The equipped furniture flags, 1 to 3.
-        std::vector<int> themes;     ///< The equipped theme flags, 1 to 4.
+        std::vector<int> furniture; ///< The equipped furniture flags, 1 to 3.
+        std::vector<int> themes;    ///< The equipped theme flags, 1 to 4.
         bool runFirst;
         std::vector<std::string> first;
     };
     const Case cases[] = {
         {"a new player in the hub", {1}, {1}, false, {"ZizeHome", "MainTheme", "Farm"}},
-        {"the last of two sets, as the hub plays it", {2, 3}, {2}, false,
+        {"the last of two sets, as the hub plays it",
+         {2, 3},
+         {2},
+         false,
          {"ValhalaHUB", "Japanese Theme_mixdown", "Farm"}},
         {"a start in the run", {2}, {3, 4}, true, {"Stonewall", "JapanHUB", "Farm"}},
         {"nothing equipped: the first of each", {}, {}, false, {"ZizeHome", "MainTheme", "Farm"}},
@@ -36,10 +38,14 @@ TEST_F(MusicOrderTest, TheStartingScenesEquippedLoopComesFirstThenTheOtherScenes
         SCOPED_TRACE(c.what);
         bool* const furniture[] = {&progress.furniture1E, &progress.furniture2E, &progress.furniture3E};
         bool* const themes[] = {&progress.theme1E, &progress.theme2E, &progress.theme3E, &progress.theme4E};
-        for (bool* flag : furniture) *flag = false;
-        for (bool* flag : themes) *flag = false;
-        for (const int n : c.furniture) *furniture[n - 1] = true;
-        for (const int n : c.themes) *themes[n - 1] = true;
+        for (bool* flag : furniture)
+            *flag = false;
+        for (bool* flag : themes)
+            *flag = false;
+        for (const int n : c.furniture)
+            *furniture[n - 1] = true;
+        for (const int n : c.themes)
+            *themes[n - 1] = true;
 
         const std::vector<std::string> order = musicByLikelyNeed(&progress, c.runFirst);
         ASSERT_GE(order.size(), c.first.size());

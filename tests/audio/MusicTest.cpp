@@ -1,6 +1,5 @@
 #include "audio/HubMusic.h"
 #include "audio/RunnerMusic.h"
-
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Time.h"
@@ -8,7 +7,6 @@
 #include "support/TestReset.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -41,7 +39,8 @@ struct MusicTest : EngineTest {
     /// Runs frames until a physics step has run; a game whose steps have stopped fails the test.
     void step() {
         const long long before = engine::Time::stepCount;
-        for (int frame = 0; frame < 10 && engine::Time::stepCount == before; ++frame) e.frame(kFrame);
+        for (int frame = 0; frame < 10 && engine::Time::stepCount == before; ++frame)
+            e.frame(kFrame);
         EXPECT_NE(engine::Time::stepCount, before) << "no physics step in 10 frames";
     }
     /// The clips started from their beginning, in order.
@@ -69,7 +68,8 @@ TEST_F(MusicTest, TheHubStartsTheLastEquippedSetsLoopAndNoneWithoutASet) {
         {{false, true, false, false}, {"ZizeHome"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.copy.music << c.copy.furniture1E << c.copy.furniture2E << c.copy.furniture3E);
+        SCOPED_TRACE(testing::Message() << c.copy.music << c.copy.furniture1E << c.copy.furniture2E
+                                        << c.copy.furniture3E);
         mixer.events.clear();
         HubMusic& music = addHubMusic(e, c.copy);
         e.frame(kFrame);
@@ -123,7 +123,7 @@ TEST_F(MusicTest, SwitchesRestartTheLoopAndFurnitureSetsMapToTheirClips) {
     HubMusic::SwitchToFurnitureSet(2);
     HubMusic::SwitchToFurnitureSet(3);
     HubMusic::SwitchToFurnitureSet(-1);
-    HubMusic::Switch(HubMusic::Basic);  // the same loop again starts from its beginning
+    HubMusic::Switch(HubMusic::Basic); // the same loop again starts from its beginning
     EXPECT_EQ(plays(), (std::vector<std::string>{"Farm", "ZizeHome", "JapanHUB", "ValhalaHUB", "ZizeHome"}));
 }
 
@@ -148,7 +148,8 @@ TEST_F(MusicTest, ARunPlaysTheLastEquippedThemesLoopOnce) {
         progress->theme4E = c.theme4E;
         mixer.events.clear();
         RunnerMusic& music = addRunnerMusic(e);
-        for (int frame = 0; frame < 30; ++frame) e.frame(kFrame);
+        for (int frame = 0; frame < 30; ++frame)
+            e.frame(kFrame);
         EXPECT_EQ(plays(), c.plays);
         e.destroy(music.gameObject());
         e.frame(kFrame);
@@ -164,12 +165,15 @@ TEST_F(MusicTest, RunVolumeSilencesForAdsAndWithMusicOffLeavesTheLevelAlone) {
     };
     // One run, step after step: the rule's memory is the volume itself.
     const Case sequence[] = {
-        {true, false, 0.8f}, {true, true, 0},
+        {true, false, 0.8f},
+        {true, true, 0},
         {true, false, 0.8f},
         // Music off mid-run (the hub alone can switch it): the level stays, until an ad takes it to 0...
-        {false, false, 0.8f}, {false, true, 0},
+        {false, false, 0.8f},
+        {false, true, 0},
         // ...and there it stays after the ad.
-        {false, false, 0},   {true, false, 0.8f},
+        {false, false, 0},
+        {true, false, 0.8f},
     };
     addRunnerMusic(e);
     step();

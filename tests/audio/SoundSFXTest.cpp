@@ -6,9 +6,8 @@
 #include "progress/GameController.h"
 #include "support/TestReset.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <string_view>
 
@@ -35,7 +34,8 @@ struct SoundSFXTest : EngineTest {
     /// steps have stopped fails the test instead of hanging it.
     void step() {
         const long long before = engine::Time::stepCount;
-        for (int frame = 0; frame < 10 && engine::Time::stepCount == before; ++frame) e.frame(kFrame);
+        for (int frame = 0; frame < 10 && engine::Time::stepCount == before; ++frame)
+            e.frame(kFrame);
         EXPECT_NE(engine::Time::stepCount, before) << "no physics step in 10 frames";
     }
 
@@ -53,16 +53,24 @@ struct SoundSFXTest : EngineTest {
 };
 
 TEST_F(SoundSFXTest, KeysMatchExactlyAndCaseSensitively) {
-    step();  // the player starts
+    step(); // the player starts
     struct Case {
         const char* key;
-        const char* resource;  // nullptr: nothing plays
+        const char* resource; // nullptr: nothing plays
     };
     const Case cases[] = {
-        {"SoulCollect", "SoulCollect"}, {"Break", "ObstacleBreak"},   {"Cerberus", "Cerberus_mixdown"},
-        {"Dullahan", "HeadlessHorseman_mixdown"}, {"Rats", "Rats_mixdown"}, {"Ravens", "RavensV1_mixdown"},
-        {"Samurai", "Karate"},          {"FarmDoor", "FarmDoor"},      {"BreakObstacle", nullptr},
-        {"break", nullptr},             {"soulcollect", nullptr},      {"SoulCollect ", nullptr},
+        {"SoulCollect", "SoulCollect"},
+        {"Break", "ObstacleBreak"},
+        {"Cerberus", "Cerberus_mixdown"},
+        {"Dullahan", "HeadlessHorseman_mixdown"},
+        {"Rats", "Rats_mixdown"},
+        {"Ravens", "RavensV1_mixdown"},
+        {"Samurai", "Karate"},
+        {"FarmDoor", "FarmDoor"},
+        {"BreakObstacle", nullptr},
+        {"break", nullptr},
+        {"soulcollect", nullptr},
+        {"SoulCollect ", nullptr},
         {"", nullptr},
     };
     for (const Case& c : cases) {
@@ -127,7 +135,7 @@ TEST_P(SoundSFXOpening, EffectsBeforeTheFirstStepAlreadyPlayAtTheRulesVolume) {
     progress->sfx = GetParam().sfx;
     progress->adShowing = GetParam().adShowing;
     progress->inGame = GetParam().inGame;
-    e.frame(kFrame);  // the player starts; a 1/60 s frame holds no 20 ms step
+    e.frame(kFrame); // the player starts; a 1/60 s frame holds no 20 ms step
     ASSERT_EQ(engine::Time::stepCount, 0);
     SoundSFX::PlaySound("Health");
     ASSERT_EQ(played("Health"), 1);
@@ -142,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SoundSFXOpening,
                          [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(SoundSFXTest, NothingPlaysBeforeThePlayerStartsOrAfterItsSceneIsGone) {
-    SoundSFX::PlaySound("Crash");  // created, not yet started
+    SoundSFX::PlaySound("Crash"); // created, not yet started
     EXPECT_EQ(oneShots(), 0);
     step();
     SoundSFX::PlaySound("Crash");

@@ -13,7 +13,7 @@ TEST_F(Bot, PlaysRunsOneAfterAnotherThroughTryAgain) {
     ASSERT_EQ(bot->runs().size(), 2u);
     for (const sim::RunRecord& run : bot->runs()) {
         EXPECT_GT(run.distance, 0);
-        EXPECT_GT(run.seconds, 15);  // a full tank drains in about 22 s
+        EXPECT_GT(run.seconds, 15); // a full tank drains in about 22 s
         EXPECT_FALSE(run.revived);
         EXPECT_FALSE(run.killedByObstacle);
     }

@@ -48,8 +48,7 @@ struct NoSocial final : engine::Social {
 };
 
 /// A drifting object of the run: a body, a trigger circle, the component and the tag.
-template <class C>
-engine::Template drifter(const std::string& tag, float radius) {
+template <class C> engine::Template drifter(const std::string& tag, float radius) {
     return {tag, [tag, radius](engine::GameObject& root) {
                 root.setTag(tag);
                 root.add<engine::Body>();
@@ -94,7 +93,8 @@ protected:
     }
     /// Frames as the app runs them: the autopilot, the SDK, then the engine.
     void seconds(float s) {
-        for (int i = 0; i < int(s / Frame + 0.5f); ++i) frame();
+        for (int i = 0; i < int(s / Frame + 0.5f); ++i)
+            frame();
     }
     void frame() {
         bot->act();
@@ -104,18 +104,22 @@ protected:
     }
     /// Until the run moves, then a little more so that the finger is down.
     void untilRunning() {
-        frame();  // the run start resets what an earlier run left in the class-wide state
-        for (int i = 0; i < 600 && !RunnerController::start; ++i) frame();
+        frame(); // the run start resets what an earlier run left in the class-wide state
+        for (int i = 0; i < 600 && !RunnerController::start; ++i)
+            frame();
         ASSERT_TRUE(RunnerController::start);
         seconds(0.2f);
     }
     void untilDone(float limit) {
-        for (int i = 0; i < int(limit / Frame) && !bot->done(); ++i) frame();
+        for (int i = 0; i < int(limit / Frame) && !bot->done(); ++i)
+            frame();
     }
     engine::GameObject& reaper() { return *e.findWithTag(tags::Player); }
     engine::GameObject& spawn(const engine::Template& t, float x, float y) { return e.instantiate(t, {x, y, 0}); }
 
-    static engine::Template obstacle(float radius = 0.4f) { return drifter<Obstacle>(std::string(tags::Obstacles), radius); }
+    static engine::Template obstacle(float radius = 0.4f) {
+        return drifter<Obstacle>(std::string(tags::Obstacles), radius);
+    }
     static engine::Template soul() { return drifter<Souls>(std::string(tags::Soul), 0.3f); }
 
 private:
@@ -148,7 +152,8 @@ private:
         engine::GameObject& canvas = engine.create("Canvas");
         canvas.setTag(std::string(tags::Canvas));
         canvas.add<engine::Canvas>();
-        for (const char* name : {"Prompt", "Results", "Offer"}) c.ui.push_back(&engine.create(name, &canvas));
+        for (const char* name : {"Prompt", "Results", "Offer"})
+            c.ui.push_back(&engine.create(name, &canvas));
         c.ui[slot(RunUi::Results)]->setActive(false);
         c.ui[slot(RunUi::ReviveOffer)]->setActive(false);
         // The prompt, results and offer in the middle; the buffs and the pet along the bottom edge.
@@ -158,11 +163,13 @@ private:
         button(engine, *c.ui[slot(RunUi::ReviveOffer)], c, "NoAd", 150, 0);
         engine::GameObject& hud = engine.create("Hud", &canvas);
         float x = -700;
-        for (const char* op : {"ClearScreen", "Invincibility", "DoubleSouls", "PetAbility"}) button(engine, hud, c, op, x += 200, -480);
+        for (const char* op : {"ClearScreen", "Invincibility", "DoubleSouls", "PetAbility"})
+            button(engine, hud, c, op, x += 200, -480);
         c.ZizeSpawnLocation = &engine.create("ZizeSpawn");
         c.ZizeSpawnLocation->localPosition = {-5, 0, 0};
         c.BuffEffects = {{nullptr, {}}, {nullptr, {}}, {nullptr, {}}};
-        for (int n = 1; n <= 7; ++n) c.Skins.push_back(reaperTemplate());
+        for (int n = 1; n <= 7; ++n)
+            c.Skins.push_back(reaperTemplate());
     }
 
     static engine::Template reaperTemplate() {

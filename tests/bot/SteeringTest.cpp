@@ -47,14 +47,16 @@ TEST(Steering, IgnoresWhatHasPassedOrIsFarAhead) {
 }
 
 TEST(Steering, PrefersHealthWhenLowAndSoulsWhenFull) {
-    const std::vector<Drifter> split{at(DrifterKind::Fuel, 5, 3), at(DrifterKind::Soul, 5, -3), at(DrifterKind::Soul, 6, -3)};
+    const std::vector<Drifter> split{at(DrifterKind::Fuel, 5, 3), at(DrifterKind::Soul, 5, -3),
+                                     at(DrifterKind::Soul, 6, -3)};
     EXPECT_LT(sim::planSteering(lane(1.0f), split).targetY, 0);
     EXPECT_GT(sim::planSteering(lane(0.2f), split).targetY, 0);
 }
 
 TEST(Steering, CallsAWallOfObstaclesUnavoidable) {
     std::vector<Drifter> wall;
-    for (float y = -4; y <= 4; y += 0.5f) wall.push_back(at(DrifterKind::Obstacle, -3.5f, y));
+    for (float y = -4; y <= 4; y += 0.5f)
+        wall.push_back(at(DrifterKind::Obstacle, -3.5f, y));
     EXPECT_TRUE(sim::planSteering(lane(), wall).hazardUnavoidable);
 }
 
@@ -62,7 +64,8 @@ TEST(Steering, CallsAWallOfObstaclesUnavoidable) {
 TEST(Steering, APlannerUsedAgainPlansAsAFreshOneDoes) {
     sim::SteeringPlanner planner;
     std::vector<Drifter> wall;
-    for (float y = -4; y <= 4; y += 0.5f) wall.push_back(at(DrifterKind::Obstacle, -3.5f, y));
+    for (float y = -4; y <= 4; y += 0.5f)
+        wall.push_back(at(DrifterKind::Obstacle, -3.5f, y));
     sim::SteeringView narrow = lane(0.3f);
     narrow.minY = -1.5f;
     narrow.maxY = 2;

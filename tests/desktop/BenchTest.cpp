@@ -18,7 +18,8 @@ TEST(FrameSections, MarksSplitTheFramesAndTheStageIsNotTimed) {
     const auto frame = [&] { ++played; };
     sections.time(frame);
     sections.mark("menu");
-    for (int i = 0; i < 3; ++i) sections.time(frame);
+    for (int i = 0; i < 3; ++i)
+        sections.time(frame);
     sections.mark("shop");
     sections.time(frame);
     sections.mark("menu");

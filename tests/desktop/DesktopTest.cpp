@@ -1,4 +1,5 @@
 #include "desktop/app/Desktop.h"
+
 #include "desktop/app/Screenshot.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -9,9 +10,8 @@
 #include "run/RunnerController.h"
 #include "support/TestReset.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -33,7 +33,8 @@ protected:
 
     /// The app's frames, without drawing them.
     void runFor(double seconds) {
-        for (int frame = 0; frame < int(seconds * 60 + 0.5); ++frame) desktop_.app().frame(1.0f / 60.0f);
+        for (int frame = 0; frame < int(seconds * 60 + 0.5); ++frame)
+            desktop_.app().frame(1.0f / 60.0f);
     }
 
     /// A mouse click or a finger's tap, down and up between two frames.
@@ -119,7 +120,8 @@ TEST_F(DesktopTest, ANoticeLiesAlongTheBottomOfTheGameWithItsTextOnIt) {
     EXPECT_LT(ground[0] + ground[1] + ground[2], 100);
     for (const int y : {683, 704}) {
         int light = 0;
-        for (int x = 0; x < shot->width(); ++x) light += shot->at(x, y)[0] > 200 ? 1 : 0;
+        for (int x = 0; x < shot->width(); ++x)
+            light += shot->at(x, y)[0] > 200 ? 1 : 0;
         EXPECT_GT(light, 20) << "no text on the line at " << y;
     }
     desktop_.setNotice({});
@@ -133,14 +135,16 @@ TEST_F(DesktopTest, ANoticeLiesAlongTheBottomOfTheGameWithItsTextOnIt) {
 TEST_F(DesktopTest, AFrameLikeTheOneShownIsNotPresentedAgain) {
     ASSERT_FALSE(desktop_.error());
     desktop_.start(1, true);
-    for (int frame = 0; frame < 180; ++frame) desktop_.frame(1.0f / 60.0f);
+    for (int frame = 0; frame < 180; ++frame)
+        desktop_.frame(1.0f / 60.0f);
     // Held still, the hub's ambient motion stops with everything else. Once its pictures have come,
     // which takes the painter longer on a busy machine, nothing is presented again.
     engine::Time::timeScale = 0;
     bool still = false;
     for (int tries = 0; tries < 60 && !still; ++tries) {
         const long presented = desktop_.framesPresented();
-        for (int frame = 0; frame < 30; ++frame) desktop_.frame(1.0f / 60.0f);
+        for (int frame = 0; frame < 30; ++frame)
+            desktop_.frame(1.0f / 60.0f);
         still = desktop_.framesPresented() == presented;
     }
     EXPECT_TRUE(still) << "an unchanged scene was presented again";
@@ -160,7 +164,8 @@ TEST_F(DesktopTest, AFrameLikeTheOneShownIsNotPresentedAgain) {
         if (text.gameObject().activeInHierarchy() && !text.text.empty()) moved = &text.gameObject();
     });
     ASSERT_NE(moved, nullptr);
-    for (int frame = 0; frame < 10; ++frame) desktop_.frame(1.0f / 60.0f);
+    for (int frame = 0; frame < 10; ++frame)
+        desktop_.frame(1.0f / 60.0f);
     moved->translate({0.01f, 0, 0});
     desktop_.frame(1.0f / 60.0f);
     EXPECT_FALSE(desktop_.presentedLast()) << "a move of less than a pixel was presented";

@@ -1,9 +1,9 @@
 #include "desktop/app/MovingPieces.h"
-#include "desktop/app/TextureFormats.h"
+
 #include "desktop/SoftwareScreen.h"
+#include "desktop/app/TextureFormats.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 
@@ -29,7 +29,8 @@ protected:
         if (SDL_LockTexture(texture, &part, &pixels, &pitch) != 0) return read;
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                read.push_back(static_cast<const Uint32*>(static_cast<const void*>(static_cast<Uint8*>(pixels) + y * pitch))[x]);
+                read.push_back(
+                    static_cast<const Uint32*>(static_cast<const void*>(static_cast<Uint8*>(pixels) + y * pitch))[x]);
         SDL_UnlockTexture(texture);
         return read;
     }

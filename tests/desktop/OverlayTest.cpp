@@ -1,9 +1,8 @@
 #include "desktop/app/SdkOverlays.h"
 #include "sdk/LocalSdks.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -12,12 +11,9 @@ class OverlayTest : public ::testing::Test {
 protected:
     OverlayTest()
         : dataDir_(std::filesystem::temp_directory_path() / ("duskvale-overlay-" + std::to_string(::getpid()))),
-          made_(std::filesystem::create_directories(dataDir_)),
-          sdks_(engine::Settings(), dataDir_.string()),
+          made_(std::filesystem::create_directories(dataDir_)), sdks_(engine::Settings(), dataDir_.string()),
           surface_(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32)),
-          renderer_(SDL_CreateSoftwareRenderer(surface_)),
-          texts_(*renderer_),
-          overlays_(*renderer_, texts_, sdks_) {}
+          renderer_(SDL_CreateSoftwareRenderer(surface_)), texts_(*renderer_), overlays_(*renderer_, texts_, sdks_) {}
     ~OverlayTest() override {
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
@@ -48,8 +44,8 @@ TEST_F(OverlayTest, SignInButtonsAnswerTheDialog) {
         desktop::Box desktop::OverlayLayout::*button;
         bool accepted;
     };
-    for (const Case c : {Case{&desktop::OverlayLayout::signInAccept, true},
-                         Case{&desktop::OverlayLayout::signInDecline, false}}) {
+    for (const Case c :
+         {Case{&desktop::OverlayLayout::signInAccept, true}, Case{&desktop::OverlayLayout::signInDecline, false}}) {
         if (sdks_.services.isAuthenticated()) sdks_.services.signOut();
         signedIn_.reset();
         openSignInDialog();

@@ -1,16 +1,16 @@
-#include "desktop/app/Fit.h"
 #include "desktop/app/PaintWorker.h"
-#include "desktop/app/PictureCache.h"
+
 #include "desktop/SoftwareScreen.h"
+#include "desktop/app/Fit.h"
+#include "desktop/app/PictureCache.h"
 #include "scenes/art/RunSprites.h"
 #include "scenes/art/SpriteCatalog.h"
-
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -61,7 +61,8 @@ class PaintWorkerTest : public ::testing::Test {
 protected:
     PaintWorkerTest() {
         worker_.order("held", 1);
-        while (!art_.holding) std::this_thread::yield();
+        while (!art_.holding)
+            std::this_thread::yield();
     }
     std::vector<desktop::Painting> finished() {
         art_.open();
@@ -179,8 +180,7 @@ TEST(Fit, NineSlicesKeepTheCornersAndMeetOnWholePixels) {
                 const SDL_Rect& left = slices[size_t(row * 3 + col)].to;
                 EXPECT_EQ(left.x + left.w, slices[size_t(row * 3 + col + 1)].to.x);
             }
-        EXPECT_EQ(slices[0].to.x + slices[0].to.w + slices[1].to.w + slices[2].to.w,
-                  int(std::round(rect.x + rect.w)));
+        EXPECT_EQ(slices[0].to.x + slices[0].to.w + slices[1].to.w + slices[2].to.w, int(std::round(rect.x + rect.w)));
     }
 }
 
@@ -203,9 +203,11 @@ protected:
 TEST_F(PictureCacheTest, PicturesComeFromThePainterAndThoseLongUnshownGo) {
     const auto show = [&](const std::string& id) { return cache_.picture(id, 1000, 1000, 0); };
     const std::vector<std::string> ids{"a", "b", "c", "e", "f"};
-    for (const std::string& id : ids) EXPECT_TRUE(show(id).pending);
+    for (const std::string& id : ids)
+        EXPECT_TRUE(show(id).pending);
     EXPECT_TRUE(cache_.settle());
-    for (const std::string& id : ids) EXPECT_TRUE(show(id).texture);
+    for (const std::string& id : ids)
+        EXPECT_TRUE(show(id).texture);
     // Three frames with only "c" shown: nearly 6 MB of pictures rest unshown, over what is kept of them.
     for (int frame = 0; frame < 3; ++frame) {
         cache_.endFrame();
@@ -254,7 +256,7 @@ TEST_F(PictureCacheTest, PicturesComeFromThePainterAndThoseLongUnshownGo) {
 }
 
 TEST_F(PictureCacheTest, CopiesOfAViewClosedAreKeptWithinABudgetOfTheirOwn) {
-    const desktop::Fit half{500, 500};  // about a megabyte a copy
+    const desktop::Fit half{500, 500}; // about a megabyte a copy
     const std::vector<std::string> ids{"a", "b", "c", "d", "e"};
     const auto laid = [&](const std::string& id) {
         return cache_.fitted(id, cache_.picture(id, 1000, 1000, 0), half, 255);
@@ -263,19 +265,24 @@ TEST_F(PictureCacheTest, CopiesOfAViewClosedAreKeptWithinABudgetOfTheirOwn) {
     const auto showFrom = [&](size_t first) {
         cache_.endFrame();
         cache_.beginFrame();
-        for (size_t i = first; i < ids.size(); ++i) laid(ids[i]);
+        for (size_t i = first; i < ids.size(); ++i)
+            laid(ids[i]);
     };
     showFrom(0);
     EXPECT_TRUE(cache_.settle());
     // Long enough for the pictures to go: their copies are all the view shows.
-    for (int frame = 0; frame < 32; ++frame) showFrom(0);
-    for (const std::string& id : ids) ASSERT_TRUE(cache_.picture(id, 1000, 1000, 0).evicted) << id;
+    for (int frame = 0; frame < 32; ++frame)
+        showFrom(0);
+    for (const std::string& id : ids)
+        ASSERT_TRUE(cache_.picture(id, 1000, 1000, 0).evicted) << id;
     // The view closes piece by piece, until four copies, nearly 4 MB, rest unshown.
-    for (size_t first = 1; first <= 4; ++first) showFrom(first);
+    for (size_t first = 1; first <= 4; ++first)
+        showFrom(first);
     showFrom(4);
     // The longest unshown goes; the other three fit what is kept of them, and the one shown stays.
     EXPECT_FALSE(laid("a").texture);
-    for (const char* id : {"b", "c", "d", "e"}) EXPECT_TRUE(laid(id).texture) << id;
+    for (const char* id : {"b", "c", "d", "e"})
+        EXPECT_TRUE(laid(id).texture) << id;
 }
 
 TEST_F(PictureCacheTest, APieceLaidAtANewSizeLetsGoOfTheSizeItLeft) {
@@ -341,7 +348,7 @@ TEST(PictureCacheScales, ACopyAskedForWhileALargerPictureIsPaintedComesWithIt) {
     CatalogueArt art;
     desktop::PaintWorker painter{art};
     desktop::PictureCache cache{*screen.renderer, painter};
-    const std::string far = runsprites::Themes[0].far;  // 448 x 112 design units
+    const std::string far = runsprites::Themes[0].far; // 448 x 112 design units
     const auto frame = [&] {
         cache.endFrame();
         cache.beginFrame();

@@ -1,8 +1,7 @@
 #include "desktop/app/PanelSplit.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace {
@@ -46,7 +45,8 @@ protected:
     /// The whole panel copied as one texture with alpha weighed into its pixels, as it was before it was cut.
     std::vector<Uint32> whole(const std::vector<Uint32>& pixels, int width, int height, Uint8 alpha) {
         std::vector<Uint32> weighed(pixels);
-        for (Uint32& p : weighed) p = (p & 0x00ffffffu) | ((p >> 24) * alpha / 255) << 24;
+        for (Uint32& p : weighed)
+            p = (p & 0x00ffffffu) | ((p >> 24) * alpha / 255) << 24;
         SDL_Texture* t =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
         SDL_UpdateTexture(t, nullptr, weighed.data(), width * 4);
@@ -72,12 +72,13 @@ TEST_F(PanelSplitTest, ACutPanelLooksAsTheWholeOneDidAtEveryAlpha) {
     // Narrow and wide (tiled when its rows are even), translucent and opaque, faded and not.
     for (const Case c : {Case{90, false, 224, 255}, Case{370, true, 224, 255}, Case{370, false, 245, 130},
                          Case{370, true, 255, 255}, Case{90, true, 255, 77}}) {
-        SCOPED_TRACE(testing::Message() << c.width << (c.rowsEven ? " even" : " uneven") << " middle "
-                                        << c.middleAlpha << " alpha " << int(c.alpha));
+        SCOPED_TRACE(testing::Message() << c.width << (c.rowsEven ? " even" : " uneven") << " middle " << c.middleAlpha
+                                        << " alpha " << int(c.alpha));
         const int height = 120;
         const std::vector<Uint32> pixels = panel(c.width, height, c.rowsEven, c.middleAlpha);
         const std::vector<Uint32> expected = whole(pixels, c.width, height, c.alpha);
-        std::optional<desktop::PanelSplit> split = desktop::splitPanel(*renderer_, pixels, c.width, height, 10, 11, 10, 10);
+        std::optional<desktop::PanelSplit> split =
+            desktop::splitPanel(*renderer_, pixels, c.width, height, 10, 11, 10, 10);
         ASSERT_TRUE(split);
         EXPECT_EQ(split->middleTile < c.width - 21, c.rowsEven && c.width > 200);
         desktop::weighRim(*split, c.alpha);

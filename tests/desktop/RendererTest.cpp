@@ -1,3 +1,4 @@
+#include "PngReader.h"
 #include "desktop/app/PaintWorker.h"
 #include "desktop/app/SceneRenderer.h"
 #include "desktop/app/Screenshot.h"
@@ -13,11 +14,8 @@
 #include "scenes/art/SpriteCatalog.h"
 #include "support/TestReset.h"
 
-#include "PngReader.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -55,9 +53,7 @@ class RendererTest : public EngineTest {
 protected:
     RendererTest()
         : surface_(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32)),
-          renderer_(SDL_CreateSoftwareRenderer(surface_)),
-          texts_(*renderer_),
-          scene_(*renderer_, texts_, painter_) {
+          renderer_(SDL_CreateSoftwareRenderer(surface_)), texts_(*renderer_), scene_(*renderer_, texts_, painter_) {
         engine_.create("Camera").add<engine::Camera>().orthographicSize = 5;
     }
     ~RendererTest() override {
@@ -98,7 +94,7 @@ void expectColour(SDL_Color actual, int r, int g, int b) {
 }
 
 TEST_F(RendererTest, SpriteStandsWhereTheCameraSeesIt) {
-    sprite({2, 1, 0}, {1, 0, 0, 1});  // pixels 604..676 x, 252..324 y, around (784, 288)
+    sprite({2, 1, 0}, {1, 0, 0, 1}); // pixels 604..676 x, 252..324 y, around (784, 288)
     expectColour(pixel(784, 288), 255, 0, 0);
     expectColour(pixel(784 + 30, 288 - 30), 255, 0, 0);
     // Just outside its one unit the sky shows.
@@ -108,7 +104,7 @@ TEST_F(RendererTest, SpriteStandsWhereTheCameraSeesIt) {
 
 TEST_F(RendererTest, HigherOrderIsDrawnOverEarlierCreation) {
     sprite({0, 0, 0}, {0, 0, 1, 1}, 1);
-    sprite({0.5f, 0, 0}, {0, 1, 0, 1}, 0);  // created later but lower: lies under the blue one
+    sprite({0.5f, 0, 0}, {0, 1, 0, 1}, 0); // created later but lower: lies under the blue one
     expectColour(pixel(640 + 20, 360), 0, 0, 255);
     expectColour(pixel(640 + 60, 360), 0, 255, 0);
 }
@@ -128,7 +124,7 @@ TEST_F(RendererTest, CanvasImagesLieOverTheWorldAndHeldButtonsDarken) {
     panel.localPosition = {0, 0, 0};
     auto& image = panel.add<engine::Image>();
     image.color = {0, 1, 0, 1};
-    image.size = {60, 60};  // canvas units: 40 pixels at 720 of 1080
+    image.size = {60, 60}; // canvas units: 40 pixels at 720 of 1080
     auto& button = panel.add<engine::Button>();
     expectColour(pixel(640, 360), 0, 255, 0);
     expectColour(pixel(640 + 30, 360), 255, 0, 0);
@@ -189,7 +185,8 @@ TEST_F(RendererTest, WhatACoverHidesShowsTheFrameTheCoverGoes) {
     cover.color = {0, 0, 1, 1};
     cover.size = {1920, 1080};
     expectColour(pixel(640, 360), 0, 0, 255);
-    for (int frame = 0; frame < 300; ++frame) scene_.draw(engine_);
+    for (int frame = 0; frame < 300; ++frame)
+        scene_.draw(engine_);
     card.setActive(false);
     scene_.draw(engine_);
     const std::optional<draw::Image> shot = desktop::readScreen(*renderer_);
@@ -202,7 +199,7 @@ TEST_F(RendererTest, WhatAnOpaquePanelHidesIsLeftOutAndAllAroundItIsDrawn) {
     // Pieces under a panel's solid middle, wholly (the blue one) or crossing its edge (the red and the
     // veil's strips), against the same frame with the panel a shade translucent, drawn in full.
     engine::Sprite& red = sprite({-5, 0, 0}, {1, 0, 0, 1});
-    red.size = {4, 8};  // pixels 136..424 x, 72..648 y
+    red.size = {4, 8}; // pixels 136..424 x, 72..648 y
     for (engine::Sprite* s : {&red, &sprite({0, 0, 0}, {0, 0, 1, 1}), &sprite({0, 3.2f, 0}, {0, 1, 0, 0.5f})})
         s->sprite = "white";
     engine::GameObject& canvasObject = engine_.create("Canvas");
@@ -215,11 +212,12 @@ TEST_F(RendererTest, WhatAnOpaquePanelHidesIsLeftOutAndAllAroundItIsDrawn) {
     engine::GameObject& panelObject = engine_.create("Panel", &canvasObject);
     auto& panel = panelObject.add<engine::Image>();
     panel.sprite = runsprites::Panel;
-    panel.size = {1200, 700};  // 800 x 467 pixels round the centre, from (240, 127)
+    panel.size = {1200, 700}; // 800 x 467 pixels round the centre, from (240, 127)
     const auto frame = [&](float alpha) {
         panel.color = {1, 1, 1, alpha};
         scene_.drawWhole(engine_);
-        for (int i = 0; i < 4; ++i) scene_.draw(engine_);
+        for (int i = 0; i < 4; ++i)
+            scene_.draw(engine_);
         return desktop::readScreen(*renderer_);
     };
     const std::optional<draw::Image> full = frame(254.0f / 255), solid = frame(1);
@@ -227,7 +225,8 @@ TEST_F(RendererTest, WhatAnOpaquePanelHidesIsLeftOutAndAllAroundItIsDrawn) {
     int worst = 0;
     for (int y = 0; y < 720; ++y)
         for (int x = 0; x < 1280; ++x)
-            for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(int(full->at(x, y)[c]) - int(solid->at(x, y)[c])));
+            for (int c = 0; c < 3; ++c)
+                worst = std::max(worst, std::abs(int(full->at(x, y)[c]) - int(solid->at(x, y)[c])));
     EXPECT_LE(worst, 2);
     // The red piece shows beside the panel, the veil's yellow over it.
     EXPECT_GT(solid->at(200, 360)[0], 200);
@@ -243,7 +242,8 @@ TEST_F(RendererTest, AGradientIsLaidInStripsThatMeetAcrossItsBox) {
     const std::optional<draw::Image> shot = desktop::readScreen(*renderer_);
     ASSERT_TRUE(shot);
     const auto green = [&](int x) { return shot->at(x, 360)[1] > 200 && shot->at(x, 360)[0] < 50; };
-    for (int x = 168; x <= 1153; ++x) ASSERT_TRUE(green(x)) << "column " << x;
+    for (int x = 168; x <= 1153; ++x)
+        ASSERT_TRUE(green(x)) << "column " << x;
     EXPECT_FALSE(green(167));
     EXPECT_FALSE(green(1154));
     // Painted for its height alone, as a strip: not at the largest scale its width would ask for.

@@ -1,7 +1,6 @@
 #include "desktop/app/TextCache.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <utility>
@@ -41,7 +40,8 @@ TEST(RichText, TagsOpenSpansThatNestAndClose) {
         {"<u>x</u>", {span("<u>x</u>")}},
         {"", {}},
     };
-    for (const Case& c : cases) EXPECT_TRUE(desktop::richSpans(c.rich) == c.spans) << c.rich;
+    for (const Case& c : cases)
+        EXPECT_TRUE(desktop::richSpans(c.rich) == c.spans) << c.rich;
 }
 
 TEST(RichText, EachLineOpensTheTagsLeftOpenAbove) {
@@ -58,11 +58,13 @@ TEST(RichText, EachLineOpensTheTagsLeftOpenAbove) {
         {"<color=#FF0000><i>x\ny</i>\nz", true, {"<color=#FF0000><i>x", "<i><color=#ff0000>y</i>", "<color=#ff0000>z"}},
         {"<color=dusk>x\ny", true, {"<color=dusk>x", "<color=>y"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(desktop::textRows(c.text, c.rich), c.rows) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(desktop::textRows(c.text, c.rich), c.rows) << c.text;
     // Each line alone reads as it did within the whole.
     const std::vector<std::string> rows = desktop::textRows("<b>a <color=#00ff00>b\nc</color> d</b>", true);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_TRUE(desktop::richSpans(rows[1]) == (std::vector<TextSpan>{span("c", true, false, 0x00FF00), span(" d", true)}));
+    EXPECT_TRUE(desktop::richSpans(rows[1]) ==
+                (std::vector<TextSpan>{span("c", true, false, 0x00FF00), span(" d", true)}));
 }
 
 } // namespace

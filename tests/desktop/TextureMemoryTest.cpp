@@ -1,9 +1,8 @@
 #include "desktop/app/TextureMemory.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <cstring>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -60,9 +59,11 @@ TEST(TextureMemory, GrowingKeepsTheBytesWhereverTheBlockLives) {
 
 TEST(TextureMemory, WhatWaitsStaysWithinTheBudget) {
     std::vector<void*> blocks;
-    for (int i = 0; i < 12; ++i) blocks.push_back(TextureMemory::allocate(kMegabyte));
+    for (int i = 0; i < 12; ++i)
+        blocks.push_back(TextureMemory::allocate(kMegabyte));
     // Freed on the frame's thread, the excess waits a little for the painter to unmap it.
-    for (void* b : blocks) TextureMemory::release(b);
+    for (void* b : blocks)
+        TextureMemory::release(b);
     EXPECT_LE(TextureMemory::waitingBytes(), 2 * TextureMemory::kWaitingBudget);
     TextureMemory::prepare(kMegabyte);
     EXPECT_LE(TextureMemory::waitingBytes(), TextureMemory::kWaitingBudget);

@@ -1,4 +1,5 @@
 #include "draw/Blur.h"
+
 #include "draw/Painter.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +8,7 @@ namespace {
 
 using namespace draw;
 
-float totalAlpha(const Pixmap& pixmap)
-{
+float totalAlpha(const Pixmap& pixmap) {
     float sum = 0;
     for (int y = 0; y < pixmap.height(); ++y) {
         for (int x = 0; x < pixmap.width(); ++x) {
@@ -18,8 +18,7 @@ float totalAlpha(const Pixmap& pixmap)
     return sum;
 }
 
-TEST(Blur, BoxBlurSpreadsASampleEvenlyOverItsSquare)
-{
+TEST(Blur, BoxBlurSpreadsASampleEvenlyOverItsSquare) {
     Pixmap pixmap(15, 11);
     pixmap.at(7, 5) = Pixel{0.5f, 0, 0, 1};
     boxBlur(pixmap, 2);
@@ -32,8 +31,7 @@ TEST(Blur, BoxBlurSpreadsASampleEvenlyOverItsSquare)
     }
 }
 
-TEST(Blur, SoftBlurKeepsTheTotalAndIsSymmetric)
-{
+TEST(Blur, SoftBlurKeepsTheTotalAndIsSymmetric) {
     Pixmap pixmap(64, 64);
     Painter(pixmap).fill(Box{{24, 24, 40, 40}}, Rgba{1, 1, 1, 1});
     const float before = totalAlpha(pixmap);
@@ -45,8 +43,7 @@ TEST(Blur, SoftBlurKeepsTheTotalAndIsSymmetric)
     EXPECT_NEAR(pixmap.at(10, 32).a, 0.0f, 1e-6f); // beyond 3 * radius
 }
 
-TEST(Blur, HaloLiesUnderThePictureAndFadesOutward)
-{
+TEST(Blur, HaloLiesUnderThePictureAndFadesOutward) {
     Pixmap pixmap(96, 96);
     const Rgba body{1, 0, 0, 1};
     Painter(pixmap).fill(Circle{{48, 48}, 12}, body);

@@ -1,12 +1,12 @@
 #include "draw/Painter.h"
-#include "draw/Polygon.h"
 
-#include <gtest/gtest.h>
+#include "draw/Polygon.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <numbers>
 #include <vector>
 
@@ -17,21 +17,18 @@ using namespace draw;
 constexpr Rgba kRed{1, 0, 0, 1};
 constexpr Rgba kBlue{0, 0, 1, 1};
 
-std::array<int, 4> bytesAt(const Image& image, int x, int y)
-{
+std::array<int, 4> bytesAt(const Image& image, int x, int y) {
     const std::uint8_t* p = image.at(x, y);
     return {p[0], p[1], p[2], p[3]};
 }
 
-void expectBytesNear(const std::array<int, 4>& actual, const std::array<int, 4>& expected, int tolerance)
-{
+void expectBytesNear(const std::array<int, 4>& actual, const std::array<int, 4>& expected, int tolerance) {
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_NEAR(actual[i], expected[i], tolerance) << "channel " << i;
     }
 }
 
-TEST(Painter, FillsCircleWithSoftEdgeAtAnyScale)
-{
+TEST(Painter, FillsCircleWithSoftEdgeAtAnyScale) {
     // The same pixel circle (centre 32.5, 32.5, radius 10) given in two design scales.
     struct Case {
         const char* name;
@@ -57,8 +54,7 @@ TEST(Painter, FillsCircleWithSoftEdgeAtAnyScale)
     }
 }
 
-TEST(Painter, StrokeIsAsThickAsAskedAndCentredOnTheEdge)
-{
+TEST(Painter, StrokeIsAsThickAsAskedAndCentredOnTheEdge) {
     struct Case {
         const char* name;
         float scale;
@@ -95,16 +91,16 @@ TEST(Painter, StrokeIsAsThickAsAskedAndCentredOnTheEdge)
         if (c.houseOutline) {
             const Image image = pixmap.toImage();
             expectBytesNear(bytesAt(image, 16, 32),
-                {static_cast<int>(palette::kInk.r * 255 + 0.5f), static_cast<int>(palette::kInk.g * 255 + 0.5f),
-                    static_cast<int>(palette::kInk.b * 255 + 0.5f), 255},
-                0);
+                            {static_cast<int>(palette::kInk.r * 255 + 0.5f),
+                             static_cast<int>(palette::kInk.g * 255 + 0.5f),
+                             static_cast<int>(palette::kInk.b * 255 + 0.5f), 255},
+                            0);
         }
     }
 }
 
 // The one-pass fill and outline must lay exactly what a fill followed by an outline lays.
-TEST(Painter, FillOutlinedEqualsFillThenOutline)
-{
+TEST(Painter, FillOutlinedEqualsFillThenOutline) {
     const Transform transform{{1, 2}, 2.3f};
     const auto shape = unite(Polygon{{4, 4}, {40, 8}, {22, 20}, {36, 40}, {6, 34}}, Circle{{36, 12}, 7});
     const LinearGradient paint{{0, 0}, {40, 40}, Ramp(Rgba{1, 0.8f, 0.2f, 0.9f}, Rgba{0.2f, 0.4f, 1, 0.6f})};
@@ -128,8 +124,7 @@ TEST(Painter, FillOutlinedEqualsFillThenOutline)
     }
 }
 
-TEST(Painter, GradientsReachTheirEndColours)
-{
+TEST(Painter, GradientsReachTheirEndColours) {
     Pixmap pixmap(64, 64);
     Painter painter(pixmap);
     const Box whole{{0, 0, 64, 64}};
@@ -150,8 +145,7 @@ TEST(Painter, GradientsReachTheirEndColours)
     expectBytesNear(bytesAt(image, 0, 0), {0, 0, 0, 0}, 0);
 }
 
-TEST(Painter, BlendsSourceOver)
-{
+TEST(Painter, BlendsSourceOver) {
     struct Case {
         const char* name;
         Rgba background;
@@ -177,8 +171,7 @@ TEST(Painter, BlendsSourceOver)
     }
 }
 
-TEST(Painter, GlowFadesFromTheEdgeToNothingAtItsReach)
-{
+TEST(Painter, GlowFadesFromTheEdgeToNothingAtItsReach) {
     Pixmap pixmap(96, 96);
     Painter(pixmap, {{0, 0}, 2}).glow(Circle{{24, 24}, 5}, Rgba{0, 1, 1, 0.8f}, 10);
     // Edge at pixel distance 10 from the centre (48, 48), reach 20 pixels beyond it.
@@ -195,11 +188,11 @@ TEST(Painter, GlowFadesFromTheEdgeToNothingAtItsReach)
     EXPECT_GT(pixmap.at(63, 47).a, 0.05f);
 }
 
-std::vector<Vec2> ring(Vec2 centre, float radius, int corners, int step)
-{
+std::vector<Vec2> ring(Vec2 centre, float radius, int corners, int step) {
     std::vector<Vec2> points;
     for (int i = 0; i < corners; ++i) {
-        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i * step) / static_cast<float>(corners);
+        const float angle =
+            2.0f * std::numbers::pi_v<float> * static_cast<float>(i * step) / static_cast<float>(corners);
         points.push_back(centre + direction(angle) * radius);
     }
     return points;
@@ -207,8 +200,7 @@ std::vector<Vec2> ring(Vec2 centre, float radius, int corners, int step)
 
 // Skipping and filling whole blocks, and evaluating edge tiles through a local stand-in, must never change
 // a pixel: every pixel is compared with a direct evaluation of the whole shape.
-TEST(Painter, BlockSkippingMatchesPixelByPixelCoverage)
-{
+TEST(Painter, BlockSkippingMatchesPixelByPixelCoverage) {
     constexpr float kPi = std::numbers::pi_v<float>;
     const Transform transform{{3.3f, -4.1f}, 1.7f};
     const Rgba colour = Rgba{0.9f, 0.6f, 0.1f, 0.75f};
@@ -231,8 +223,7 @@ TEST(Painter, BlockSkippingMatchesPixelByPixelCoverage)
     check("star, even-odd", Polygon(ring({35, 35}, 33, 7, 3), FillRule::EvenOdd));
     check("star, non-zero", Polygon(ring({35, 35}, 33, 7, 3), FillRule::NonZero));
     check("many short edges", Polygon(ring({35, 35}, 30, 400, 1)));
-    check("moved and turned polygon",
-        rotate(translate(Polygon{{0, 0}, {40, 4}, {10, 30}}, {20, 15}), 0.7f, {35, 35}));
+    check("moved and turned polygon", rotate(translate(Polygon{{0, 0}, {40, 4}, {10, 30}}, {20, 15}), 0.7f, {35, 35}));
     check("crescent", crescent({{35, 35}, 30}, {{48, 28}, 26}));
     check("rotated panel", rotate(RoundedBox{{10, 25, 60, 45}, 8}, 0.4f, {35, 35}));
     check("thin arc", Arc{{35, 35}, 25, -kPi / 3, 1.2f * kPi, 1.2f});
@@ -240,8 +231,7 @@ TEST(Painter, BlockSkippingMatchesPixelByPixelCoverage)
 }
 
 // A wide halo blends distances across tiles, a narrow one is exact; both must follow the exact fade.
-TEST(Painter, GlowFollowsItsExactFade)
-{
+TEST(Painter, GlowFollowsItsExactFade) {
     struct Case {
         const char* name;
         float reach;

@@ -1,16 +1,14 @@
 #include "draw/Pixmap.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdint>
+#include <gtest/gtest.h>
 
 namespace {
 
 using namespace draw;
 
-TEST(Pixmap, ImageBytesAreStraightRgbaInMemoryOrder)
-{
+TEST(Pixmap, ImageBytesAreStraightRgbaInMemoryOrder) {
     struct Case {
         Rgba colour;
         std::array<std::uint8_t, 4> bytes;
@@ -32,8 +30,7 @@ TEST(Pixmap, ImageBytesAreStraightRgbaInMemoryOrder)
     }
 }
 
-TEST(Pixmap, DitheringKeepsWholeBytesAndAveragesFractions)
-{
+TEST(Pixmap, DitheringKeepsWholeBytesAndAveragesFractions) {
     Pixmap exact(4, 4);
     exact.clear(Rgba::hex(0x4A2468));
     const Image plain = exact.toImage(Rounding::Dithered);

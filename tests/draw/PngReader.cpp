@@ -4,8 +4,7 @@
 
 namespace drawtest {
 
-std::optional<draw::Image> readPng(const std::string& path)
-{
+std::optional<draw::Image> readPng(const std::string& path) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_file(&png, path.c_str()) == 0) {

@@ -1,11 +1,10 @@
-#include "PngReader.h"
-
 #include "draw/Png.h"
 
-#include <gtest/gtest.h>
+#include "PngReader.h"
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 
@@ -16,8 +15,7 @@ using namespace draw;
 class PngFile : public ::testing::Test {
 protected:
     // Odd sizes, every channel varying, some transparency.
-    static Image sampleImage()
-    {
+    static Image sampleImage() {
         Image image(13, 7);
         std::mt19937 random(5);
         for (int y = 0; y < image.height(); ++y) {
@@ -36,8 +34,7 @@ protected:
     ~PngFile() override { std::filesystem::remove(path_); }
 };
 
-TEST_F(PngFile, ReadsBackToTheSamePixels)
-{
+TEST_F(PngFile, ReadsBackToTheSamePixels) {
     const Image image = sampleImage();
     ASSERT_TRUE(writePng(image, path_));
     const std::optional<Image> back = drawtest::readPng(path_);
@@ -47,8 +44,7 @@ TEST_F(PngFile, ReadsBackToTheSamePixels)
     EXPECT_TRUE(back->bytes() == image.bytes());
 }
 
-TEST_F(PngFile, ReplacesAnOlderFile)
-{
+TEST_F(PngFile, ReplacesAnOlderFile) {
     {
         std::ofstream old(path_, std::ios::binary);
         old << std::string(100000, 'x');
@@ -61,8 +57,7 @@ TEST_F(PngFile, ReplacesAnOlderFile)
     EXPECT_TRUE(back->bytes() == image.bytes());
 }
 
-TEST_F(PngFile, FailsWhereNoFileCanBeWritten)
-{
+TEST_F(PngFile, FailsWhereNoFileCanBeWritten) {
     EXPECT_FALSE(writePng(sampleImage(), "/nonexistent-folder/draw-test.png"));
 }
 

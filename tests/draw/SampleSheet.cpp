@@ -12,8 +12,7 @@ using namespace draw;
 
 constexpr int kCell = 256;
 
-void place(Pixmap& pixmap, int cell, const art::SpriteRecipe& recipe)
-{
+void place(Pixmap& pixmap, int cell, const art::SpriteRecipe& recipe) {
     const float margin = 16;
     const Rect area{0, 0, static_cast<float>(recipe.width), static_cast<float>(recipe.height)};
     Transform transform = Transform::fit(area, kCell - 2 * margin, kCell - 2 * margin);
@@ -24,8 +23,7 @@ void place(Pixmap& pixmap, int cell, const art::SpriteRecipe& recipe)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output.png>\n", argv[0]);
         return 2;
@@ -34,8 +32,10 @@ int main(int argc, char** argv)
     const int cells = static_cast<int>(recipes.size());
     Pixmap pixmap(cells * kCell, kCell);
     Painter(pixmap).fill(Box{{0, 0, static_cast<float>(cells * kCell), kCell}},
-        LinearGradient{{0, 0}, {0, kCell}, Ramp({Stop{0, palette::kSkyTop}, Stop{0.75f, palette::kSkyBottom},
-                                                Stop{1, palette::kHorizon}})});
+                         LinearGradient{{0, 0},
+                                        {0, kCell},
+                                        Ramp({Stop{0, palette::kSkyTop}, Stop{0.75f, palette::kSkyBottom},
+                                              Stop{1, palette::kHorizon}})});
     for (int i = 0; i < cells; ++i) {
         place(pixmap, i, recipes[static_cast<std::size_t>(i)]);
     }

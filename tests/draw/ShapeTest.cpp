@@ -2,10 +2,9 @@
 #include "draw/Polygon.h"
 #include "draw/Primitives.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <numbers>
 
 namespace {
@@ -21,14 +20,11 @@ struct DistanceCase {
     float expected;
 };
 
-template <Shape S>
-std::function<float(Vec2)> of(S shape)
-{
+template <Shape S> std::function<float(Vec2)> of(S shape) {
     return [shape](Vec2 p) { return shape.distance(p); };
 }
 
-Polygon pentagram(FillRule rule)
-{
+Polygon pentagram(FillRule rule) {
     std::vector<Vec2> points;
     for (int i = 0; i < 5; ++i) {
         points.push_back(direction(-kPi / 2 + static_cast<float>(i) * 4 * kPi / 5) * 10.0f);
@@ -36,8 +32,7 @@ Polygon pentagram(FillRule rule)
     return Polygon(points, rule);
 }
 
-TEST(Shape, SignedDistancesAtKnownPoints)
-{
+TEST(Shape, SignedDistancesAtKnownPoints) {
     const Polygon ell{{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}};
     const float starGap = 10.0f * std::cos(2 * kPi / 5);
     const DistanceCase cases[] = {
@@ -78,8 +73,7 @@ TEST(Shape, SignedDistancesAtKnownPoints)
     }
 }
 
-TEST(Shape, EllipseDistanceMatchesNearestSampledEdgePoint)
-{
+TEST(Shape, EllipseDistanceMatchesNearestSampledEdgePoint) {
     for (const Vec2 radii : {Vec2{40, 10}, Vec2{10, 40}, Vec2{25, 24}}) {
         const Ellipse ellipse{{3, -2}, radii};
         for (float y = -60; y <= 60; y += 7.3f) {
@@ -93,14 +87,14 @@ TEST(Shape, EllipseDistanceMatchesNearestSampledEdgePoint)
                 }
                 const float rel = std::pow((x - 3) / radii.x, 2.0f) + std::pow((y + 2) / radii.y, 2.0f);
                 const float expected = rel < 1 ? -nearest : nearest;
-                ASSERT_NEAR(ellipse.distance(p), expected, 0.02f) << radii.x << "x" << radii.y << " at " << x << "," << y;
+                ASSERT_NEAR(ellipse.distance(p), expected, 0.02f)
+                    << radii.x << "x" << radii.y << " at " << x << "," << y;
             }
         }
     }
 }
 
-TEST(Shape, BoundsHoldTheShape)
-{
+TEST(Shape, BoundsHoldTheShape) {
     const auto turned = rotate(Box{{0, 0, 20, 2}}, kPi / 2, {0, 0});
     const Rect b = turned.bounds();
     EXPECT_NEAR(b.left, -2, 1e-4f);

@@ -30,7 +30,7 @@ TEST(Curve, HermiteBetweenKeys) {
     Curve straight;
     straight.addKey(0, 0);
     straight.addKey(10, 20);
-    EXPECT_FLOAT_EQ(straight.evaluate(2.5f), 5);  // two keys: a straight line
+    EXPECT_FLOAT_EQ(straight.evaluate(2.5f), 5); // two keys: a straight line
 
     Curve bent;
     bent.addKey(0, 0);

@@ -1,12 +1,10 @@
 #include "Probe.h"
-
 #include "platform/Engine.h"
 #include "platform/Time.h"
 #include "support/TestReset.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <vector>
 
 using namespace engine;
@@ -121,15 +119,15 @@ class StepsPerSecond : public EngineTest, public testing::WithParamInterface<Ste
 TEST_P(StepsPerSecond, FollowScaledTime) {
     Engine e;
     Time::timeScale = GetParam().timeScale;
-    for (int i = 0; i < GetParam().frames; ++i) e.frame(kFrame);
+    for (int i = 0; i < GetParam().frames; ++i)
+        e.frame(kFrame);
     EXPECT_EQ(Time::stepCount, GetParam().steps);
     EXPECT_EQ(Time::frameCount, GetParam().frames);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, StepsPerSecond,
-                         testing::Values(StepCase{1.0f, 60, 50}, StepCase{1.0f, 600, 500},
-                                         StepCase{1.75f, 60, 87}, StepCase{0.4f, 150, 50},
-                                         StepCase{0.0f, 120, 0}));
+                         testing::Values(StepCase{1.0f, 60, 50}, StepCase{1.0f, 600, 500}, StepCase{1.75f, 60, 87},
+                                         StepCase{0.4f, 150, 50}, StepCase{0.0f, 120, 0}));
 
 TEST(Frame, TimeScaleZeroStopsStepsButNotFrames) {
     Journal j;
@@ -138,7 +136,8 @@ TEST(Frame, TimeScaleZeroStopsStepsButNotFrames) {
     e.frame(kFrame);
     j.clear();
     Time::timeScale = 0;
-    for (int i = 0; i < 10; ++i) e.frame(kFrame);
+    for (int i = 0; i < 10; ++i)
+        e.frame(kFrame);
     EXPECT_EQ(std::count(j.begin(), j.end(), "a:update"), 10);
     EXPECT_EQ(std::count(j.begin(), j.end(), "a:step"), 0);
 }
@@ -149,7 +148,8 @@ TEST(Frame, SmoothedFrameTimeAveragesOnlyTheFramesThereHaveBeen) {
     EXPECT_FLOAT_EQ(Time::smoothDeltaTime, 0.01f);
     e.frame(0.03f);
     EXPECT_FLOAT_EQ(Time::smoothDeltaTime, 0.02f);
-    for (int i = 0; i < 8; ++i) e.frame(0.05f);
+    for (int i = 0; i < 8; ++i)
+        e.frame(0.05f);
     EXPECT_FLOAT_EQ(Time::smoothDeltaTime, 0.05f) << "the oldest frames have left the window";
 }
 
@@ -179,7 +179,8 @@ class Destroyer : public Component {
 public:
     ENGINE_COMPONENT(Destroyer)
     void fixedUpdate() override {
-        for (GameObject* v : victims) engine().destroy(*v);
+        for (GameObject* v : victims)
+            engine().destroy(*v);
         victims.clear();
     }
     std::vector<GameObject*> victims;

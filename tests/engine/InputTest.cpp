@@ -1,16 +1,16 @@
+#include "platform/Input.h"
+
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
-#include "platform/Input.h"
 #include "platform/Time.h"
 #include "support/TestReset.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -24,7 +24,8 @@ public:
     ENGINE_COMPONENT(StepWatcher)
     StepWatcher() { expose("Tap", &StepWatcher::Tap); }
     void fixedUpdate() override {
-        for (const Touch& t : Input::touches()) phases.push_back(t.phase);
+        for (const Touch& t : Input::touches())
+            phases.push_back(t.phase);
     }
     void Tap() { ++taps; }
     std::vector<TouchPhase> phases;
@@ -34,11 +35,11 @@ public:
 TEST(Input, TapBetweenStepsIsSeenByTheNextStep) {
     Engine e;
     StepWatcher& w = e.create("w").add<StepWatcher>();
-    e.frame(kFrame);                // start; no step yet
+    e.frame(kFrame); // start; no step yet
     Input::touchDown(0, {10, 10});
-    e.frame(kFrame);                // one step: began
+    e.frame(kFrame); // one step: began
     Input::touchUp(0, {10, 10});
-    e.frame(kFrame);                // a frame without a step: the end must wait
+    e.frame(kFrame); // a frame without a step: the end must wait
     e.frame(kFrame);
     EXPECT_EQ(w.phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
 }
@@ -67,7 +68,7 @@ TEST_P(StepPhases, EveryPhaseReachesExactlyOneStep) {
     Engine e;
     StepWatcher& w = e.create("w").add<StepWatcher>();
     Time::timeScale = 0;
-    e.frame(kFrame);  // starts the watcher without a step
+    e.frame(kFrame); // starts the watcher without a step
     Vec2 at{100, 100};
     for (const InputFrame& f : GetParam().frames) {
         for (const char* ev = f.events; *ev; ++ev) {
@@ -83,29 +84,31 @@ TEST_P(StepPhases, EveryPhaseReachesExactlyOneStep) {
         ASSERT_EQ(Time::stepCount - before, f.steps);
     }
     std::string seen;
-    for (const TouchPhase p : w.phases) seen += letter(p);
+    for (const TouchPhase p : w.phases)
+        seen += letter(p);
     EXPECT_EQ(seen, GetParam().seen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Taps, StepPhases,
-    testing::Values(
-        PhaseCase{"BeganAndEndedInFramesWithSteps", {{"d", 1}, {"u", 1}, {"", 1}}, "BE"},
-        PhaseCase{"DownAndMovedInOneFrame", {{"dm", 1}, {"u", 1}}, "BE"},
-        // Continue pressed in a paused game: the finger's whole life passes while time stands still.
-        PhaseCase{"BeganAndEndedWithoutAStep", {{"d", 0}, {"u", 0}, {"", 1}, {"", 1}, {"", 1}}, ""},
-        PhaseCase{"QuickTapWithoutAStep", {{"du", 0}, {"", 0}, {"", 1}, {"", 1}}, ""},
-        PhaseCase{"LiftedAsTimeResumes", {{"d", 0}, {"u", 1}, {"", 1}}, ""},
-        // Still held when time resumes: it begins then.
-        PhaseCase{"HeldWhileTimeResumes", {{"d", 0}, {"", 0}, {"m", 1}, {"u", 1}}, "BE"},
-        // Down before the pause: its end during the pause still reaches the next step.
-        PhaseCase{"LiftedWhilePaused", {{"d", 1}, {"u", 0}, {"", 1}}, "BE"},
-        PhaseCase{"TwoStepsInAFrameShowItsBeganOnce", {{"d", 2}, {"m", 2}, {"u", 2}}, "BSMME"},
-        PhaseCase{"QuickTapInAFrameWithTwoSteps", {{"du", 2}, {"", 2}}, "BSE"},
-        PhaseCase{"CancelledWithoutAStep", {{"d", 1}, {"c", 0}, {"", 1}}, "BC"},
-        PhaseCase{"CancelledInAFrameWithTwoSteps", {{"d", 1}, {"c", 2}, {"", 1}}, "BC"},
-        PhaseCase{"BeganAndCancelledInOneFrame", {{"dc", 1}, {"", 1}}, "BC"},
-        PhaseCase{"TapsWhilePausedThenHeld", {{"du", 0}, {"", 0}, {"du", 0}, {"", 0}, {"d", 0}, {"", 1}, {"", 1}, {"u", 1}}, "BSE"}),
+    testing::Values(PhaseCase{"BeganAndEndedInFramesWithSteps", {{"d", 1}, {"u", 1}, {"", 1}}, "BE"},
+                    PhaseCase{"DownAndMovedInOneFrame", {{"dm", 1}, {"u", 1}}, "BE"},
+                    // Continue pressed in a paused game: the finger's whole life passes while time stands still.
+                    PhaseCase{"BeganAndEndedWithoutAStep", {{"d", 0}, {"u", 0}, {"", 1}, {"", 1}, {"", 1}}, ""},
+                    PhaseCase{"QuickTapWithoutAStep", {{"du", 0}, {"", 0}, {"", 1}, {"", 1}}, ""},
+                    PhaseCase{"LiftedAsTimeResumes", {{"d", 0}, {"u", 1}, {"", 1}}, ""},
+                    // Still held when time resumes: it begins then.
+                    PhaseCase{"HeldWhileTimeResumes", {{"d", 0}, {"", 0}, {"m", 1}, {"u", 1}}, "BE"},
+                    // Down before the pause: its end during the pause still reaches the next step.
+                    PhaseCase{"LiftedWhilePaused", {{"d", 1}, {"u", 0}, {"", 1}}, "BE"},
+                    PhaseCase{"TwoStepsInAFrameShowItsBeganOnce", {{"d", 2}, {"m", 2}, {"u", 2}}, "BSMME"},
+                    PhaseCase{"QuickTapInAFrameWithTwoSteps", {{"du", 2}, {"", 2}}, "BSE"},
+                    PhaseCase{"CancelledWithoutAStep", {{"d", 1}, {"c", 0}, {"", 1}}, "BC"},
+                    PhaseCase{"CancelledInAFrameWithTwoSteps", {{"d", 1}, {"c", 2}, {"", 1}}, "BC"},
+                    PhaseCase{"BeganAndCancelledInOneFrame", {{"dc", 1}, {"", 1}}, "BC"},
+                    PhaseCase{"TapsWhilePausedThenHeld",
+                              {{"du", 0}, {"", 0}, {"du", 0}, {"", 0}, {"d", 0}, {"", 1}, {"", 1}, {"u", 1}},
+                              "BSE"}),
     [](const testing::TestParamInfo<PhaseCase>& c) { return std::string(c.param.name); });
 
 TEST(Input, FingersKeepTheirOrderWhileAnotherTaps) {
@@ -115,7 +118,7 @@ TEST(Input, FingersKeepTheirOrderWhileAnotherTaps) {
     Input::touchDown(1, {50, 50});
     Input::touchUp(1, {50, 50});
     e.frame(kFrame);
-    e.frame(kFrame);  // the tapping finger ends now; the held one is still the first touch
+    e.frame(kFrame); // the tapping finger ends now; the held one is still the first touch
     ASSERT_EQ(Input::touchCount(), 2);
     EXPECT_EQ(Input::getTouch(0).fingerId, 0);
     EXPECT_EQ(Input::getTouch(1).phase, TouchPhase::Ended);
@@ -185,7 +188,7 @@ TEST(Input, TapOnAButtonPressesItOnlyWhenItEndsInsideAndTheButtonIsActive) {
 
     Input::touchDown(0, at);
     e.frame(kFrame);
-    Input::touchUp(0, {at.x + 500, at.y});  // slid off the button
+    Input::touchUp(0, {at.x + 500, at.y}); // slid off the button
     e.frame(kFrame);
     EXPECT_EQ(w.taps, 1);
 
@@ -240,8 +243,7 @@ TEST_P(CancelledTouch, OverAButtonPressesNothingAndLetsGoOfIt) {
 
 INSTANTIATE_TEST_SUITE_P(Touches, CancelledTouch,
                          testing::Values(CancelCase{"InALaterFrame", {"d", "", "c"}},
-                                         CancelCase{"InTheNextFrame", {"d", "c"}},
-                                         CancelCase{"WithinOneFrame", {"dc"}},
+                                         CancelCase{"InTheNextFrame", {"d", "c"}}, CancelCase{"WithinOneFrame", {"dc"}},
                                          // Lifting a finger the system has already taken is not a tap.
                                          CancelCase{"ThenLifted", {"d", "c", "u"}}),
                          [](const testing::TestParamInfo<CancelCase>& c) { return std::string(c.param.name); });

@@ -1,13 +1,13 @@
+#include "platform/NameCheck.h"
+
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/NameCheck.h"
 #include "support/TestReset.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 using namespace engine;
@@ -78,7 +78,8 @@ TEST_F(Names, AMessageNoComponentReceivesStopsTheProgram) {
 TEST_F(Names, ARightNameStillRunsWhenItComesDue) {
     bell.invoke("Ring", 0.05f);
     EXPECT_TRUE(bell.isInvoking("Ring"));
-    for (int i = 0; i < 4; ++i) e.frame(kFrame);
+    for (int i = 0; i < 4; ++i)
+        e.frame(kFrame);
     EXPECT_EQ(bell.rings, 1);
     EXPECT_FALSE(bell.isInvoking("Ring"));
 }
@@ -86,9 +87,11 @@ TEST_F(Names, ARightNameStillRunsWhenItComesDue) {
 TEST_F(Names, AReleaseGameLogsAMisspeltNameOnceAndGoesOn) {
     NameCheck::setFatal(false);
     Log::setQuiet(true);
-    for (int i = 0; i < 3; ++i) bell.invoke("Rnig", 0.0f);
+    for (int i = 0; i < 3; ++i)
+        bell.invoke("Rnig", 0.0f);
     bell.invoke("Ring", 0.0f);
-    for (int i = 0; i < 2; ++i) e.frame(kFrame);
+    for (int i = 0; i < 2; ++i)
+        e.frame(kFrame);
     EXPECT_EQ(bell.rings, 1);
     ASSERT_EQ(Log::lines().size(), 1u);
     EXPECT_EQ(Log::lines()[0], "Unknown name: invoke: Bell has no operation \"Rnig\"");

@@ -1,5 +1,4 @@
 #include "Probe.h"
-
 #include "platform/Body.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
@@ -81,7 +80,8 @@ struct Physics : EngineTest {
         return o;
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) e.frame(kFrame);
+        for (int i = 0; i < n; ++i)
+            e.frame(kFrame);
     }
 };
 
@@ -89,7 +89,7 @@ TEST_F(Physics, BodiesMoveByVelocityInScaledTimeAndFrozenOnesStay) {
     GameObject& a = mover("a", {0, 0, 0}, {10, 0});
     GameObject& b = mover("b", {0, 5, 0}, {10, 0});
     b.get<Body>()->frozen = true;
-    frames(60);  // 50 steps of 0.02 s
+    frames(60); // 50 steps of 0.02 s
     EXPECT_NEAR(a.position().x, 10, 1e-3);
     EXPECT_EQ(b.position().x, 0);
 }
@@ -100,7 +100,7 @@ TEST_F(Physics, BodiesAreDrawnMovingEveryFrameThoughStepsSkipOneFrameInSix) {
     rider.localPosition = {0, 1, 0};
     GameObject& frozen = mover("frozen", {0, 5, 0}, {6, 0});
     frozen.get<Body>()->frozen = true;
-    frames(2);  // the first step has come
+    frames(2); // the first step has come
     float drawnBefore = drawnPosition(a, e.stepFraction()).x;
     int stalls = 0;
     for (int i = 0; i < 12; ++i) {
@@ -115,7 +115,7 @@ TEST_F(Physics, BodiesAreDrawnMovingEveryFrameThoughStepsSkipOneFrameInSix) {
     EXPECT_EQ(stalls, 2) << "the simulation itself still stands still one frame in six";
     EXPECT_EQ(drawnPosition(frozen, e.stepFraction()).x, 0);
 
-    a.localPosition = {-40, 0, 0};  // moved by code: shown where it is put, give or take one step
+    a.localPosition = {-40, 0, 0}; // moved by code: shown where it is put, give or take one step
     EXPECT_NEAR(drawnPosition(a, e.stepFraction()).x, -40, 6 * Time::fixedDeltaTime);
 }
 
@@ -142,7 +142,7 @@ TEST_F(Physics, ABodyAddedToAParentAtRunTimeTakesItsChildrensColliders) {
     EXPECT_TRUE(j.empty()) << "two static colliders never meet";
     cart.localPosition = {-3, 0, 0};
     cart.add<Body>().velocity = {10, 0};
-    frames(15);  // into the wall, not through it
+    frames(15); // into the wall, not through it
     EXPECT_EQ(j, (Journal{"load:enter wall"}));
 }
 
@@ -195,7 +195,7 @@ TEST_F(Physics, LaterStepsOfTheFrameLeaveADestroyedObjectOut) {
     soul.add<GoneInItsStep>();
     wall("zone", {0, 0, 0}).add<Probe>(j, "zone", Probe::ContactsOnly);
     frames(1);
-    e.frame(0.1f);  // five steps: the soul is destroyed in the first and would reach the zone after it
+    e.frame(0.1f); // five steps: the soul is destroyed in the first and would reach the zone after it
     EXPECT_TRUE(j.empty());
 }
 
@@ -255,7 +255,7 @@ TEST_F(Physics, ScaleAndMovingChildrenReshapeColliders) {
     wall("zone", {3, 0, 0});
     frames(3);
     EXPECT_TRUE(j.empty());
-    ball.localScale = {6, 6, 1};  // radius 3 reaches the wall's edge at x = 2.5
+    ball.localScale = {6, 6, 1}; // radius 3 reaches the wall's edge at x = 2.5
     frames(3);
     EXPECT_EQ(j, (Journal{"ball:enter zone"}));
 }
@@ -264,7 +264,7 @@ TEST_F(Physics, ScaleAndMovingChildrenReshapeColliders) {
 // when the shape leaves them. A turn, a stop, a jump made by code or a moved static collider must
 // still begin and end contacts in the step the shapes start and stop overlapping.
 TEST_F(Physics, ContactsFollowTheShapesWhenMotionTurnsStopsOrJumps) {
-    GameObject& ball = mover("ball", {0, 0, 0}, {50, 0});  // one unit a step
+    GameObject& ball = mover("ball", {0, 0, 0}, {50, 0}); // one unit a step
     ball.add<Probe>(j, "ball", Probe::ContactsOnly);
     GameObject& post = e.create("post");
     post.localPosition = {-2.3f, 0, 0};
@@ -272,7 +272,8 @@ TEST_F(Physics, ContactsFollowTheShapesWhenMotionTurnsStopsOrJumps) {
     Body& body = *ball.get<Body>();
     auto reported = [&] {
         int open = 0;
-        for (const std::string& line : j) open += line.starts_with("ball:enter") ? 1 : -1;
+        for (const std::string& line : j)
+            open += line.starts_with("ball:enter") ? 1 : -1;
         return open;
     };
     auto overlapping = [&] {

@@ -29,7 +29,6 @@ public:
     void onDisable() override { note("disable"); }
     void onDestroy() override { note("destroy"); }
 
-
 private:
     void note(const std::string& what) {
         const bool contact = what.starts_with("enter") || what.starts_with("exit");

@@ -3,7 +3,6 @@
 #include "support/TestReset.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -69,7 +68,7 @@ TEST_F(Routines, RunAtOnceUpToTheFirstWait) {
 struct WaitCase {
     float timeScale;
     float seconds;
-    int frames;  // frames of 1/60 s until the wait is over
+    int frames; // frames of 1/60 s until the wait is over
 };
 
 class ScaledWaits : public Fixture, public testing::WithParamInterface<WaitCase> {};
@@ -87,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Scales, ScaledWaits,
 TEST_F(Routines, TimeScaleZeroFreezesWaits) {
     timer.startRoutine(timer.waitThenNote(0.1f));
     Time::timeScale = 0;
-    for (int i = 0; i < 600; ++i) e.frame(kFrame);
+    for (int i = 0; i < 600; ++i)
+        e.frame(kFrame);
     EXPECT_LT(timer.finishedAt, 0);
     Time::timeScale = 1;
     EXPECT_EQ(framesUntil([&] { return timer.finishedAt >= 0; }), 6);
@@ -132,7 +132,7 @@ TEST_F(Routines, DestroyingTheObjectCancelsItsScheduledOperations) {
     e.destroy(object);
     e.frame(kFrame);
     EXPECT_EQ(e.objectCount(), 0u);
-    framesUntil([] { return false; }, 30);  // must not touch the destroyed timer
+    framesUntil([] { return false; }, 30); // must not touch the destroyed timer
     EXPECT_EQ(e.scheduler().routineCount(), 0u);
 }
 

@@ -11,7 +11,6 @@
 #include "tools/sim/ScriptRunner.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 using namespace engine;
@@ -117,10 +116,13 @@ TEST_F(Runner, PressFailsNamingTheOverlayThatTakesTheTap) {
 
     // One that comes up while the finger is down takes the tap as well.
     overlay.clear();
-    sim::ScriptRunner comesUp(e, [&] {
-        e.frame(1.0f / 60.0f);
-        overlay = "the advertisement";
-    }, out);
+    sim::ScriptRunner comesUp(
+        e,
+        [&] {
+            e.frame(1.0f / 60.0f);
+            overlay = "the advertisement";
+        },
+        out);
     comesUp.setOverlayShown([&overlay] { return overlay; });
     out.str("");
     EXPECT_EQ(comesUp.run("press Go\n"), 1);
@@ -179,18 +181,17 @@ TEST_P(MalformedLines, ExitTwoNamingTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, MalformedLines,
-    testing::Values(MalformedCase{"jump 3\n", "line 1: jump 3: unknown command 'jump'\n"},
-                    MalformedCase{"wait\n", "line 1: wait: expected 'wait SECONDS'\n"},
-                    MalformedCase{"\n\nwait soon\n", "line 3: wait soon: expected 'wait SECONDS'\n"},
-                    MalformedCase{"expect Foo.bar == 1\n", "line 1: expect Foo.bar == 1: unknown name 'Foo.bar'\n"},
-                    MalformedCase{"expect Counter.steps ~ 1\n",
-                                  "line 1: expect Counter.steps ~ 1: unknown comparison '~'\n"},
-                    MalformedCase{"expect Counter.steps == many\n",
-                                  "line 1: expect Counter.steps == many: expected a number, true or false, got 'many'\n"},
-                    MalformedCase{"press-blocked\n", "line 1: press-blocked: expected 'press-blocked OPERATION' or "
-                                                      "'press-blocked Class.OPERATION'\n"},
-                    MalformedCase{"key enter\n", "line 1: key enter: expected 'key space'\n"},
-                    MalformedCase{"date 32\n",
-                                  "line 1: date 32: expected 'date DAY' with a day of the month from 1 to 31\n"}));
+    testing::Values(
+        MalformedCase{"jump 3\n", "line 1: jump 3: unknown command 'jump'\n"},
+        MalformedCase{"wait\n", "line 1: wait: expected 'wait SECONDS'\n"},
+        MalformedCase{"\n\nwait soon\n", "line 3: wait soon: expected 'wait SECONDS'\n"},
+        MalformedCase{"expect Foo.bar == 1\n", "line 1: expect Foo.bar == 1: unknown name 'Foo.bar'\n"},
+        MalformedCase{"expect Counter.steps ~ 1\n", "line 1: expect Counter.steps ~ 1: unknown comparison '~'\n"},
+        MalformedCase{"expect Counter.steps == many\n",
+                      "line 1: expect Counter.steps == many: expected a number, true or false, got 'many'\n"},
+        MalformedCase{"press-blocked\n", "line 1: press-blocked: expected 'press-blocked OPERATION' or "
+                                         "'press-blocked Class.OPERATION'\n"},
+        MalformedCase{"key enter\n", "line 1: key enter: expected 'key space'\n"},
+        MalformedCase{"date 32\n", "line 1: date 32: expected 'date DAY' with a day of the month from 1 to 31\n"}));
 
 } // namespace

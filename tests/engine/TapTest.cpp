@@ -7,10 +7,9 @@
 #include "platform/Time.h"
 #include "support/TestReset.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -142,7 +141,7 @@ TEST_F(Taps, APanelThatComesUpDuringTheTapTakesItsEnd) {
 }
 
 TEST_F(Taps, ATouchOnTheInterfaceIsNotThePlayFieldsUntilWhatItCameDownOnGoes) {
-    Input::touchDown(0, {5, 5});  // beside every piece: the play field
+    Input::touchDown(0, {5, 5}); // beside every piece: the play field
     Input::touchDown(1, kMiddle);
     e.frame(kFrame);
     e.frame(kFrame);

@@ -176,8 +176,10 @@ TEST(Transform, ObjectsOfSeveralTagsComeInCreationOrder) {
     const Tag soul{"Soul"}, fuel{"Fuel"}, obstacle{"Obstacles"};
     std::vector<GameObject*> made;
     const char* tagsInTurn[] = {"Fuel", "Soul", "Untagged", "Obstacles", "Soul", "Fuel"};
-    for (const char* tag : tagsInTurn) made.push_back(&e.create(tag));
-    for (auto it = made.rbegin(); it != made.rend(); ++it) (*it)->setTag((*it)->name());
+    for (const char* tag : tagsInTurn)
+        made.push_back(&e.create(tag));
+    for (auto it = made.rbegin(); it != made.rend(); ++it)
+        (*it)->setTag((*it)->name());
     GameObject& parent = e.create("parent");
     e.create("hidden", &parent).setTag("Soul");
     parent.setActive(false);

@@ -1,11 +1,10 @@
 #include "platform/UprightShape.h"
 
+#include <bit>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_polygon_shape.h>
-#include <gtest/gtest.h>
-
-#include <bit>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <random>
 
 using namespace engine;
@@ -38,8 +37,10 @@ UprightShape upright(bool isCircle, b2Vec2 centre, b2Vec2 half) {
 /// Box2D's own bounds of the shape, to hold ours to.
 b2AABB box2dBounds(bool isCircle, b2Vec2 centre, b2Vec2 half) {
     b2AABB out;
-    if (isCircle) circle(half.x).ComputeAABB(&out, at(centre), 0);
-    else box(half).ComputeAABB(&out, at(centre), 0);
+    if (isCircle)
+        circle(half.x).ComputeAABB(&out, at(centre), 0);
+    else
+        box(half).ComputeAABB(&out, at(centre), 0);
     return out;
 }
 
@@ -47,10 +48,14 @@ bool box2dTouch(bool circleA, b2Vec2 centreA, b2Vec2 halfA, bool circleB, b2Vec2
     b2Manifold m;
     const b2PolygonShape boxA = box(halfA), boxB = box(halfB);
     const b2CircleShape roundA = circle(halfA.x), roundB = circle(halfB.x);
-    if (circleA && circleB) b2CollideCircles(&m, &roundA, at(centreA), &roundB, at(centreB));
-    else if (circleB) b2CollidePolygonAndCircle(&m, &boxA, at(centreA), &roundB, at(centreB));
-    else if (circleA) b2CollidePolygonAndCircle(&m, &boxB, at(centreB), &roundA, at(centreA));
-    else b2CollidePolygons(&m, &boxA, at(centreA), &boxB, at(centreB));
+    if (circleA && circleB)
+        b2CollideCircles(&m, &roundA, at(centreA), &roundB, at(centreB));
+    else if (circleB)
+        b2CollidePolygonAndCircle(&m, &boxA, at(centreA), &roundB, at(centreB));
+    else if (circleA)
+        b2CollidePolygonAndCircle(&m, &boxB, at(centreB), &roundA, at(centreA));
+    else
+        b2CollidePolygons(&m, &boxA, at(centreA), &boxB, at(centreB));
     return m.pointCount > 0;
 }
 
@@ -62,10 +67,14 @@ struct BoundsCase {
 
 TEST(UprightShape, BoundsAreBox2DsBitForBit) {
     const BoundsCase cases[] = {
-        {false, {0, 0}, {0.5f, 0.5f}},          {false, {-3.7f, 12.1f}, {0.0001f, 4.3f}},
-        {false, {-0.0f, -0.0f}, {1e-4f, 1e-4f}}, {false, {1234.567f, -89.01f}, {0.3f, 0.07f}},
-        {true, {0, 0}, {0.5f, 0}},              {true, {-0.0f, 7.25f}, {0.35f, 0}},
-        {true, {-17.3f, -0.1f}, {1e-4f, 0}},    {true, {9876.5f, 3.3f}, {2.5f, 0}},
+        {false, {0, 0}, {0.5f, 0.5f}},
+        {false, {-3.7f, 12.1f}, {0.0001f, 4.3f}},
+        {false, {-0.0f, -0.0f}, {1e-4f, 1e-4f}},
+        {false, {1234.567f, -89.01f}, {0.3f, 0.07f}},
+        {true, {0, 0}, {0.5f, 0}},
+        {true, {-0.0f, 7.25f}, {0.35f, 0}},
+        {true, {-17.3f, -0.1f}, {1e-4f, 0}},
+        {true, {9876.5f, 3.3f}, {2.5f, 0}},
     };
     for (const BoundsCase& c : cases) {
         const b2AABB ours = boundsOf(upright(c.isCircle, c.centre, c.half));
@@ -93,8 +102,8 @@ TEST(UprightShape, ClearlyApartNeverHidesATouch) {
         const float edge = alongX ? reach(circleA, halfA.x) + reach(circleB, halfB.x)
                                   : reach(circleA, halfA.y) + reach(circleB, halfB.y);
         const float slide = edge + 0.2f * (unit(random) - 0.5f), across = 0.5f * (unit(random) - 0.5f);
-        const b2Vec2 centreB = alongX ? b2Vec2(centreA.x + slide, centreA.y + across)
-                                      : b2Vec2(centreA.x + across, centreA.y - slide);
+        const b2Vec2 centreB =
+            alongX ? b2Vec2(centreA.x + slide, centreA.y + across) : b2Vec2(centreA.x + across, centreA.y - slide);
         if (!clearlyApart(upright(circleA, centreA, halfA), upright(circleB, centreB, halfB))) continue;
         EXPECT_FALSE(box2dTouch(circleA, centreA, halfA, circleB, centreB, halfB))
             << "pair " << i << ": " << centreA.x << "," << centreA.y << " and " << centreB.x << "," << centreB.y;

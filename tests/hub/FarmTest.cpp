@@ -8,7 +8,6 @@
 #include "support/TestReset.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -35,7 +34,8 @@ struct GraveOne {
             farm->progressBar.push_back(&e.create("Fill" + std::to_string(g)));
             farm->ProgressBar.push_back(&e.create("Bar" + std::to_string(g)));
         }
-        for (int n = 0; n < 2; ++n) farm->notification.push_back(&e.create("Notice" + std::to_string(n)));
+        for (int n = 0; n < 2; ++n)
+            farm->notification.push_back(&e.create("Notice" + std::to_string(n)));
     }
 
     /// Grave 1 planted with type and grown to distance when the farm starts; one physics step.
@@ -60,8 +60,8 @@ TEST_F(FarmGrowth, EachKindShowsTheStageItsDistanceHasReached) {
     struct Case {
         int type;
         float distance;
-        int stage;       // slot of grave 1's eight
-        float barAfter;  // the fill's x scale once the step has held the distance to ripe
+        int stage;      // slot of grave 1's eight
+        float barAfter; // the fill's x scale once the step has held the distance to ripe
         bool ripe;
     };
     const Case cases[] = {
@@ -103,12 +103,8 @@ TEST_F(FarmGrowth, AHarvestNeedsARipePlantAndGivesItsKindsBuff) {
         int clearScreen, invincibility, doubleSouls;
     };
     const Case cases[] = {
-        {0, 399999, 0, 0, 0},
-        {0, 400000, 1, 0, 0},
-        {1, 799999, 0, 0, 0},
-        {1, 800000, 0, 1, 0},
-        {2, 1199999, 0, 0, 0},
-        {2, 1200000, 0, 0, 1},
+        {0, 399999, 0, 0, 0}, {0, 400000, 1, 0, 0},  {1, 799999, 0, 0, 0},
+        {1, 800000, 0, 1, 0}, {2, 1199999, 0, 0, 0}, {2, 1200000, 0, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " at " << c.distance);

@@ -1,7 +1,6 @@
 // Leaving the hub (the run's scene replaces it, the app ends) waits for the saves still on their way
 // to the disk, so that a player who leaves right after a purchase never loses it.
 #include "hub/HubController.h"
-
 #include "platform/Engine.h"
 #include "platform/FileOps.h"
 #include "platform/Storage.h"
@@ -9,11 +8,10 @@
 #include "progress/SaveSystem.h"
 #include "support/TestReset.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <thread>
 
@@ -22,8 +20,12 @@ namespace {
 /// The device's disk, slow to flush: a save not waited for is still on its way when it is looked for.
 class SlowDisk final : public engine::FileOps {
 public:
-    engine::FileError createNew(const std::string& path, Handle& handle) override { return disk.createNew(path, handle); }
-    engine::FileError write(Handle handle, std::span<const uint8_t> bytes) override { return disk.write(handle, bytes); }
+    engine::FileError createNew(const std::string& path, Handle& handle) override {
+        return disk.createNew(path, handle);
+    }
+    engine::FileError write(Handle handle, std::span<const uint8_t> bytes) override {
+        return disk.write(handle, bytes);
+    }
     engine::FileError sync(Handle handle) override {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         return disk.sync(handle);
@@ -33,7 +35,9 @@ public:
     void remove(const std::string& path) override { disk.remove(path); }
     engine::FileError syncDirectory(const std::string& path) override { return disk.syncDirectory(path); }
     bool exists(const std::string& path) override { return disk.exists(path); }
-    std::vector<std::string> plainFilesIn(const std::string& directory) override { return disk.plainFilesIn(directory); }
+    std::vector<std::string> plainFilesIn(const std::string& directory) override {
+        return disk.plainFilesIn(directory);
+    }
     long processId() override { return disk.processId(); }
     bool processRunning(long id) override { return disk.processRunning(id); }
 

@@ -2,7 +2,6 @@
 // are scaled time, and every start hides it three seconds after itself. And the notice that the
 // progress cannot be saved.
 #include "hub/HubController.h"
-
 #include "platform/Engine.h"
 #include "platform/Storage.h"
 #include "platform/Text.h"
@@ -11,11 +10,10 @@
 #include "progress/SaveSystem.h"
 #include "support/TestReset.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -38,7 +36,8 @@ protected:
 
     /// Runs frames of 1/100 s until seconds of real time have passed.
     void play(float seconds) {
-        for (int i = 0; i < int(seconds * 100 + 0.5f); ++i) e.frame(0.01f);
+        for (int i = 0; i < int(seconds * 100 + 0.5f); ++i)
+            e.frame(0.01f);
     }
 };
 

@@ -1,7 +1,6 @@
 // What the hub asks of the game services at its start, which a script sees only through the local
 // SDK's answers: the score it posts and the kind of sign-in it requests.
 #include "hub/HubController.h"
-
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/sdk/Sdk.h"

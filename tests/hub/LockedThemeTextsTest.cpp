@@ -1,14 +1,12 @@
 // The locked themes' cards show the lifetime distance travelled so far: never as reached while the
 // theme is still locked.
 #include "hub/HubController.h"
-
 #include "platform/Engine.h"
 #include "platform/Text.h"
 #include "progress/GameController.h"
 #include "support/TestReset.h"
 
 #include <gtest/gtest.h>
-
 #include <iomanip>
 #include <ostream>
 
@@ -39,8 +37,7 @@ TEST_P(LockedThemeTexts, ShowTheDistanceRoundedDown) {
 
 INSTANTIATE_TEST_SUITE_P(Distances, LockedThemeTexts,
                          ::testing::Values(Case{4999999.5f, "4999999/", "4999999/"},
-                                           Case{5000000, "Unlocked", "5000000/"},
-                                           Case{9999999, "Unlocked", "9999999/"},
+                                           Case{5000000, "Unlocked", "5000000/"}, Case{9999999, "Unlocked", "9999999/"},
                                            Case{0.75f, "0/", "0/"}));
 
 } // namespace

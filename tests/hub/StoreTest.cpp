@@ -7,7 +7,6 @@
 #include "support/TestReset.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {
@@ -69,7 +68,8 @@ TEST_F(StoreTest, EachPricedItemNeedsItsWholePriceAndLeavesNothingOver) {
                 EXPECT_EQ(Store::IsEquipped(family, n), family == c.family ? n == c.item : n == 1)
                     << "item " << n << " of family " << int(family);
 
-        for (int frame = 0; frame < 3; ++frame) e.frame(1.0f / 60.0f);
+        for (int frame = 0; frame < 3; ++frame)
+            e.frame(1.0f / 60.0f);
         EXPECT_TRUE(hub.*c.owned);
         EXPECT_TRUE(hub.*c.equipped);
     }

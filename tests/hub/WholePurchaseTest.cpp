@@ -12,10 +12,9 @@
 #include "progress/SaveSystem.h"
 #include "support/TestReset.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {

@@ -1,10 +1,10 @@
 #include "desktop/mixer/MixerBackend.h"
+
 #include "desktop/mixer/SongShelf.h"
 #include "synth/ClipSource.h"
 
-#include <gtest/gtest.h>
-
 #include <future>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -52,10 +52,13 @@ struct HeldSong {
     std::shared_future<void> goOn = release.get_future().share();
     desktop::SongShelf shelf;
     HeldSong() {
-        shelf.start({"MainTheme"}, [this](const std::string&) -> std::optional<synth::Clip> {
-            goOn.wait();
-            return synth::Clip{synth::kSampleRate, std::vector<float>(synth::kSampleRate, 0.0f)};
-        }, 1);
+        shelf.start(
+            {"MainTheme"},
+            [this](const std::string&) -> std::optional<synth::Clip> {
+                goOn.wait();
+                return synth::Clip{synth::kSampleRate, std::vector<float>(synth::kSampleRate, 0.0f)};
+            },
+            1);
     }
     void make() {
         release.set_value();
@@ -96,7 +99,7 @@ TEST(MixerBackend, ASourceStoppedOrSwitchedWhileItsSongIsMadeNeverPlaysIt) {
     mixer.play(1, clip("MainTheme"), 1, true);
     mixer.stop(1);
     mixer.play(2, clip("MainTheme"), 1, true);
-    mixer.play(2, clip("ZizeHome"), 1, true);  // not the shelf's: made at once by the clip source
+    mixer.play(2, clip("ZizeHome"), 1, true); // not the shelf's: made at once by the clip source
     EXPECT_EQ(mixer.waitingSources(), 0);
     EXPECT_EQ(mixer.playingChannels(), 1);
 

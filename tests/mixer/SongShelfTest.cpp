@@ -1,8 +1,7 @@
 #include "desktop/mixer/SongShelf.h"
 
-#include <gtest/gtest.h>
-
 #include <future>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -47,7 +46,8 @@ private:
 TEST(SongShelf, MakesEachSongOnceInOrderWithTheWantedOnesMovedUp) {
     HeldRender render;
     desktop::SongShelf shelf;
-    shelf.start({"A", "B", "Broken", "C", "A"}, [&render](const std::string& name) { return render(name); }, 4);
+    shelf.start(
+        {"A", "B", "Broken", "C", "A"}, [&render](const std::string& name) { return render(name); }, 4);
     render.waitForFirst();
     EXPECT_TRUE(shelf.holds("C"));
     EXPECT_FALSE(shelf.holds("Elsewhere"));
@@ -73,7 +73,8 @@ TEST(SongShelf, MakesEachSongOnceInOrderWithTheWantedOnesMovedUp) {
 TEST(SongShelf, MakesTheSongsBeyondThoseAheadOnlyWhenAskedFor) {
     HeldRender render;
     desktop::SongShelf shelf;
-    shelf.start({"A", "B", "C"}, [&render](const std::string& name) { return render(name); }, 1);
+    shelf.start(
+        {"A", "B", "C"}, [&render](const std::string& name) { return render(name); }, 1);
     render.waitForFirst();
     render.letGo();
     shelf.finish();
@@ -94,7 +95,8 @@ TEST(SongShelf, AShelfLeftWhileTheWorkerIsBusyJoinsItSafely) {
     HeldRender render;
     {
         desktop::SongShelf shelf;
-        shelf.start({"A", "B", "C"}, [&render](const std::string& name) { return render(name); }, 3);
+        shelf.start(
+            {"A", "B", "C"}, [&render](const std::string& name) { return render(name); }, 3);
         render.waitForFirst();
         render.letGo();
     }

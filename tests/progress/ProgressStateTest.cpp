@@ -1,5 +1,4 @@
 #include "ProgressTestSupport.h"
-
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "progress/GameController.h"
@@ -9,9 +8,8 @@
 #include "progress/SettledRecord.h"
 #include "support/TestReset.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 using namespace engine;
 

@@ -1,19 +1,16 @@
-#include "progress/SaveSystem.h"
-
 #include "ProgressTestSupport.h"
 #include "progress/AtomicFile.h"
-
-#include <gtest/gtest.h>
+#include "progress/SaveSystem.h"
 
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
-#include <random>
-#include <thread>
-
 #include <fcntl.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <random>
 #include <signal.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -45,7 +42,8 @@ bool isSaveNumber(const PlayerData& data, int32_t n) {
     SaveSystem::waitForWrites();
     const char byte = 1;
     (void)!write(ready, &byte, 1);
-    for (int32_t n = first + 1;; ++n) SaveSystem::SaveGame(saveNumber(n));
+    for (int32_t n = first + 1;; ++n)
+        SaveSystem::SaveGame(saveNumber(n));
 }
 
 // The hub rewrites the save file fifty times a second and a phone may end the app at any moment: a

@@ -1,17 +1,15 @@
 #include "progress/SaveSystem.h"
 
 #include "ProgressTestSupport.h"
+#include "RecordingFileOps.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
 #include "progress/AtomicFile.h"
 #include "progress/SaveStream.h"
-#include "RecordingFileOps.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -105,8 +103,7 @@ TEST_F(RecordedSaveTest, TheDataReachesTheDiskBeforeTheRenameAndTheRenameAfterIt
     const std::string scratch = calls[0].substr(std::string("createNew ").size());
     EXPECT_TRUE(scratch.starts_with(path + ".tmp." + std::to_string(getpid()) + ".")) << scratch;
     EXPECT_EQ(calls, (std::vector<std::string>{"createNew " + scratch, "write", "sync", "close",
-                                               "rename " + scratch + " " + path,
-                                               "syncDirectory " + directory.path()}));
+                                               "rename " + scratch + " " + path, "syncDirectory " + directory.path()}));
     EXPECT_EQ(readBytes(path), writeStream(distinctRecord()));
 }
 
@@ -137,7 +134,8 @@ TEST_F(RecordedSaveTest, FailedSavesKeepTheOldFileAreToldAndLoggedOncePerKind) {
         {"createNew", engine::FileError::readOnly,
          "Save failed, cannot create the temporary file (the data folder is read-only): "},
         {"write", engine::FileError::noSpace, "Save failed, cannot write the temporary file (the disk is full): "},
-        {"sync", engine::FileError::other, "Save failed, cannot write the temporary file (the file cannot be written): "},
+        {"sync", engine::FileError::other,
+         "Save failed, cannot write the temporary file (the file cannot be written): "},
         {"rename", engine::FileError::missing,
          "Save failed, cannot move the temporary file over the file (the data folder is missing): "},
     };
@@ -146,7 +144,8 @@ TEST_F(RecordedSaveTest, FailedSavesKeepTheOldFileAreToldAndLoggedOncePerKind) {
         SCOPED_TRACE(c.call);
         disk.fail(c.call, c.error);
         engine::Log::clear();
-        for (int step = 0; step < 3; ++step) saveAndWait(withCoins(++coins));
+        for (int step = 0; step < 3; ++step)
+            saveAndWait(withCoins(++coins));
         EXPECT_EQ(SaveSystem::problem(), c.error);
         EXPECT_EQ(engine::Log::lines(), std::vector<std::string>{c.logged + path});
         EXPECT_EQ(readBytes(path), writeStream(withCoins(77)));
@@ -163,7 +162,8 @@ TEST_F(RecordedSaveTest, OnlyAChangedRecordIsWrittenAgain) {
     PlayerData b = a;
     b.furniture2E = true;
     saveAndWait(a);
-    for (int step = 0; step < 120; ++step) SaveSystem::SaveGame(a);
+    for (int step = 0; step < 120; ++step)
+        SaveSystem::SaveGame(a);
     SaveSystem::waitForWrites();
     EXPECT_EQ(disk.callsOf("createNew").size(), 1u) << "an unchanged record was written again";
     // Once a second (two looks asked for so close together may make one) the writer looks whether the
@@ -184,7 +184,8 @@ TEST_F(RecordedSaveTest, AFailedSaveIsTriedAgainWhileNothingChanges) {
     saveAndWait(withCoins(5));
     EXPECT_EQ(SaveSystem::problem(), engine::FileError::noSpace);
     disk.stopFailing();
-    for (int step = 0; step < 50; ++step) SaveSystem::SaveGame(withCoins(5));
+    for (int step = 0; step < 50; ++step)
+        SaveSystem::SaveGame(withCoins(5));
     SaveSystem::waitForWrites();
     EXPECT_EQ(SaveSystem::problem(), engine::FileError::none);
     EXPECT_EQ(readBytes(path), writeStream(withCoins(5)));
@@ -226,7 +227,8 @@ TEST_F(SaveSystemTest, ALinkPlantedAtTheScratchNameIsLeftAloneAndItsTargetUntouc
 // both goes through, and the file is always one whole record of one of them.
 TEST_F(SaveSystemTest, TwoGamesSavingIntoOneDirectoryNeverShareAScratchFile) {
     const auto saveMany = [](int32_t first) {
-        for (int32_t n = first; n < first + 300; ++n) saveAndWait(withCoins(n));
+        for (int32_t n = first; n < first + 300; ++n)
+            saveAndWait(withCoins(n));
     };
     const pid_t other = fork();
     ASSERT_GE(other, 0);
@@ -247,7 +249,8 @@ TEST_F(SaveSystemTest, TwoGamesSavingIntoOneDirectoryNeverShareAScratchFile) {
 TEST_F(SaveSystemTest, AFileDeletedFromOutsideIsWrittenAgain) {
     saveAndWait(distinctRecord());
     std::filesystem::remove(path);
-    for (int step = 0; step < 50; ++step) SaveSystem::SaveGame(distinctRecord());
+    for (int step = 0; step < 50; ++step)
+        SaveSystem::SaveGame(distinctRecord());
     SaveSystem::waitForWrites();
     EXPECT_EQ(readBytes(path), writeStream(distinctRecord()));
 }
@@ -281,10 +284,11 @@ TEST_F(SaveSystemTest, ScratchFilesOfEndedGamesAreClearedAtTheFirstSave) {
     ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
     const std::string dead = "game.final1.tmp." + std::to_string(ended) + ".3";
     const std::string alive = "game.final1.tmp." + std::to_string(getppid()) + ".0";
-    const std::vector<std::string> kept = {alive, "game.final1.tmp", "game.final1.tmp.x.1", "other.tmp." +
-                                           std::to_string(ended) + ".0"};
+    const std::vector<std::string> kept = {alive, "game.final1.tmp", "game.final1.tmp.x.1",
+                                           "other.tmp." + std::to_string(ended) + ".0"};
     writeBytes(directory.file(dead), {1});
-    for (const std::string& name : kept) writeBytes(directory.file(name), {2});
+    for (const std::string& name : kept)
+        writeBytes(directory.file(name), {2});
     saveAndWait(distinctRecord());
     std::vector<std::string> expected = kept;
     std::sort(expected.begin(), expected.end());
@@ -341,7 +345,7 @@ std::vector<uint8_t> otherClass() {
 }
 std::vector<uint8_t> flippedByte() {
     std::vector<uint8_t> stream = writeStream(distinctRecord());
-    stream[93] ^= 0xFF;  // the class record's type
+    stream[93] ^= 0xFF; // the class record's type
     return stream;
 }
 std::vector<uint8_t> emptyFile() { return {}; }
@@ -351,9 +355,8 @@ std::vector<uint8_t> tooLarge() { return std::vector<uint8_t>(SaveSystem::maxFil
 INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableSaveFile,
                          testing::Values(UnreadableCase{"Truncated", truncatedStream},
                                          UnreadableCase{"AnotherClass", otherClass},
-                                         UnreadableCase{"FlippedByte", flippedByte},
-                                         UnreadableCase{"Empty", emptyFile}, UnreadableCase{"Text", text},
-                                         UnreadableCase{"TooLarge", tooLarge}),
+                                         UnreadableCase{"FlippedByte", flippedByte}, UnreadableCase{"Empty", emptyFile},
+                                         UnreadableCase{"Text", text}, UnreadableCase{"TooLarge", tooLarge}),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(SaveSystemTest, EveryUnreadableFileIsKeptUnderANameOfItsOwn) {
@@ -441,7 +444,7 @@ TEST_F(SaveSystemTest, AFileThatCannotBeKeptIsNotReplacedAndTheSaveFails) {
 
 TEST_F(SaveSystemTest, AReadableOrMissingFileIsReplacedWithoutACopy) {
     const std::string kept = SaveSystem::unreadablePath(path);
-    (void)SaveSystem::LoadPlayer();  // missing
+    (void)SaveSystem::LoadPlayer(); // missing
     saveAndWait(PlayerData{});
     ASSERT_TRUE(SaveSystem::LoadPlayer().has_value());
     saveAndWait(distinctRecord());

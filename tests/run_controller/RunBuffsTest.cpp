@@ -155,7 +155,7 @@ TEST_P(StoppedNotices, AreHiddenWithTheirRoutines) {
     game->CompletedTutorial = stop != Stop::DeathInTheTutorial;
     ads.rewardedReady = stop == Stop::WatchingTheOffer;
     beginRunning();
-    RunnerController::start = true;  // the tutorial's run starts by a touch, not by Play
+    RunnerController::start = true; // the tutorial's run starts by a touch, not by Play
     engine::GameObject* notice = rc().Clock;
     if (stop == Stop::WatchingTheOffer) {
         // A special soul taken in the step of death: its notice starts after the death is handled.

@@ -228,8 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SavedRecordCase{"NotANumber", std::numeric_limits<float>::quiet_NaN(), true, 300, "300"},
                     SavedRecordCase{"Infinite", kInfinity, true, 300, "300"},
                     SavedRecordCase{"MinusInfinite", -kInfinity, true, 300, "300"},
-                    SavedRecordCase{"BeyondInt64", 1e30f, true, std::numeric_limits<std::int64_t>::max(),
-                                    "2147483647"},
+                    SavedRecordCase{"BeyondInt64", 1e30f, true, std::numeric_limits<std::int64_t>::max(), "2147483647"},
                     SavedRecordCase{"BeyondInt", 5e9f, true, 5000000000, "2147483647"}),
     runtest::CaseName{});
 

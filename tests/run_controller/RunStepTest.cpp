@@ -1,7 +1,7 @@
 #include "RunScene.h"
-#include "platform/Fields.h"
 #include "platform/Body.h"
 #include "platform/Collider.h"
+#include "platform/Fields.h"
 #include "platform/Input.h"
 #include "run/Hazards.h"
 #include "run/Souls.h"
@@ -18,7 +18,7 @@ TEST_F(RunStep, StartResetsTheRunAndRegistersTheListener) {
     RunnerController::Score = 99;
     RunnerController::PlayerDead = true;
     RunnerController::paused = true;
-    engine::Time::timeScale = 0.4f;  // the last run's slow time, cut off by try-again
+    engine::Time::timeScale = 0.4f; // the last run's slow time, cut off by try-again
     begin();
     EXPECT_EQ(ads.listener, "AdEventListener");
     EXPECT_EQ(RunnerController::Score, 0);

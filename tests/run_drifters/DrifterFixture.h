@@ -13,9 +13,8 @@
 #include "run/Souls.h"
 #include "support/TestReset.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <string_view>
 
@@ -74,7 +73,8 @@ struct Drifters : EngineTest {
     /// Removes the stage and the effects, for the next case of a table.
     void clearStage() {
         e.destroy(*stage);
-        for (engine::GameObject* o : e.findAllWithTag(kEffectTag)) e.destroy(*o);
+        for (engine::GameObject* o : e.findAllWithTag(kEffectTag))
+            e.destroy(*o);
         frames(1);
         stage = &e.create("Stage");
         resetRun();
@@ -82,8 +82,7 @@ struct Drifters : EngineTest {
     }
 
     /// A drifting object with a body and a trigger, carrying component C.
-    template <class C>
-    C& drifter(engine::Vec3 at = {}) {
+    template <class C> C& drifter(engine::Vec3 at = {}) {
         engine::GameObject& o = e.create(C::kTypeName, stage);
         o.localPosition = at;
         o.add<engine::Body>();
@@ -103,11 +102,13 @@ struct Drifters : EngineTest {
     /// a game whose steps have stopped fails the test instead of hanging it.
     void step() {
         const long long before = engine::Time::stepCount;
-        for (int frame = 0; frame < 10 && engine::Time::stepCount == before; ++frame) e.frame(kFrame);
+        for (int frame = 0; frame < 10 && engine::Time::stepCount == before; ++frame)
+            e.frame(kFrame);
         EXPECT_NE(engine::Time::stepCount, before) << "no physics step in 10 frames";
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) e.frame(kFrame);
+        for (int i = 0; i < n; ++i)
+            e.frame(kFrame);
     }
     /// Runs frames until seconds of game time have passed.
     void seconds(float s) { frames(int(s / kFrame + 0.5f)); }

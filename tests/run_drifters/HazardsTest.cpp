@@ -1,6 +1,6 @@
-#include "DrifterFixture.h"
-
 #include "run/Hazards.h"
+
+#include "DrifterFixture.h"
 
 using namespace drifters;
 using Run = RunnerController;
@@ -16,8 +16,7 @@ struct HazardsTest : Drifters {
         resetRun();
         Run::PetCharge = 20;
     }
-    template <class H>
-    void touchReaper() {
+    template <class H> void touchReaper() {
         drifter<H>();
         toucher("Grave1");
     }
@@ -28,10 +27,9 @@ struct BreakCase {
     bool breaks;
 };
 
-template <class H>
-void checkBreaks(HazardsTest& t) {
+template <class H> void checkBreaks(HazardsTest& t) {
     t.progress->scythe3E = true;
-    const BreakCase cases[] = {{0, true}, {20, true}, {99, false}};  // curve values 0, 0.8 and near 10
+    const BreakCase cases[] = {{0, true}, {20, true}, {99, false}}; // curve values 0, 0.8 and near 10
     for (const BreakCase& c : cases) {
         SCOPED_TRACE(std::string(H::kTypeName) + " draw " + std::to_string(c.draw));
         t.resetHarm();
@@ -91,7 +89,7 @@ TEST_F(HazardsTest, AnInvincibleReaperIsNeverHarmedAndOnlyTheObstacleCrashes) {
                           {&HazardsTest::touchReaper<TimeSlow>, 0}};
     for (const Case& c : cases) {
         resetHarm();
-        progress->scythe3E = true;  // no break draw either: the shield comes first
+        progress->scythe3E = true; // no break draw either: the shield comes first
         Run::Invincible = true;
         (this->*c.place)();
         step();
@@ -116,7 +114,7 @@ TEST_F(HazardsTest, TheEdgeTheSwarmAndTheSweeperRemoveHazardsHarmlessly) {
         step();
         EXPECT_FALSE(harmed());
         EXPECT_EQ(oneShots(), 0);
-        const bool removed = std::string(tag) != "Scythe";  // the scythe swings through hazards
+        const bool removed = std::string(tag) != "Scythe"; // the scythe swings through hazards
         EXPECT_EQ(e.findComponent<Obstacle>() == nullptr, removed);
         EXPECT_EQ(e.findComponent<TimeSlow>() == nullptr, removed);
         clearStage();
@@ -130,9 +128,13 @@ TEST_F(HazardsTest, HealthPickupRefillsOnceForEveryCollectorButNotForAPetOrTheEd
         int sounds;
     };
     const Case cases[] = {
-        {{"Scythe"}, 0.3f, 1},   {{"Grave1"}, 0.3f, 1}, {{"RatSwarm"}, 0.3f, 1}, {{"Grave2"}, 0.3f, 1},
-        {{"Scythe", "Grave1"}, 0.3f, 1},  // counted once
-        {{"Pet"}, 0, 0},         {{"Death"}, 0, 0},
+        {{"Scythe"}, 0.3f, 1},
+        {{"Grave1"}, 0.3f, 1},
+        {{"RatSwarm"}, 0.3f, 1},
+        {{"Grave2"}, 0.3f, 1},
+        {{"Scythe", "Grave1"}, 0.3f, 1}, // counted once
+        {{"Pet"}, 0, 0},
+        {{"Death"}, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tags[0]);

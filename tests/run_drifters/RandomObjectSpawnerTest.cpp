@@ -1,6 +1,6 @@
-#include "DrifterFixture.h"
-
 #include "run/RandomObjectSpawner.h"
+
+#include "DrifterFixture.h"
 
 #include <vector>
 
@@ -40,10 +40,9 @@ TEST_F(SpawnerTest, TheDrawWidensWithDistanceAndSoonerWithScytheSix) {
         int range;
     };
     const Case cases[] = {
-        {0, false, 90},      {49999, false, 90}, {50000, false, 98}, {74999, false, 98},
-        {75000, false, 99},  {99999, false, 99}, {100000, false, 100},
-        {39999, true, 90},   {40000, true, 98},  {59999, true, 98},  {60000, true, 99},
-        {79999, true, 99},   {80000, true, 100},
+        {0, false, 90},     {49999, false, 90},   {50000, false, 98}, {74999, false, 98}, {75000, false, 99},
+        {99999, false, 99}, {100000, false, 100}, {39999, true, 90},  {40000, true, 98},  {59999, true, 98},
+        {60000, true, 99},  {79999, true, 99},    {80000, true, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.distance << (c.scythe6 ? " scythe 6" : ""));
@@ -61,8 +60,9 @@ TEST_F(SpawnerTest, TheDrawWidensWithDistanceAndSoonerWithScytheSix) {
 
 TEST_F(SpawnerTest, EveryThirdJesterInARowBecomesSlotZeroAndEachSpawnerSpawnsOnceInPlace) {
     Run::jesterCount = 0;
-    for (float x : {1.0f, 2.0f, 3.0f, 4.0f}) spawner(2, {x, 5, 0});
-    spawner(4, {9, 9, 0});  // other draws in between do not touch the count
+    for (float x : {1.0f, 2.0f, 3.0f, 4.0f})
+        spawner(2, {x, 5, 0});
+    spawner(4, {9, 9, 0}); // other draws in between do not touch the count
     frames(1);
     ASSERT_EQ(spawns.size(), 5u);
     EXPECT_EQ(spawns[0].slot, 2);

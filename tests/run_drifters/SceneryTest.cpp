@@ -1,5 +1,4 @@
 #include "DrifterFixture.h"
-
 #include "platform/Animator.h"
 #include "platform/Time.h"
 #include "run/BackgroundElements.h"

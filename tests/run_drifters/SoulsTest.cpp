@@ -1,5 +1,4 @@
 #include "DrifterFixture.h"
-
 #include "run/SpecialSoul.h"
 
 #include <limits>
@@ -16,8 +15,7 @@ struct SoulsTest : Drifters {
         s.ParticleSystem = effect;
         return s;
     }
-    template <class Kind>
-    SpecialSoul<Kind>& special() {
+    template <class Kind> SpecialSoul<Kind>& special() {
         SpecialSoul<Kind>& s = drifter<SpecialSoul<Kind>>();
         s.ParticleSystem = effect;
         return s;
@@ -77,10 +75,10 @@ struct DrawCase {
 TEST_F(SoulsTest, ScytheTwoDoublesLowDrawsOnly) {
     progress->scythe2E = true;
     const DrawCase cases[] = {
-        {0, 1, 2, 0.044f},   // curve value 0
-        {20, 1, 2, 0.044f},  // curve value 1.5, rounded to 2
-        {99, 1, 1, 0.022f},  // curve value near 10
-        {0, 2, 4, 0.044f},   // the double-souls buff doubles the doubled soul
+        {0, 1, 2, 0.044f},  // curve value 0
+        {20, 1, 2, 0.044f}, // curve value 1.5, rounded to 2
+        {99, 1, 1, 0.022f}, // curve value near 10
+        {0, 2, 4, 0.044f},  // the double-souls buff doubles the doubled soul
     };
     for (const DrawCase& c : cases) {
         SCOPED_TRACE(c.draw);
@@ -130,7 +128,7 @@ TEST_F(SoulsTest, SoulsDriftAtTheRunSpeedAndAnOrdinarySoulResetsIt) {
     soul();
     step();
     EXPECT_EQ(Souls::speed, (engine::Vec2{-10, 0}));
-    Souls::speed = {-20, 0};  // the run controller speeds up
+    Souls::speed = {-20, 0}; // the run controller speeds up
     step();
     EXPECT_EQ(money.speed, (engine::Vec2{-20, 0}));
     EXPECT_EQ(money.rb->velocity, (engine::Vec2{-20, 0}));
@@ -145,7 +143,8 @@ TEST_F(SoulsTest, TheRavenHoldsASoulFourSecondsAndItSweepsUpOthersMeanwhile) {
     EXPECT_EQ(Run::Score, 0);
 
     // Another soul drifts into the held one and is collected by it.
-    for (engine::GameObject* o : e.findAllWithTag("Hugin")) e.destroy(*o);
+    for (engine::GameObject* o : e.findAllWithTag("Hugin"))
+        e.destroy(*o);
     drifter<Souls>({3, 0, 0}).ParticleSystem = effect;
     seconds(1);
     EXPECT_EQ(Run::Score, 1);
@@ -165,13 +164,10 @@ struct SpecialCase {
     int sounds;
 };
 
-template <class Kind>
-void checkSpecial(SoulsTest& t, int& (*stockOf)(GameController&), bool effectOnSweep) {
+template <class Kind> void checkSpecial(SoulsTest& t, int& (*stockOf)(GameController&), bool effectOnSweep) {
     const SpecialCase cases[] = {
-        {"Scythe", 1, 0, 1},      // no health from the reaper's catch
-        {"Pet", 1, 0, 1},
-        {"Grave1", 1, 0, 1},
-        {"RatSwarm", 0, 0.15f, 0},  // the swarm's catch heals, silently
+        {"Scythe", 1, 0, 1},                                                 // no health from the reaper's catch
+        {"Pet", 1, 0, 1},    {"Grave1", 1, 0, 1}, {"RatSwarm", 0, 0.15f, 0}, // the swarm's catch heals, silently
         {"Grave2", 1, 0, 1},
     };
     for (const SpecialCase& c : cases) {
@@ -193,9 +189,12 @@ void checkSpecial(SoulsTest& t, int& (*stockOf)(GameController&), bool effectOnS
 }
 
 TEST_F(SoulsTest, SpecialSoulsCountTheirKindByEachTag) {
-    checkSpecial<ArmoredKind>(*this, [](GameController& g) -> int& { return g.ArmoredSoul; }, true);
-    checkSpecial<MoneyKind>(*this, [](GameController& g) -> int& { return g.MoneySoul; }, true);
-    checkSpecial<SwindlerKind>(*this, [](GameController& g) -> int& { return g.SwindlerSoul; }, false);
+    checkSpecial<ArmoredKind>(
+        *this, [](GameController& g) -> int& { return g.ArmoredSoul; }, true);
+    checkSpecial<MoneyKind>(
+        *this, [](GameController& g) -> int& { return g.MoneySoul; }, true);
+    checkSpecial<SwindlerKind>(
+        *this, [](GameController& g) -> int& { return g.SwindlerSoul; }, false);
 }
 
 TEST_F(SoulsTest, ADoubledSpecialSoulDoublesThePointsButNotTheStock) {
@@ -236,7 +235,7 @@ TEST_F(SoulsTest, ScoreAndStocksHoldAtTheIntLimitWhateverCollects) {
         SCOPED_TRACE(tag);
         Run::Score = most - 1;
         Run::PointsCalc = 2;
-        progress->MoneySoul = most;  // a save file may hold any int
+        progress->MoneySoul = most; // a save file may hold any int
         soul();
         special<MoneyKind>();
         toucher(tag);

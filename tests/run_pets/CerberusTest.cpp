@@ -17,7 +17,7 @@ public:
 };
 
 constexpr engine::Vec3 kDogAt{5, 0, 0};
-constexpr engine::Vec3 kInReachOnly{6.5f, 0, 0};  // inside the reach of 2, clear of the catcher
+constexpr engine::Vec3 kInReachOnly{6.5f, 0, 0}; // inside the reach of 2, clear of the catcher
 
 class CerberusTest : public RunFixture {
 protected:
@@ -41,7 +41,7 @@ protected:
         dog->soulCatcher = catcher;
 
         RunnerController::PetChargeMax = 15;
-        Cerberus::Fetch = true;  // stale from an earlier run: the start must clear it
+        Cerberus::Fetch = true; // stale from an earlier run: the start must clear it
         Cerberus::CanMove = false;
         e.frame(kFrame);
     }
@@ -73,7 +73,9 @@ struct FetchCase {
     bool soulInReach;
     bool fetches;
 };
-void PrintTo(const FetchCase& c, std::ostream* os) { *os << "charge " << c.charge << ", soul in reach " << c.soulInReach; }
+void PrintTo(const FetchCase& c, std::ostream* os) {
+    *os << "charge " << c.charge << ", soul in reach " << c.soulInReach;
+}
 
 class CerberusSelfActivation : public CerberusTest, public ::testing::WithParamInterface<FetchCase> {};
 
@@ -96,7 +98,7 @@ TEST_F(CerberusTest, FetchStartsOnTheFirstStepWithASoulInReach) {
     steps(20);
     EXPECT_FALSE(catcher->activeSelf());
     soulAt(kInReachOnly);
-    steps(1);  // the reach notices the soul after this step's own update
+    steps(1); // the reach notices the soul after this step's own update
     EXPECT_TRUE(Cerberus::Fetch);
     EXPECT_FALSE(catcher->activeSelf());
     steps(1);
@@ -165,7 +167,9 @@ struct ChallengeCase {
     bool newChallenge;
     float added;
 };
-void PrintTo(const ChallengeCase& c, std::ostream* os) { *os << "challenge " << c.challenge << ", new " << c.newChallenge; }
+void PrintTo(const ChallengeCase& c, std::ostream* os) {
+    *os << "challenge " << c.challenge << ", new " << c.newChallenge;
+}
 
 class CerberusChallenge : public CerberusTest, public ::testing::WithParamInterface<ChallengeCase> {};
 

@@ -74,15 +74,12 @@ PetRig buildBrick(engine::Engine&, GameObject& pet) {
     pet.setTag("Pet");
     engine::Animator& anim = pet.add<engine::Animator>();
     pet.add<Brick>();
-    return {&pet, [&pet, &anim] {
-                return pet.parent() && pet.parent()->compareTag("Canvas") && anim.getBool("Fly");
-            }};
+    return {&pet, [&pet, &anim] { return pet.parent() && pet.parent()->compareTag("Canvas") && anim.getBool("Fly"); }};
 }
 
 /// Names each case of a table by its pet.
 struct ByName {
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+    template <class Case> std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
         return info.param.name;
     }
 };
@@ -111,8 +108,10 @@ class PetRiding : public PetTest, public ::testing::WithParamInterface<RideCase>
 TEST_P(PetRiding, FollowsTheReaperFromWhereItStarts) {
     GameObject& pet = *makePet(GetParam().build).object;
     ASSERT_EQ(pet.parent(), reaper);
-    if (GetParam().perch) EXPECT_EQ(pet.localPosition, *GetParam().perch);
-    else EXPECT_EQ(pet.position(), kPetAt);
+    if (GetParam().perch)
+        EXPECT_EQ(pet.localPosition, *GetParam().perch);
+    else
+        EXPECT_EQ(pet.position(), kPetAt);
     const Vec3 before = pet.position();
     reaper->translate({2, -1, 0});
     EXPECT_EQ(pet.position(), (before + Vec3{2, -1, 0}));
@@ -150,8 +149,7 @@ TEST_P(PetAbility, TakesUpTheRequestAndRunsForItsTime) {
 
 INSTANTIATE_TEST_SUITE_P(Roster, PetAbility,
                          ::testing::Values(AbilityCase{"Dullahan", buildDullahan, 5.0},
-                                           AbilityCase{"Rats", buildRats, 1.5},
-                                           AbilityCase{"Huginn", buildHuginn, 2.0},
+                                           AbilityCase{"Rats", buildRats, 1.5}, AbilityCase{"Huginn", buildHuginn, 2.0},
                                            AbilityCase{"Brick", buildBrick, 1.0}),
                          ByName{});
 
@@ -177,7 +175,7 @@ TEST_P(PetFlight, LandsBackOnItsPerchWhereverTheFlightTookIt) {
     RunnerController::PetActivated = true;
     steps(1);
     ASSERT_EQ(pet.parent(), canvas);
-    pet.localPosition = {300, -120, 0};  // where the flight animation has carried it
+    pet.localPosition = {300, -120, 0}; // where the flight animation has carried it
     scaledSeconds(GetParam().flightSeconds + 0.1);
     EXPECT_EQ(pet.parent(), reaper);
     EXPECT_EQ(pet.localPosition, GetParam().perch);
@@ -192,13 +190,14 @@ INSTANTIATE_TEST_SUITE_P(Flyers, PetFlight,
 
 TEST_F(PetTest, SamuraiClearsEveryObstacleForOneSecondIncludingNewOnes) {
     makePet(buildSamurai);
-    for (float y : {-2.0f, 0.0f, 2.0f}) makeTagged("Obstacles", {8, y, 0});
+    for (float y : {-2.0f, 0.0f, 2.0f})
+        makeTagged("Obstacles", {8, y, 0});
     makeTagged("Soul", {8, 3, 0});
     RunnerController::PetActivated = true;
     steps(1);
     EXPECT_EQ(e.countWithTag("Obstacles"), 0);
     EXPECT_EQ(e.countWithTag("Soul"), 1);
-    EXPECT_TRUE(RunnerController::PetActivated);  // held until Stop, a second later
+    EXPECT_TRUE(RunnerController::PetActivated); // held until Stop, a second later
 
     scaledSeconds(0.5);
     makeTagged("Obstacles", {8, 0, 0});
@@ -274,22 +273,22 @@ TEST_P(PetsBare, APetWithoutSceneReferencesRunsItsAbilityWithoutCrashing) {
     RunnerController::PetActivated = true;
     e.frame(kFrame);
     Cerberus::Fetch = true;
-    for (int i = 0; i < 60 * 15; ++i) e.frame(kFrame);
+    for (int i = 0; i < 60 * 15; ++i)
+        e.frame(kFrame);
     EXPECT_EQ(pet.parent(), nullptr);
     RunnerController::resetClassFields();
     Cerberus::Fetch = false;
     Cerberus::CanMove = true;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Roster, PetsBare,
-    ::testing::Values(BareCase{"Toby", [](GameObject& p) { p.add<Toby>(); }},
-                      BareCase{"Cerberus", [](GameObject& p) { p.add<Cerberus>(); }},
-                      BareCase{"Samurai", [](GameObject& p) { p.add<Samurai>(); }},
-                      BareCase{"Dullahan", [](GameObject& p) { p.add<DullahanHead>(); }},
-                      BareCase{"Rats", [](GameObject& p) { p.add<Rats>(); }},
-                      BareCase{"Huginn", [](GameObject& p) { p.add<Huginn>(); }},
-                      BareCase{"Brick", [](GameObject& p) { p.add<Brick>(); }}),
-    ByName{});
+INSTANTIATE_TEST_SUITE_P(Roster, PetsBare,
+                         ::testing::Values(BareCase{"Toby", [](GameObject& p) { p.add<Toby>(); }},
+                                           BareCase{"Cerberus", [](GameObject& p) { p.add<Cerberus>(); }},
+                                           BareCase{"Samurai", [](GameObject& p) { p.add<Samurai>(); }},
+                                           BareCase{"Dullahan", [](GameObject& p) { p.add<DullahanHead>(); }},
+                                           BareCase{"Rats", [](GameObject& p) { p.add<Rats>(); }},
+                                           BareCase{"Huginn", [](GameObject& p) { p.add<Huginn>(); }},
+                                           BareCase{"Brick", [](GameObject& p) { p.add<Brick>(); }}),
+                         ByName{});
 
 } // namespace

@@ -13,9 +13,8 @@
 #include "run/Zize.h"
 #include "support/TestReset.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -50,7 +49,8 @@ protected:
         reaper->add<engine::Collider>(0.5f);
         zize = &reaper->add<Zize>();
         zize->anim = &reaper->add<engine::Animator>();
-        for (int n = 1; n <= 7; ++n) zize->scythe.push_back(&e.create("scythe" + std::to_string(n), reaper));
+        for (int n = 1; n <= 7; ++n)
+            zize->scythe.push_back(&e.create("scythe" + std::to_string(n), reaper));
         return *zize;
     }
 
@@ -81,7 +81,8 @@ protected:
     /// Runs frames until done holds, at most limit of them; a stalled game fails the test instead of
     /// hanging it. Returns whether done holds.
     bool framesUntil(const std::function<bool()>& done, int limit) {
-        for (int i = 0; i < limit && !done(); ++i) e.frame(kFrame);
+        for (int i = 0; i < limit && !done(); ++i)
+            e.frame(kFrame);
         if (done()) return true;
         ADD_FAILURE() << "still waiting after " << limit << " frames";
         return false;

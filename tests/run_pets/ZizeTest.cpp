@@ -15,7 +15,7 @@ class ZizeTest : public RunFixture {
 protected:
     void SetUp() override {
         makeReaper();
-        e.frame(kFrame);  // starts the reaper; no physics step yet
+        e.frame(kFrame); // starts the reaper; no physics step yet
     }
 };
 
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Gaps, ZizeSteering,
 
 struct TouchEndCase {
     const char* name;
-    bool cancelled;  ///< the system took the touch away instead of the finger lifting
+    bool cancelled; ///< the system took the touch away instead of the finger lifting
 };
 
 class ZizeTouchEnd : public ZizeTest, public ::testing::WithParamInterface<TouchEndCase> {};
@@ -54,8 +54,10 @@ TEST_P(ZizeTouchEnd, ClosesTheGapAndStopsAtOnceWhenTheTouchEnds) {
     const float x = reaper->position().x;
     EXPECT_GT(x, 1.0f);
     EXPECT_LT(x, 2.0f);
-    if (GetParam().cancelled) cancel();
-    else lift({2, 0});
+    if (GetParam().cancelled)
+        cancel();
+    else
+        lift({2, 0});
     steps(1);
     EXPECT_EQ(body->velocity, (Vec2{0, 0}));
     const float stoppedAt = reaper->position().x;
@@ -95,7 +97,7 @@ TEST_F(ZizeTest, StopZoneHaltsForOneTouchedStepThenSteeringResumes) {
     hold({3, 0});
     steps(1);
     engine::GameObject& zone = makeTagged("Stop", {0, 0, 0}, 5.0f);
-    steps(1);  // the contact begins after this step's steering
+    steps(1); // the contact begins after this step's steering
     EXPECT_TRUE(zize->stop);
     steps(1);
     EXPECT_EQ(body->velocity, (Vec2{0, 0}));
@@ -103,7 +105,7 @@ TEST_F(ZizeTest, StopZoneHaltsForOneTouchedStepThenSteeringResumes) {
     steps(1);
     EXPECT_GT(speedOf(*body), 0);
 
-    zize->stop = true;  // as if re-entered; leaving the zone lifts the halt without a touched step
+    zize->stop = true; // as if re-entered; leaving the zone lifts the halt without a touched step
     zone.setActive(false);
     steps(1);
     EXPECT_FALSE(zize->stop);
@@ -157,8 +159,10 @@ class ZizeScythes : public RunFixture, public ::testing::WithParamInterface<Scyt
 TEST_P(ZizeScythes, ShowsExactlyTheEquippedScythe) {
     bool* flags[] = {&progress->scythe1E, &progress->scythe2E, &progress->scythe3E, &progress->scythe4E,
                      &progress->scythe5E, &progress->scythe6E, &progress->scythe7E};
-    for (bool* flag : flags) *flag = false;
-    for (const int n : GetParam().equipped) *flags[n - 1] = true;
+    for (bool* flag : flags)
+        *flag = false;
+    for (const int n : GetParam().equipped)
+        *flags[n - 1] = true;
     makeReaper();
     e.frame(kFrame);
     for (int slot = 0; slot < 7; ++slot)
@@ -194,12 +198,13 @@ TEST(ZizeBare, AReaperWithoutSceneReferencesDoesNotCrash) {
     RunnerController::start = true;
     RunnerController::PlayerDead = false;
     engine::Input::touchDown(0, {10, 10});
-    for (int i = 0; i < 60; ++i) e.frame(kFrame);
+    for (int i = 0; i < 60; ++i)
+        e.frame(kFrame);
     engine::Input::touchUp(0, {10, 10});
     e.frame(kFrame);
     e.frame(kFrame);
     EXPECT_EQ(zize.rb, nullptr);
-    EXPECT_FALSE(zize.attackPlaying);  // the swing ran its course without an animator
+    EXPECT_FALSE(zize.attackPlaying); // the swing ran its course without an animator
     RunnerController::start = false;
 }
 

@@ -16,7 +16,6 @@
 #include "support/TestReset.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 #include <vector>
@@ -30,11 +29,14 @@ void addCarriedTemplates(const engine::Component& c, std::vector<engine::Templat
     };
     if (const auto* r = dynamic_cast<const RunnerController*>(&c)) {
         for (const auto* list : {&r->Objects, &r->Pets, &r->Skins})
-            for (const engine::Template& t : *list) add(t);
-        for (const Slot& slot : r->BuffEffects) add(slot.recipe);
+            for (const engine::Template& t : *list)
+                add(t);
+        for (const Slot& slot : r->BuffEffects)
+            add(slot.recipe);
         add(r->tutCtrl);
     } else if (const auto* spawner = dynamic_cast<const RandomObjectSpawner*>(&c)) {
-        for (const engine::Template& t : spawner->Objects) add(t);
+        for (const engine::Template& t : spawner->Objects)
+            add(t);
     } else if (const auto* soul = dynamic_cast<const Souls*>(&c)) {
         add(soul->ParticleSystem);
     } else if (const auto* fuel = dynamic_cast<const HealthFuel*>(&c)) {
@@ -76,7 +78,8 @@ Misnamed checkWithTemplates(engine::Engine& e) {
         for (; checked < e.objects().size(); ++checked) {
             const engine::GameObject& o = *e.objects()[checked];
             check(o, found);
-            for (const auto& c : o.components()) addCarriedTemplates(*c, carried);
+            for (const auto& c : o.components())
+                addCarriedTemplates(*c, carried);
         }
         for (const engine::Template& t : carried)
             if (instantiated.insert(t.name).second) e.instantiate(t, {0, 0, 0});
@@ -86,7 +89,8 @@ Misnamed checkWithTemplates(engine::Engine& e) {
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string all;
-    for (const std::string& line : lines) all += "\n  " + line;
+    for (const std::string& line : lines)
+        all += "\n  " + line;
     return all;
 }
 
@@ -107,8 +111,10 @@ struct SceneContents : EngineTest {
                            &game.scythe5E, &game.scythe6E, &game.scythe7E};
         bool* pets[] = {&game.pet1E, &game.pet2E, &game.pet3E, &game.pet4E, &game.pet5E, &game.pet6E, &game.pet7E};
         bool* themes[] = {&game.theme1E, &game.theme2E, &game.theme3E, &game.theme4E};
-        for (int i = 0; i < 7; ++i) *skins[i] = *scythes[i] = *pets[i] = (i == n - 1);
-        for (int i = 0; i < 4; ++i) *themes[i] = (i == (n - 1) % 4);
+        for (int i = 0; i < 7; ++i)
+            *skins[i] = *scythes[i] = *pets[i] = (i == n - 1);
+        for (int i = 0; i < 4; ++i)
+            *themes[i] = (i == (n - 1) % 4);
     }
 };
 
@@ -118,7 +124,8 @@ TEST_F(SceneContents, EverySceneAndTemplateNamesSpritesWithRecipesAndButtonsWith
         int equipped;
     };
     std::vector<Case> cases{{scenes::kStartup, 1}};
-    for (int n = 1; n <= 7; ++n) cases.push_back({scenes::kRun, n});
+    for (int n = 1; n <= 7; ++n)
+        cases.push_back({scenes::kRun, n});
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "scene " << c.scene << ", item " << c.equipped << " equipped");
         equip(c.equipped);

@@ -1,9 +1,9 @@
-#include "SdkTestSupport.h"
-#include "platform/sdk/AdEvents.h"
 #include "sdk/LocalAdvertising.h"
 
-#include <gtest/gtest.h>
+#include "SdkTestSupport.h"
+#include "platform/sdk/AdEvents.h"
 
+#include <gtest/gtest.h>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -19,9 +19,8 @@ constexpr const char* Listener = "AdEventListener";
 /// The ad SDK as start-up leaves it, recording what reaches the listener.
 struct AdsFixture : ::testing::Test {
     AdsFixture() {
-        ads.setEventDelivery([this](const std::string& object, const std::string& event) {
-            delivered.emplace_back(object, event);
-        });
+        ads.setEventDelivery(
+            [this](const std::string& object, const std::string& event) { delivered.emplace_back(object, event); });
         ads.setKey("test-key");
         ads.initialise();
         ads.setListenerObject(Listener);
@@ -45,8 +44,8 @@ struct KindCase {
 
 const KindCase Kinds[] = {
     {"Interstitial", AdKind::Interstitial, &LocalAdvertising::preloadInterstitial,
-     &LocalAdvertising::isInterstitialPreloaded, &LocalAdvertising::showInterstitial,
-     AdEvent::DisplayedInterstitial, AdEvent::HiddenInterstitial},
+     &LocalAdvertising::isInterstitialPreloaded, &LocalAdvertising::showInterstitial, AdEvent::DisplayedInterstitial,
+     AdEvent::HiddenInterstitial},
     {"Rewarded", AdKind::Rewarded, &LocalAdvertising::loadRewarded, &LocalAdvertising::isRewardedReady,
      &LocalAdvertising::showRewarded, AdEvent::DisplayedRewarded, AdEvent::HiddenRewarded},
 };
@@ -88,8 +87,7 @@ TEST_P(AdKindTest, LoadsAfterHalfASecondThenShowsOnceWithBothEventsInOrder) {
     EXPECT_FALSE(ads.blocksInput()) << "a used-up advertisement does not show again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, AdKindTest, ::testing::ValuesIn(Kinds),
-                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Kinds, AdKindTest, ::testing::ValuesIn(Kinds), test::CaseName());
 
 TEST_F(AdsFixture, LoadsWithoutFillFailAndNeedANewRequest) {
     ads.setFill(false, true);
@@ -159,9 +157,8 @@ TEST_F(AdsFixture, AShowFromInsideADeliveryIsDeliveredAnUpdateLater) {
 TEST(LocalAdvertising, EventsGoToTheListenerRegisteredWhenTheyAreDelivered) {
     LocalAdvertising ads({0.0, 0.0});
     Delivered delivered;
-    ads.setEventDelivery([&](const std::string& object, const std::string& event) {
-        delivered.emplace_back(object, event);
-    });
+    ads.setEventDelivery(
+        [&](const std::string& object, const std::string& event) { delivered.emplace_back(object, event); });
     ads.setKey("test-key");
     ads.initialise();
     ads.preloadInterstitial();

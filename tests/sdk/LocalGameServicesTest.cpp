@@ -1,8 +1,6 @@
-#include "SdkTestSupport.h"
 #include "sdk/LocalGameServices.h"
 
-#include <gtest/gtest.h>
-#include <sqlite3.h>
+#include "SdkTestSupport.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <sqlite3.h>
 
 namespace engine {
 namespace {
@@ -87,8 +87,7 @@ const SignInCase SignInCases[] = {
     {"PresetAccept", nullptr, false, true, std::nullopt, true},
     {"PresetDecline", nullptr, false, false, std::nullopt, false},
     {"SilentNeverSignedIn", nullptr, true, std::nullopt, std::nullopt, false},
-    {"SilentAfterSignIn", [](ServicesFixture& f) { f.signInInteractively(); }, true, std::nullopt, std::nullopt,
-     true},
+    {"SilentAfterSignIn", [](ServicesFixture& f) { f.signInInteractively(); }, true, std::nullopt, std::nullopt, true},
     {"SilentAfterSignOut",
      [](ServicesFixture& f) {
          f.signInInteractively();
@@ -123,8 +122,7 @@ TEST_P(SignInTest, ReportsTheOutcomeOnTheNextUpdateAndRemembersItAcrossRestarts)
     EXPECT_FALSE(services->pendingSignInDialog());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SignInTest, ::testing::ValuesIn(SignInCases),
-                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, SignInTest, ::testing::ValuesIn(SignInCases), test::CaseName());
 
 TEST_F(ServicesFixture, ASilentSignInThatSucceedsClosesTheDialogOpenedMeanwhile) {
     restart();
@@ -298,7 +296,8 @@ TEST_F(ServicesFixture, AStartWhileAnotherProcessHoldsTheDatabaseTakesUpWhatIsSt
     restart();
     std::optional<bool> silent;
     services->authenticate([&silent](bool success) { silent = success; }, true);
-    for (int frame = 0; frame < 10; ++frame) services->update(test::Frame);
+    for (int frame = 0; frame < 10; ++frame)
+        services->update(test::Frame);
     EXPECT_FALSE(silent) << "a silent sign-in waits to know whether it is remembered";
 
     holder.release();
@@ -322,7 +321,8 @@ void writeFile(const std::string& path, const std::string& text) {
 /// A database whose pages after the first are overwritten: it opens, but its tables are lost.
 std::string withTablesOverwritten(std::string database) {
     EXPECT_GT(database.size(), 4096u);
-    std::fill(database.begin() + std::min<std::ptrdiff_t>(4096, std::ptrdiff_t(database.size())), database.end(), '\x5a');
+    std::fill(database.begin() + std::min<std::ptrdiff_t>(4096, std::ptrdiff_t(database.size())), database.end(),
+              '\x5a');
     return database;
 }
 

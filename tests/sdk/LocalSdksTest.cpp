@@ -1,9 +1,9 @@
-#include "SdkTestSupport.h"
-#include "platform/sdk/Sdk.h"
 #include "sdk/LocalSdks.h"
 
-#include <gtest/gtest.h>
+#include "SdkTestSupport.h"
+#include "platform/sdk/Sdk.h"
 
+#include <gtest/gtest.h>
 #include <optional>
 
 namespace engine {

@@ -1,8 +1,8 @@
-#include "SdkTestSupport.h"
 #include "sdk/LocalSocial.h"
 
-#include <gtest/gtest.h>
+#include "SdkTestSupport.h"
 
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace engine {

@@ -1,8 +1,7 @@
 #pragma once
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace engine::test {
@@ -12,16 +11,15 @@ inline constexpr double Frame = 1.0 / 60.0;
 
 /// Names a parameterised test after its case's name field.
 struct CaseName {
-    template <typename Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& tested) const {
+    template <typename Case> std::string operator()(const ::testing::TestParamInfo<Case>& tested) const {
         return tested.param.name;
     }
 };
 
 /// Calls sdk.update once per frame for the given real seconds.
-template <typename Sdk>
-void runFor(Sdk& sdk, double seconds) {
-    for (int frame = 0; frame < int(seconds * 60.0 + 0.5); ++frame) sdk.update(Frame);
+template <typename Sdk> void runFor(Sdk& sdk, double seconds) {
+    for (int frame = 0; frame < int(seconds * 60.0 + 0.5); ++frame)
+        sdk.update(Frame);
 }
 
 /// A fresh data directory, removed with everything in it when the test ends.

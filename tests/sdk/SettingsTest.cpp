@@ -1,13 +1,13 @@
+#include "platform/sdk/Settings.h"
+
 #include "SdkTestSupport.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
-#include "platform/sdk/Settings.h"
 #include "sdk/LocalAdvertising.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
 
@@ -18,8 +18,10 @@ namespace {
 class ScopedEnv {
 public:
     ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-        if (value) ::setenv(name, value->c_str(), 1);
-        else ::unsetenv(name);
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
     }
     ~ScopedEnv() { ::unsetenv(name_); }
     ScopedEnv(const ScopedEnv&) = delete;
@@ -53,8 +55,8 @@ const PrecedenceCase PrecedenceCases[] = {
     {"EmptyValuesCountAsUnset", "ad_key=\nleaderboard_id=file_board\n", std::nullopt, "", "duskvale-local-dev",
      "file_board"},
     {"CommentsUnknownKeysAndBrokenLinesIgnored",
-     "#ad_key=commented\nad_key=kept # note\nvolume=3\nleaderboard_id\nad_key\n", std::nullopt, std::nullopt,
-     "kept", "duskvale_best_distance"},
+     "#ad_key=commented\nad_key=kept # note\nvolume=3\nleaderboard_id\nad_key\n", std::nullopt, std::nullopt, "kept",
+     "duskvale_best_distance"},
 };
 
 struct SettingsPrecedence : ::testing::TestWithParam<PrecedenceCase> {};
@@ -71,8 +73,7 @@ TEST_P(SettingsPrecedence, EnvironmentBeatsFileBeatsDefault) {
     EXPECT_EQ(settings.leaderboardId(), c.leaderboardId);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SettingsPrecedence, ::testing::ValuesIn(PrecedenceCases),
-                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsPrecedence, ::testing::ValuesIn(PrecedenceCases), test::CaseName());
 
 TEST(SettingsSecrecy, TheAdKeyNeverReachesTheLog) {
     test::TempDataDir dataDir;
@@ -93,7 +94,8 @@ TEST(SettingsSecrecy, TheAdKeyNeverReachesTheLog) {
     ads.update(test::Frame);
     ads.close();
     ads.update(test::Frame);
-    for (const std::string& line : Log::lines()) EXPECT_EQ(line.find(key), std::string::npos) << line;
+    for (const std::string& line : Log::lines())
+        EXPECT_EQ(line.find(key), std::string::npos) << line;
     Log::clear();
 }
 

@@ -1,6 +1,7 @@
 // The app as the headless runner and the desktop program start it: the scene it starts at gets what
 // the scenes before it would have set up; scripts read and close what its SDKs show.
 #include "app/App.h"
+
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -17,13 +18,12 @@
 #include "tools/sim/AppDriver.h"
 #include "tools/sim/ScriptRunner.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <functional>
+#include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -73,7 +73,8 @@ protected:
     /// Plays a script against the app, with the runner's commands; its exit status, and its output in `out`.
     int play(const std::string& script) {
         out.str("");
-        sim::ScriptRunner runner(app_->engine(), [this] { app_->frame(1.0f / 60.0f); }, out);
+        sim::ScriptRunner runner(
+            app_->engine(), [this] { app_->frame(1.0f / 60.0f); }, out);
         driver_->addCommands(runner);
         return runner.run(script);
     }
@@ -101,7 +102,7 @@ struct StartCase {
     const char* name;
     friend void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
     int scene;
-    std::optional<int> savedTheme;  ///< none: no save file
+    std::optional<int> savedTheme; ///< none: no save file
     bool inGame;
     std::array<bool, 4> themes;
 };
@@ -231,11 +232,13 @@ const OverlayCase OverlayCases[] = {
     {"Advertisement",
      [](app::App& app) {
          app.sdks().ads.loadRewarded();
-         for (int frame = 0; frame < 40; ++frame) app.frame(1.0f / 60.0f);
+         for (int frame = 0; frame < 40; ++frame)
+             app.frame(1.0f / 60.0f);
          app.sdks().ads.showRewarded();
      },
      "the advertisement", "Sdk.advertisement"},
-    {"SignInDialog", [](app::App& app) { app.sdks().services.authenticate(nullptr, false); }, "the sign-in dialog", "Sdk.signInDialog"},
+    {"SignInDialog", [](app::App& app) { app.sdks().services.authenticate(nullptr, false); }, "the sign-in dialog",
+     "Sdk.signInDialog"},
     {"Leaderboard",
      [](app::App& app) {
          app.sdks().services.presetSignInAnswer(true);

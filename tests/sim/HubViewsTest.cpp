@@ -10,10 +10,9 @@
 #include "tools/sim/AppDriver.h"
 #include "tools/sim/ScriptRunner.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -46,7 +45,8 @@ protected:
     }
 
     int play(const std::string& script) {
-        sim::ScriptRunner runner(app_.engine(), [this] { app_.frame(1.0f / 60.0f); }, out_);
+        sim::ScriptRunner runner(
+            app_.engine(), [this] { app_.frame(1.0f / 60.0f); }, out_);
         driver_.addCommands(runner);
         return runner.run(script);
     }

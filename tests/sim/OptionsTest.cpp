@@ -1,9 +1,8 @@
 // The command line both programs share: what it reads, and the README that lists it as its help prints it.
 #include "app/Options.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,7 +23,8 @@ std::string blockAfter(const std::string& text, const std::string& heading) {
 std::string unindented(const std::string& help) {
     std::istringstream lines(help);
     std::string out;
-    for (std::string line; std::getline(lines, line);) out += line.substr(line.starts_with("  ") ? 2 : 0) + "\n";
+    for (std::string line; std::getline(lines, line);)
+        out += line.substr(line.starts_with("  ") ? 2 : 0) + "\n";
     return out;
 }
 

@@ -20,9 +20,9 @@ namespace synth::analysis {
 
 /// A coarse description of a clip: how its energy spreads over frequency bands and over time.
 struct Fingerprint {
-    std::vector<float> bands;    ///< Share of energy per octave-wide band (sums to 1).
-    std::vector<float> contour;  ///< Share of energy per sixteenth of the clip (sums to 1).
-    float seconds = 0.0f;        ///< Length.
+    std::vector<float> bands;   ///< Share of energy per octave-wide band (sums to 1).
+    std::vector<float> contour; ///< Share of energy per sixteenth of the clip (sums to 1).
+    float seconds = 0.0f;       ///< Length.
 };
 
 /// The fingerprint of a clip.

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <set>
-#include <string>
+#include "scenes/sounds/ClipCatalog.h"
 
 #include "ClipAnalysis.h"
-#include "scenes/sounds/ClipCatalog.h"
 #include "scenes/sounds/RunClips.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
 
 namespace sounds {
 namespace {

@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <numeric>
-#include <vector>
-
 #include "ClipAnalysis.h"
 #include "synth/Clip.h"
 #include "synth/Effect.h"
@@ -12,6 +6,11 @@
 #include "synth/Pattern.h"
 #include "synth/SoftClip.h"
 #include "synth/Song.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numeric>
+#include <vector>
 
 namespace synth {
 namespace {
@@ -36,10 +35,18 @@ TEST(Envelope, PassesThroughItsKeyPoints) {
         float t, gate, level;
     };
     const Case cases[] = {
-        {0.0f, 1.0f, 0.0f},   {0.05f, 1.0f, 0.5f},  {0.1f, 1.0f, 1.0f},  {0.3f, 1.0f, 0.5f},
-        {0.7f, 1.0f, 0.5f},   {1.2f, 1.0f, 0.125f}, {1.4f, 1.0f, 0.0f},  {3.0f, 1.0f, 0.0f},
+        {0.0f, 1.0f, 0.0f},
+        {0.05f, 1.0f, 0.5f},
+        {0.1f, 1.0f, 1.0f},
+        {0.3f, 1.0f, 0.5f},
+        {0.7f, 1.0f, 0.5f},
+        {1.2f, 1.0f, 0.125f},
+        {1.4f, 1.0f, 0.0f},
+        {3.0f, 1.0f, 0.0f},
         // Let go during the attack: the release starts from wherever the attack had got to.
-        {0.05f, 0.05f, 0.5f}, {0.25f, 0.05f, 0.125f}, {0.45f, 0.05f, 0.0f},
+        {0.05f, 0.05f, 0.5f},
+        {0.25f, 0.05f, 0.125f},
+        {0.45f, 0.05f, 0.0f},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(envelope.level(c.t, c.gate), c.level, 1e-4f) << "t " << c.t << " gate " << c.gate;
@@ -63,8 +70,8 @@ TEST(Oscillator, RunsAtTheAskedFrequency) {
         float pulseWidth, frequency;
     };
     const Case cases[] = {
-        {Waveform::Sine, 0.5f, 440.0f},    {Waveform::Square, 0.5f, 440.0f}, {Waveform::Square, 0.2f, 220.0f},
-        {Waveform::Saw, 0.5f, 330.0f},     {Waveform::Triangle, 0.5f, 550.0f}, {Waveform::Sine, 0.5f, 3000.0f},
+        {Waveform::Sine, 0.5f, 440.0f}, {Waveform::Square, 0.5f, 440.0f},   {Waveform::Square, 0.2f, 220.0f},
+        {Waveform::Saw, 0.5f, 330.0f},  {Waveform::Triangle, 0.5f, 550.0f}, {Waveform::Sine, 0.5f, 3000.0f},
     };
     for (const Case& c : cases) {
         const std::vector<float> wave = oscillate(Oscillator(c.wave, c.pulseWidth), c.frequency, 1.0f);
@@ -104,11 +111,11 @@ TEST(Glide, MovesEvenlyInPitchOrInValue) {
 }
 
 TEST(Tone, PitchSweepsTheWayItIsTold) {
-    for (const Glide glide : {Glide{200.0f, 800.0f, 1.0f, GlideCurve::Exponential},
-                              Glide{900.0f, 150.0f, 1.0f, GlideCurve::Exponential},
-                              Glide{300.0f, 600.0f, 1.0f, GlideCurve::Linear}}) {
-        const Tone tone{.gate = 1.0f, .wave = Waveform::Sine, .pitch = glide,
-                        .envelope = Envelope{0.001f, 0.01f, 1.0f, 0.01f}};
+    for (const Glide glide :
+         {Glide{200.0f, 800.0f, 1.0f, GlideCurve::Exponential}, Glide{900.0f, 150.0f, 1.0f, GlideCurve::Exponential},
+          Glide{300.0f, 600.0f, 1.0f, GlideCurve::Linear}}) {
+        const Tone tone{
+            .gate = 1.0f, .wave = Waveform::Sine, .pitch = glide, .envelope = Envelope{0.001f, 0.01f, 1.0f, 0.01f}};
         std::vector<float> out(secondsToSamples(1.0f), 0.0f);
         addTone(tone, out, 0, false);
         const float early = analysis::crossingFrequency(part(out, 0.0f, 0.2f), kSampleRate);
@@ -177,7 +184,7 @@ TEST(Pattern, ReadsNotesChordsHoldsAndHits) {
         int step, length, note;
         float velocity;
     };
-    const Expected expected[] = {{0, 1, 60, 0.8f}, {2, 3, 64, 1.0f}, {2, 3, 67, 1.0f},
+    const Expected expected[] = {{0, 1, 60, 0.8f},  {2, 3, 64, 1.0f}, {2, 3, 67, 1.0f},
                                  {5, 1, -1, 0.45f}, {6, 3, -1, 1.0f}, {11, 1, 69, 0.8f}};
     ASSERT_EQ(pattern->events.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -196,8 +203,8 @@ TEST(Pattern, RefusesWhatItCannotRead) {
 }
 
 Song padSong(std::string pattern) {
-    Patch pad{{Tone{.wave = Waveform::Sine, .pitch = Glide::steady(1.0f),
-                    .envelope = Envelope{0.05f, 0.1f, 0.8f, 0.6f}}}};
+    Patch pad{
+        {Tone{.wave = Waveform::Sine, .pitch = Glide::steady(1.0f), .envelope = Envelope{0.05f, 0.1f, 0.8f, 0.6f}}}};
     Song song{.bpm = 120.0f, .bars = 2};
     song.tracks = {Track{pad, std::move(pattern)}};
     return song;
@@ -206,7 +213,7 @@ Song padSong(std::string pattern) {
 TEST(Song, IsAWholeNumberOfBarsLong) {
     const std::optional<Clip> clip = renderSong(padSong("C4:8 .:8"));
     ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->samples.size(), secondsToSamples(4.0f));  // 2 bars of 4 beats at 120 bpm
+    EXPECT_EQ(clip->samples.size(), secondsToSamples(4.0f)); // 2 bars of 4 beats at 120 bpm
 }
 
 TEST(Song, NoteHeldOverTheEndRingsOnAtTheStartWithoutAClick) {
@@ -225,7 +232,7 @@ TEST(Song, TracksPlayAtTheirGainsAndOnlyTheirSendsEcho) {
     Song song = padSong("C4:2 .:30");
     song.tracks.push_back(Track{song.tracks[0].patch, ".:16 C4:2 .:14", 0.25f, 0, 1.0f});
     song.echo = EchoSettings{0.5f, 0.3f, 0.5f};
-    song.master.drive = 0.3f;  // nearly linear, so that levels keep their ratio
+    song.master.drive = 0.3f; // nearly linear, so that levels keep their ratio
     const std::optional<Clip> clip = renderSong(song);
     ASSERT_TRUE(clip);
     const auto window = [&](float from, float to) {
@@ -239,9 +246,9 @@ TEST(Song, TracksPlayAtTheirGainsAndOnlyTheirSendsEcho) {
 }
 
 TEST(Song, RefusesPatternsItCannotLoop) {
-    EXPECT_FALSE(renderSong(padSong("C4 D4 E4")));  // 3 steps do not divide 32
+    EXPECT_FALSE(renderSong(padSong("C4 D4 E4"))); // 3 steps do not divide 32
     EXPECT_FALSE(renderSong(padSong("C4 Q4")));
-    EXPECT_FALSE(renderSong(padSong("x .")));       // a hit on a pitched instrument
+    EXPECT_FALSE(renderSong(padSong("x ."))); // a hit on a pitched instrument
     EXPECT_TRUE(renderSong(padSong("C4 D4 E4 F4")));
 }
 

@@ -46,11 +46,13 @@ TEST_F(TutTextsTest, AnEmptyTextLetsBothGuidesContinueInItsFirstFrame) {
 
 TEST_F(TutTextsTest, TimeScaleZeroTypesNothingButATapStillShowsTheRest) {
     TutTexts& t = typed("Tap Reap to begin.");
-    for (int i = 0; i < 6; ++i) e.frame(1.0f / 60);
+    for (int i = 0; i < 6; ++i)
+        e.frame(1.0f / 60);
     const std::string before = t.partialText;
     ASSERT_FALSE(before.empty());
     engine::Time::timeScale = 0;
-    for (int i = 0; i < 30; ++i) e.frame(1.0f / 60);
+    for (int i = 0; i < 30; ++i)
+        e.frame(1.0f / 60);
     EXPECT_EQ(t.partialText, before);
     EXPECT_FALSE(bothMayContinue());
     engine::Input::touchDown(0, {10, 10});

@@ -1,10 +1,10 @@
 // The tutorial's blocking panels, as a finger meets them: a panel takes the tap like any other panel,
 // so nothing under it acts and the panel itself does not answer as a button would.
 #include "platform/Button.h"
+#include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
-#include "platform/Camera.h"
 #include "progress/GameController.h"
 #include "scenes/tutorial/TutorialTemplate.h"
 #include "support/TestReset.h"
@@ -55,7 +55,8 @@ protected:
 };
 
 TEST_F(TutorialPanels, AShownPanelTakesTheTapWithoutAPressedLookAndNothingUnderItActs) {
-    for (int i = 0; i < 3; ++i) e.frame(kFrame);
+    for (int i = 0; i < 3; ++i)
+        e.frame(kFrame);
     const engine::GameObject* panel = e.find("Block0");
     ASSERT_NE(panel, nullptr) << "the first hub step shows panel 0";
     const engine::Vec2 middle{engine::Screen::width / 2.0f, engine::Screen::height / 2.0f};

@@ -2,12 +2,11 @@
 
 #include "desktop/app/Desktop.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <iomanip>
+#include <sys/resource.h>
 #include <thread>
 
 namespace desktop {
@@ -61,8 +60,8 @@ void FrameSections::time(const std::function<void()>& frame) {
 void FrameSections::close() {
     if (!open_) return;
     const double worst = samples_.empty() ? 0 : *std::max_element(samples_.begin(), samples_.end());
-    ended_.push_back({name_, int(samples_.size()), percentile(samples_, 0.5), percentile(samples_, 0.99), worst,
-                      peakResidentKb()});
+    ended_.push_back(
+        {name_, int(samples_.size()), percentile(samples_, 0.5), percentile(samples_, 0.99), worst, peakResidentKb()});
     samples_.clear();
     open_ = false;
 }
@@ -100,7 +99,8 @@ void printBench(const BenchFigures& figures, std::ostream& out) {
 
 void printSections(const std::vector<SectionFigures>& sections, std::ostream& out) {
     size_t width = 7;
-    for (const SectionFigures& s : sections) width = std::max(width, s.name.size());
+    for (const SectionFigures& s : sections)
+        width = std::max(width, s.name.size());
     const auto flags = out.flags();
     const auto precision = out.precision();
     out << std::left << std::setw(int(width)) << "section" << std::right << std::setw(8) << "frames" << std::setw(12)
@@ -109,8 +109,8 @@ void printSections(const std::vector<SectionFigures>& sections, std::ostream& ou
     out << std::fixed << std::setprecision(2);
     for (const SectionFigures& s : sections)
         out << std::left << std::setw(int(width)) << s.name << std::right << std::setw(8) << s.frames << std::setw(12)
-            << s.medianMs << std::setw(10) << s.p99Ms << std::setw(11) << s.worstMs << std::setw(12)
-            << s.peakResidentKb << "\n";
+            << s.medianMs << std::setw(10) << s.p99Ms << std::setw(11) << s.worstMs << std::setw(12) << s.peakResidentKb
+            << "\n";
     out.flags(flags);
     out.precision(precision);
 }

@@ -15,7 +15,8 @@ constexpr int kStripRows = 48;
 ColourVeil::ColourVeil(SDL_Renderer& renderer) : renderer_(renderer) {}
 
 ColourVeil::~ColourVeil() {
-    for (auto& [key, texture] : strips_) SDL_DestroyTexture(texture);
+    for (auto& [key, texture] : strips_)
+        SDL_DestroyTexture(texture);
 }
 
 SDL_Texture* ColourVeil::strip(SDL_Color colour, int width) {

@@ -2,7 +2,6 @@
 #include "desktop/app/Shapes.h"
 
 #include <SDL.h>
-
 #include <map>
 
 namespace desktop {

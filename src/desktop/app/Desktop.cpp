@@ -1,9 +1,8 @@
 #include "desktop/app/Desktop.h"
 
+#include "audio/MusicOrder.h"
 #include "desktop/app/Screenshot.h"
 #include "desktop/app/Shapes.h"
-
-#include "audio/MusicOrder.h"
 #include "platform/Camera.h"
 #include "progress/GameController.h"
 #include "scenes/GameScenes.h"
@@ -68,7 +67,8 @@ bool Desktop::changed() {
     // signature; those frames are drawn until the cache has had time to settle.
     constexpr int kSettleFrames = 4;
     FrameSignature now = FrameSignature::of(app_.engine(), scene_->coversLast());
-    for (const std::string& line : notice_) now.addText(line);
+    for (const std::string& line : notice_)
+        now.addText(line);
     const bool alike = shown_ && now == *shown_;
     // An overlay's countdown and fading veil are not in the signature; overlays are seldom up.
     const bool overlay = !app_.sdks().overlayShown().empty();

@@ -1,7 +1,6 @@
 #include "desktop/app/Display.h"
 
 #include "desktop/app/TextureMemory.h"
-
 #include "platform/Camera.h"
 
 #include <cstdlib>

@@ -17,7 +17,8 @@ constexpr int kMouseTouch = 0;
 /// A finger cannot leave a phone's screen, but a dragged mouse can leave the window (or enter the
 /// letterbox bars): positions are held to the scene's edges, as a finger at the edge would be.
 engine::Vec2 onScreen(float x, float y) {
-    return {std::clamp(x, 0.0f, float(engine::Screen::width - 1)), std::clamp(y, 0.0f, float(engine::Screen::height - 1))};
+    return {std::clamp(x, 0.0f, float(engine::Screen::width - 1)),
+            std::clamp(y, 0.0f, float(engine::Screen::height - 1))};
 }
 
 engine::Vec2 fingerPosition(const SDL_TouchFingerEvent& e) {
@@ -44,16 +45,21 @@ int EventPump::touchId(SDL_FingerID finger) {
     if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
     int id = kMouseTouch + 1;
     const auto taken = [this](int candidate) {
-        return std::any_of(fingers_.begin(), fingers_.end(), [candidate](const auto& f) { return f.second == candidate; });
+        return std::any_of(fingers_.begin(), fingers_.end(),
+                           [candidate](const auto& f) { return f.second == candidate; });
     };
-    while (taken(id)) ++id;
+    while (taken(id))
+        ++id;
     return fingers_[finger] = id;
 }
 
 bool EventPump::handle(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT: return false;
-    case SDL_WINDOWEVENT: windowEvent(event.window); break;
+    case SDL_QUIT:
+        return false;
+    case SDL_WINDOWEVENT:
+        windowEvent(event.window);
+        break;
     case SDL_KEYDOWN:
         if (event.key.repeat) break;
         if (event.key.keysym.sym == SDLK_SPACE) engine::Input::keySpace();
@@ -72,13 +78,18 @@ bool EventPump::handle(const SDL_Event& event) {
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
             touchUp(kMouseTouch, mousePosition(event.button.x, event.button.y));
         break;
-    case SDL_FINGERDOWN: touchDown(touchId(event.tfinger.fingerId), fingerPosition(event.tfinger)); break;
-    case SDL_FINGERMOTION: touchMove(touchId(event.tfinger.fingerId), fingerPosition(event.tfinger)); break;
+    case SDL_FINGERDOWN:
+        touchDown(touchId(event.tfinger.fingerId), fingerPosition(event.tfinger));
+        break;
+    case SDL_FINGERMOTION:
+        touchMove(touchId(event.tfinger.fingerId), fingerPosition(event.tfinger));
+        break;
     case SDL_FINGERUP:
         touchUp(touchId(event.tfinger.fingerId), fingerPosition(event.tfinger));
         fingers_.erase(event.tfinger.fingerId);
         break;
-    default: break;
+    default:
+        break;
     }
     return true;
 }
@@ -86,8 +97,10 @@ bool EventPump::handle(const SDL_Event& event) {
 void EventPump::touchDown(int touch, engine::Vec2 at) {
     // Decided as the touch begins, not at the next frame: the tap that closes an overlay would
     // otherwise reach the game beneath it once the overlay is gone.
-    if (sdks_.blocksInput()) overlayTouches_.insert(touch);
-    else engine::Input::touchDown(touch, at);
+    if (sdks_.blocksInput())
+        overlayTouches_.insert(touch);
+    else
+        engine::Input::touchDown(touch, at);
 }
 
 void EventPump::touchMove(int touch, engine::Vec2 at) {
@@ -95,8 +108,10 @@ void EventPump::touchMove(int touch, engine::Vec2 at) {
 }
 
 void EventPump::touchUp(int touch, engine::Vec2 at) {
-    if (overlayTouches_.erase(touch) > 0) overlays_.tap(at.x, at.y);
-    else engine::Input::touchUp(touch, at);
+    if (overlayTouches_.erase(touch) > 0)
+        overlays_.tap(at.x, at.y);
+    else
+        engine::Input::touchUp(touch, at);
 }
 
 bool EventPump::takeExposed() { return std::exchange(exposed_, false); }
@@ -104,15 +119,20 @@ bool EventPump::takeExposed() { return std::exchange(exposed_, false); }
 void EventPump::windowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: exposed_ = true; break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        exposed_ = true;
+        break;
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: sdks_.social.setWindowVisible(false); break;
+    case SDL_WINDOWEVENT_HIDDEN:
+        sdks_.social.setWindowVisible(false);
+        break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
         exposed_ = true;
         sdks_.social.setWindowVisible(true);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -2,7 +2,6 @@
 #include "platform/Vec.h"
 
 #include <SDL.h>
-
 #include <map>
 #include <set>
 

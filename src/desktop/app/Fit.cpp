@@ -26,14 +26,15 @@ std::array<Slice, 9> nineSlices(int width, int height, int sourceCorner, const S
 std::vector<Uint32> layPicture(const std::vector<std::uint8_t>& pixels, Uint32 format, int width, int height,
                                int slicePixels, const Fit& fit) {
     std::vector<Uint32> laid(size_t(fit.width) * size_t(fit.height));
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
-                                                           32, width * 4, format);
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height, 32,
+                                                           width * 4, format);
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(laid.data(), fit.width, fit.height, 32, fit.width * 4, format);
     if (from && to) {
         if (fit.corner > 0) {
             const SDL_FRect whole{0, 0, float(fit.width), float(fit.height)};
             for (Slice s : nineSlices(width, height, slicePixels, whole, fit.corner))
-                if (s.from.w > 0 && s.from.h > 0 && s.to.w > 0 && s.to.h > 0) SDL_SoftStretchLinear(from, &s.from, to, &s.to);
+                if (s.from.w > 0 && s.from.h > 0 && s.to.w > 0 && s.to.h > 0)
+                    SDL_SoftStretchLinear(from, &s.from, to, &s.to);
         } else {
             SDL_SoftStretchLinear(from, nullptr, to, nullptr);
         }

@@ -1,6 +1,5 @@
 #pragma once
 #include <SDL.h>
-
 #include <array>
 #include <cstdint>
 #include <tuple>

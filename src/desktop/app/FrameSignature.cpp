@@ -87,8 +87,10 @@ void FrameSignature::element(const engine::Canvas& canvas, const engine::GameObj
     const engine::Button* button = object.get<engine::Button>();
     const engine::Text* text = object.get<engine::Text>();
     std::optional<SceneRenderer::ElementBox> e;
-    if (image) e = SceneRenderer::elementBox(canvas, object, image->size);
-    else if (button) e = SceneRenderer::elementBox(canvas, object, button->size);
+    if (image)
+        e = SceneRenderer::elementBox(canvas, object, image->size);
+    else if (button)
+        e = SceneRenderer::elementBox(canvas, object, button->size);
     if (!shows(text || !e ? kAnywhere : extentOf(e->box.rect()))) return;
     if (e) {
         mix(e->box.rect());
@@ -106,7 +108,8 @@ void FrameSignature::element(const engine::Canvas& canvas, const engine::GameObj
         const engine::Vec2 scale = canvas.layoutScale(object);
         const float k = canvas.scale();
         mix(text->text);
-        mix(SDL_FRect{centre.x, centre.y, text->size.x * std::fabs(scale.x) * k, text->fontSize * std::fabs(scale.y) * k});
+        mix(SDL_FRect{centre.x, centre.y, text->size.x * std::fabs(scale.x) * k,
+                      text->fontSize * std::fabs(scale.y) * k});
         mix(toSdl(text->color));
         mix(std::uint64_t(text->fontStyle) << 4 | std::uint64_t(text->align) << 1 | std::uint64_t(text->rich));
     }
@@ -117,9 +120,11 @@ FrameSignature FrameSignature::of(const engine::Engine& engine, const std::vecto
     s.mix(std::uint64_t(engine.sceneIndex()));
     const DrawList list = gatherDrawList(engine);
     if (engine::Camera::main())
-        for (const engine::Sprite* sprite : list.sprites) s.sprite(*sprite, engine.stepFraction());
+        for (const engine::Sprite* sprite : list.sprites)
+            s.sprite(*sprite, engine.stepFraction());
     for (const engine::Canvas* canvas : list.canvases)
-        for (const engine::GameObject* object : canvasContents(*canvas)) s.element(*canvas, *object);
+        for (const engine::GameObject* object : canvasContents(*canvas))
+            s.element(*canvas, *object);
     s.mix(s.piece_);
     return s;
 }

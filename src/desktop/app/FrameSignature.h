@@ -2,7 +2,6 @@
 #include "desktop/app/SceneRenderer.h"
 
 #include <SDL.h>
-
 #include <cstdint>
 #include <string_view>
 #include <vector>

@@ -12,7 +12,8 @@ namespace {
 void sampleAt(std::vector<int>& at, int count, int length) {
     const Uint32 step = (Uint32(length) << 16) / Uint32(count);
     at.resize(size_t(count));
-    for (int i = 0; i < count; ++i) at[size_t(i)] = int((step / 2 + Uint32(i) * step) >> 16);
+    for (int i = 0; i < count; ++i)
+        at[size_t(i)] = int((step / 2 + Uint32(i) * step) >> 16);
 }
 
 /// A row of ARGB pixels from source at columns, with tint's colour and alpha weighed in as the renderer
@@ -39,7 +40,8 @@ void layRow(Uint32* row, const Uint32* source, const std::vector<int>& columns, 
 MovingPieces::MovingPieces(SDL_Renderer& renderer) : renderer_(renderer) {}
 
 MovingPieces::~MovingPieces() {
-    for (auto& [id, piece] : pieces_) release(piece);
+    for (auto& [id, piece] : pieces_)
+        release(piece);
 }
 
 SDL_Texture* MovingPieces::lay(const std::string& id, SDL_Texture* picture, const Fit& fit, Uint8 alpha, long frame) {
@@ -105,7 +107,8 @@ bool MovingPieces::makeRoom(Piece& piece, int width, int height) {
     if (piece.texture) SDL_DestroyTexture(piece.texture);
     piece.roomWidth = std::max(width, piece.roomWidth);
     piece.roomHeight = std::max(height, piece.roomHeight);
-    piece.texture = makeTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, piece.roomWidth, piece.roomHeight);
+    piece.texture =
+        makeTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, piece.roomWidth, piece.roomHeight);
     return piece.texture != nullptr;
 }
 

@@ -2,7 +2,6 @@
 #include "desktop/app/Fit.h"
 
 #include <SDL.h>
-
 #include <functional>
 #include <map>
 #include <string>

@@ -21,7 +21,8 @@ bool allOpaque(const draw::Image& image) {
 
 std::size_t Painting::bytes() const {
     std::size_t total = pixels.size();
-    for (const LaidFit& laid : fits) total += laid.pixels.size() * sizeof(Uint32);
+    for (const LaidFit& laid : fits)
+        total += laid.pixels.size() * sizeof(Uint32);
     return total;
 }
 
@@ -44,12 +45,12 @@ Painting paintPicture(SpriteArt& art, const std::string& id, float scale) {
     // R, G, B, A in memory is B, G, R, A for both texture formats (32-bit words on a little-endian
     // machine): red and blue change places where they lie, with no second picture's worth of memory.
     static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "texture formats are laid out for a little-endian machine");
-    for (std::size_t i = 0; i + 3 < made.pixels.size(); i += 4) std::swap(made.pixels[i], made.pixels[i + 2]);
+    for (std::size_t i = 0; i + 3 < made.pixels.size(); i += 4)
+        std::swap(made.pixels[i], made.pixels[i + 2]);
     return made;
 }
 
-PaintWorker::PaintWorker(SpriteArt& art)
-    : art_(art), worker_([this](const std::stop_token& stop) { work(stop); }) {}
+PaintWorker::PaintWorker(SpriteArt& art) : art_(art), worker_([this](const std::stop_token& stop) { work(stop); }) {}
 
 bool PaintWorker::order(const std::string& id, float scale) {
     const auto [ordered, added] = ordered_.try_emplace(id, scale);
@@ -72,7 +73,8 @@ void PaintWorker::join(Order order) {
     bool joined = false;
     {
         const std::scoped_lock hold(lock_);
-        const auto waiting = std::find_if(queue_.begin(), queue_.end(), [&](const Order& o) { return o.id == order.id; });
+        const auto waiting =
+            std::find_if(queue_.begin(), queue_.end(), [&](const Order& o) { return o.id == order.id; });
         // A sized copy waits for the picture it would be laid from; the picture may grow meanwhile.
         joined = waiting != queue_.end() && (order.picture || waiting->scale == order.scale);
         if (joined) {
@@ -176,7 +178,8 @@ void PaintWorker::work(const std::stop_token& stop) {
         if (!painted.picture) std::vector<std::uint8_t>().swap(painted.pixels);
         // The frame that uploads them then copies into memory already touched. A picture that comes with
         // its sizes is seldom uploaded at all: they are what the view shows (see PictureCache::install).
-        for (const LaidFit& laid : painted.fits) TextureMemory::prepare(laid.pixels.size() * sizeof(Uint32));
+        for (const LaidFit& laid : painted.fits)
+            TextureMemory::prepare(laid.pixels.size() * sizeof(Uint32));
         if (!painted.pixels.empty() && painted.fits.empty()) TextureMemory::prepare(painted.pixels.size());
         const std::scoped_lock hold(lock_);
         doneBytes_ += painted.bytes();

@@ -106,12 +106,12 @@ private:
     /// Not yet begun, the latest last: it goes first, as what the frame shows now matters most; guarded by
     /// lock_.
     std::deque<Order> queue_;
-    std::vector<Painting> done_;     ///< Painted and not yet collected; guarded by lock_.
-    std::size_t doneBytes_ = 0;      ///< The bytes of done_; guarded by lock_.
-    std::vector<Painting> spent_;    ///< Uploaded, for the worker to free; guarded by lock_.
-    std::size_t backlog_ = 0;        ///< Collected bytes not yet uploaded; guarded by lock_.
-    bool draining_ = false;          ///< finish is waiting: nothing holds the worker back; guarded by lock_.
-    bool busy_ = false;              ///< The worker has an order in hand; guarded by lock_.
+    std::vector<Painting> done_;  ///< Painted and not yet collected; guarded by lock_.
+    std::size_t doneBytes_ = 0;   ///< The bytes of done_; guarded by lock_.
+    std::vector<Painting> spent_; ///< Uploaded, for the worker to free; guarded by lock_.
+    std::size_t backlog_ = 0;     ///< Collected bytes not yet uploaded; guarded by lock_.
+    bool draining_ = false;       ///< finish is waiting: nothing holds the worker back; guarded by lock_.
+    bool busy_ = false;           ///< The worker has an order in hand; guarded by lock_.
     std::condition_variable_any changed_;
     /// Last, so that it stops and is joined before what it writes goes.
     std::jthread worker_;

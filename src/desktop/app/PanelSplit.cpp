@@ -21,7 +21,8 @@ void upload(SDL_Texture* texture, const Uint32* pixels, int width, int height, U
     for (int y = 0; y < height; ++y) {
         const Uint32* from = pixels + size_t(y) * size_t(width);
         Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to) + size_t(y) * size_t(pitch));
-        for (int x = 0; x < width; ++x) row[x] = (from[x] & 0x00ffffffu) | Uint32(weigh(from[x] >> 24, alpha)) << 24;
+        for (int x = 0; x < width; ++x)
+            row[x] = (from[x] & 0x00ffffffu) | Uint32(weigh(from[x] >> 24, alpha)) << 24;
     }
     SDL_UnlockTexture(texture);
 }
@@ -30,7 +31,8 @@ void upload(SDL_Texture* texture, const Uint32* pixels, int width, int height, U
 
 size_t PanelSplit::bytes() const {
     return (size_t(width) * size_t(top + bottom) + size_t(left + right) * size_t(height - top - bottom) +
-            size_t(middleTile) * size_t(height - top - bottom)) * 4;
+            size_t(middleTile) * size_t(height - top - bottom)) *
+           4;
 }
 
 std::optional<PanelSplit> splitPanel(SDL_Renderer& renderer, const std::vector<Uint32>& pixels, int width, int height,
@@ -70,7 +72,8 @@ std::optional<PanelSplit> splitPanel(SDL_Renderer& renderer, const std::vector<U
 
     split.bands = makeTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, width, top + bottom);
     split.sides = makeTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, left + right, middleHeight);
-    split.middle = makeTexture(renderer, kOpaqueTextureFormat, SDL_TEXTUREACCESS_STREAMING, split.middleTile, middleHeight);
+    split.middle =
+        makeTexture(renderer, kOpaqueTextureFormat, SDL_TEXTUREACCESS_STREAMING, split.middleTile, middleHeight);
     if (!split.middle || (!split.bands && top + bottom > 0) || (!split.sides && left + right > 0)) {
         destroySplit(split);
         return std::nullopt;

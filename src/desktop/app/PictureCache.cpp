@@ -67,16 +67,14 @@ SDL_Texture* upload(SDL_Renderer& renderer, const Painting& painted) {
 }
 
 /// A stretch of a map, to walk with a range for.
-template <class Iterator>
-struct Stretch {
+template <class Iterator> struct Stretch {
     Iterator first, last;
     Iterator begin() const { return first; }
     Iterator end() const { return last; }
 };
 
 /// id's sized textures in fitted, a map keyed by id and fit.
-template <class Fitted>
-auto fitsOf(Fitted& fitted, const std::string& id) {
+template <class Fitted> auto fitsOf(Fitted& fitted, const std::string& id) {
     const Fit first{INT_MIN, INT_MIN, false, -FLT_MAX, 0};
     const Fit last{INT_MAX, INT_MAX, true, FLT_MAX, 0xffffffff};
     return Stretch<decltype(fitted.begin())>{fitted.lower_bound({id, first}), fitted.upper_bound({id, last})};
@@ -104,8 +102,8 @@ void copyScaled(SDL_Renderer& renderer, SDL_Texture* texture, const SDL_Rect* fr
     const int x0 = source.x + int(std::floor((left - to.x) * kx)), x1 = source.x + int(std::ceil((right - to.x) * kx));
     const int y0 = source.y + int(std::floor((top - to.y) * ky)), y1 = source.y + int(std::ceil((bottom - to.y) * ky));
     const SDL_Rect cut{x0, y0, std::min(x1, source.x + source.w) - x0, std::min(y1, source.y + source.h) - y0};
-    const SDL_FRect onScreen{to.x + float(cut.x - source.x) / kx, to.y + float(cut.y - source.y) / ky, float(cut.w) / kx,
-                             float(cut.h) / ky};
+    const SDL_FRect onScreen{to.x + float(cut.x - source.x) / kx, to.y + float(cut.y - source.y) / ky,
+                             float(cut.w) / kx, float(cut.h) / ky};
     SDL_RenderCopyF(&renderer, texture, &cut, &onScreen);
 }
 
@@ -122,8 +120,10 @@ PictureCache::PictureCache(SDL_Renderer& renderer, PaintWorker& painter)
     : renderer_(renderer), painter_(painter), moving_(renderer) {}
 
 PictureCache::~PictureCache() {
-    for (auto& [key, f] : fitted_) release(f);
-    for (auto& [id, kept] : pictures_) SDL_DestroyTexture(kept.picture.texture);
+    for (auto& [key, f] : fitted_)
+        release(f);
+    for (auto& [id, kept] : pictures_)
+        SDL_DestroyTexture(kept.picture.texture);
 }
 
 const Picture& PictureCache::picture(const std::string& id, float width, float height, float unitPixels) {
@@ -262,13 +262,15 @@ void PictureCache::beginFrame() {
 }
 
 void PictureCache::sceneChanged() {
-    for (auto& [id, kept] : pictures_) kept.lastFrame = std::min(kept.lastFrame, frame_ - 2);
+    for (auto& [id, kept] : pictures_)
+        kept.lastFrame = std::min(kept.lastFrame, frame_ - 2);
 }
 
 bool PictureCache::settle() {
     if (!painter_.busy() && uploads_.empty()) return false;
     painter_.finish();
-    while (painter_.busy() || !uploads_.empty()) beginFrame();
+    while (painter_.busy() || !uploads_.empty())
+        beginFrame();
     return true;
 }
 
@@ -323,7 +325,8 @@ Laid PictureCache::layMoving(const std::string& id, Kept& kept, const Picture& p
     if (picture.opaque || fit.corner > 0 || !picture.texture) return {};
     // Scaled at a new size each frame is a piece on the move, not a view's first frames waiting for their
     // copies, nor one shown at a new size that holds it; once on the move, it is laid here until at rest.
-    const bool moved = kept.scaledFrame == frame_ - 1 && (kept.scaledWidth != fit.width || kept.scaledHeight != fit.height);
+    const bool moved =
+        kept.scaledFrame == frame_ - 1 && (kept.scaledWidth != fit.width || kept.scaledHeight != fit.height);
     kept.scaledFrame = frame_;
     kept.scaledWidth = fit.width;
     kept.scaledHeight = fit.height;
@@ -438,8 +441,8 @@ bool PictureCache::holdFull(Fitted& f, const Fit& fit) {
             return false;
         }
         for (int y = 0; y < fit.height; ++y)
-            std::memcpy(f.full.data() + size_t(y) * size_t(fit.width), static_cast<Uint8*>(pixels) + size_t(y) * size_t(pitch),
-                        size_t(fit.width) * 4);
+            std::memcpy(f.full.data() + size_t(y) * size_t(fit.width),
+                        static_cast<Uint8*>(pixels) + size_t(y) * size_t(pitch), size_t(fit.width) * 4);
         SDL_UnlockTexture(f.texture);
     } else {
         // Read back from the target it was laid into, into a texture that can be written.
@@ -485,8 +488,7 @@ void PictureCache::weighAlpha(Fitted& f, const Fit& fit, Uint8 alpha) {
     }
 }
 
-template <class Drop>
-void PictureCache::dropFittedIf(const std::string& id, Drop drop) {
+template <class Drop> void PictureCache::dropFittedIf(const std::string& id, Drop drop) {
     const auto fits = fitsOf(fitted_, id);
     for (auto it = fits.begin(); it != fits.end();) {
         if (!drop(it->first.second, it->second)) {

@@ -4,7 +4,6 @@
 #include "desktop/app/PanelSplit.h"
 
 #include <SDL.h>
-
 #include <deque>
 #include <map>
 #include <optional>
@@ -200,8 +199,7 @@ private:
     /// it held for a moment.
     void dropSizesLeft(const std::string& id, const Fit& fit);
     /// Lets go of id's sized textures for which drop(fit, sized texture) is true.
-    template <class Drop>
-    void dropFittedIf(const std::string& id, Drop drop);
+    template <class Drop> void dropFittedIf(const std::string& id, Drop drop);
     /// Lets go of the sized textures drawn longest ago (none drawn this frame) until the rest fit the budget.
     void trimFitted();
     /// Lets go of the sized textures not drawn this frame or the last, those drawn longest ago first, until

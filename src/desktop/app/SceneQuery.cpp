@@ -32,7 +32,8 @@ std::vector<const engine::GameObject*> canvasContents(const engine::Canvas& canv
         if (o != &canvas.gameObject() && o->get<engine::Canvas>()) continue;
         drawn.push_back(o);
         const auto& children = o->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back(*it);
     }
     return drawn;
 }

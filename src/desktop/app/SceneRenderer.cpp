@@ -3,7 +3,6 @@
 #include "desktop/app/SceneQuery.h"
 #include "desktop/app/Shapes.h"
 #include "draw/Palette.h"
-#include "scenes/art/ArtIds.h"
 #include "platform/Body.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -50,7 +49,8 @@ bool farTooSmall(int width, int height, const SDL_Rect& at) {
 }
 
 bool nearSize(int width, int height, const SDL_Rect& at) {
-    return float(std::abs(width - at.w)) <= kNear * float(at.w) && float(std::abs(height - at.h)) <= kNear * float(at.h);
+    return float(std::abs(width - at.w)) <= kNear * float(at.w) &&
+           float(std::abs(height - at.h)) <= kNear * float(at.h);
 }
 
 bool within(const SDL_Rect& inner, const SDL_Rect& outer) {
@@ -70,7 +70,8 @@ void SceneRenderer::drawWhole(const engine::Engine& engine) {
     // settles.
     constexpr int kRounds = 4;
     draw(engine);
-    for (int round = 0; round < kRounds && pictures_.settle(); ++round) draw(engine);
+    for (int round = 0; round < kRounds && pictures_.settle(); ++round)
+        draw(engine);
 }
 
 void SceneRenderer::draw(const engine::Engine& engine) {
@@ -83,7 +84,8 @@ void SceneRenderer::draw(const engine::Engine& engine) {
     const float stepFraction = engine.stepFraction();
     std::vector<CanvasContents> canvases;
     canvases.reserve(list.canvases.size());
-    for (const engine::Canvas* c : list.canvases) canvases.push_back({c, canvasContents(*c)});
+    for (const engine::Canvas* c : list.canvases)
+        canvases.push_back({c, canvasContents(*c)});
     std::vector<const engine::Sprite*> sprites;
     if (engine::Camera::main()) sprites = list.sprites;
 
@@ -92,7 +94,8 @@ void SceneRenderer::draw(const engine::Engine& engine) {
     const std::optional<Hole> hole = findHole(canvases, first);
     if (hole) hole_ = hole->rect;
     const auto piece = [&](size_t canvas, size_t object) {
-        for (size_t c = 0; c < canvas; ++c) object += canvases[c].objects.size();
+        for (size_t c = 0; c < canvas; ++c)
+            object += canvases[c].objects.size();
         return sprites.size() + object;
     };
     covers_.clear();
@@ -101,7 +104,8 @@ void SceneRenderer::draw(const engine::Engine& engine) {
                            first.sprite < sprites.size() ? first.sprite : piece(first.canvas, first.object)});
     if (hole) covers_.push_back({hole->rect, piece(hole->canvas, hole->object)});
     if (first.sky) drawSky();
-    for (size_t i = first.sprite; i < sprites.size(); ++i) drawSprite(*sprites[i], stepFraction);
+    for (size_t i = first.sprite; i < sprites.size(); ++i)
+        drawSprite(*sprites[i], stepFraction);
     for (size_t c = first.canvas; c < canvases.size(); ++c)
         for (size_t o = c == first.canvas ? first.object : 0; o < canvases[c].objects.size(); ++o) {
             if (hole && c == hole->canvas && o == hole->object) hole_.reset();
@@ -172,8 +176,7 @@ std::optional<SceneRenderer::Hole> SceneRenderer::findHole(const std::vector<Can
     return largest;
 }
 
-template <class Copy>
-void SceneRenderer::copyAroundHole(const SDL_Rect& at, Copy copy) {
+template <class Copy> void SceneRenderer::copyAroundHole(const SDL_Rect& at, Copy copy) {
     if (!hole_ || !SDL_HasIntersection(&at, &*hole_)) {
         copy();
         return;
@@ -201,10 +204,12 @@ void SceneRenderer::keepHidden(const FirstShown& first, const std::vector<const 
     // under it would show its backdrop, then pop in piece by piece as they are painted again.
     hiding_ = true;
     if (!first.sky) drawSky();
-    for (size_t i = 0; i < first.sprite; ++i) drawSprite(*sprites[i], stepFraction);
+    for (size_t i = 0; i < first.sprite; ++i)
+        drawSprite(*sprites[i], stepFraction);
     for (size_t c = 0; c <= first.canvas && c < canvases.size(); ++c) {
         const size_t hidden = c == first.canvas ? first.object : canvases[c].objects.size();
-        for (size_t o = 0; o < hidden; ++o) drawElement(*canvases[c].canvas, *canvases[c].objects[o]);
+        for (size_t o = 0; o < hidden; ++o)
+            drawElement(*canvases[c].canvas, *canvases[c].objects[o]);
     }
     hiding_ = false;
 }
@@ -283,8 +288,7 @@ bool SceneRenderer::drawPicture(const std::string& id, const Box& box, float uni
     else if (fitted) {
         const SDL_Rect part{0, 0, at.w, at.h};
         copyAroundHole(at, [&] { SDL_RenderCopy(&renderer_, fitted, &part, &at); });
-    }
-    else if (sliced)
+    } else if (sliced)
         copySliced(renderer_, p.texture, p.slicePixels, SDL_FRect{float(at.x), float(at.y), float(at.w), float(at.h)},
                    fit.corner);
     else if (fit.flipX)
@@ -306,9 +310,9 @@ SceneRenderer::Placement SceneRenderer::placement(const Picture& p, const Box& b
     // The renderer places a copy by truncating its position and size to whole pixels; nine slices are
     // placed and sized by rounding, so that a panel sliding by fractions of a pixel keeps one size. A
     // fitted texture goes exactly where the scaled copy went.
-    const SDL_Rect at = sliced ? SDL_Rect{int(std::round(r.x)), int(std::round(r.y)), int(std::round(r.w)),
-                                          int(std::round(r.h))}
-                               : SDL_Rect{int(r.x), int(r.y), int(r.w), int(r.h)};
+    const SDL_Rect at =
+        sliced ? SDL_Rect{int(std::round(r.x)), int(std::round(r.y)), int(std::round(r.w)), int(std::round(r.h))}
+               : SDL_Rect{int(r.x), int(r.y), int(r.w), int(r.h)};
     const Uint32 packed = Uint32(tint.r) << 24 | Uint32(tint.g) << 16 | Uint32(tint.b) << 8 | 0xff;
     return {at, Fit{at.w, at.h, flipX && !sliced, sliced ? p.sliceUnits * unitPixels : 0, packed}};
 }

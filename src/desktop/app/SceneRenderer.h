@@ -5,7 +5,6 @@
 #include "platform/Vec.h"
 
 #include <SDL.h>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,8 +84,7 @@ private:
     std::optional<Hole> findHole(const std::vector<CanvasContents>& canvases, const FirstShown& first);
     /// Runs copy, which copies a picture unscaled to at, once clipped to each part of at around hole_; once,
     /// unclipped, when no hole crosses at.
-    template <class Copy>
-    void copyAroundHole(const SDL_Rect& at, Copy copy);
+    template <class Copy> void copyAroundHole(const SDL_Rect& at, Copy copy);
 
     FirstShown firstShown(const std::vector<const engine::Sprite*>& sprites,
                           const std::vector<CanvasContents>& canvases, float stepFraction);

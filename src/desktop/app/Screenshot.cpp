@@ -14,12 +14,14 @@ std::optional<draw::Image> readScreen(SDL_Renderer& renderer) {
     int h = 0;
     SDL_GetRendererOutputSize(&renderer, &w, &h);
     draw::Image image(w, h);
-    const bool read = w > 0 && h > 0 &&
-                      SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.data(), image.pitch()) == 0;
+    const bool read =
+        w > 0 && h > 0 &&
+        SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.data(), image.pitch()) == 0;
     if (logicalW > 0) SDL_RenderSetLogicalSize(&renderer, logicalW, logicalH);
     if (!read) return std::nullopt;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) image.at(x, y)[3] = 255;
+        for (int x = 0; x < w; ++x)
+            image.at(x, y)[3] = 255;
     return image;
 }
 

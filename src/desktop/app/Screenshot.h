@@ -2,7 +2,6 @@
 #include "draw/Image.h"
 
 #include <SDL.h>
-
 #include <optional>
 #include <string>
 

@@ -49,8 +49,10 @@ bool SdkOverlays::tap(float x, float y) {
         return true;
     }
     if (sdks_.services.pendingSignInDialog()) {
-        if (layout.signInAccept.contains(x, y)) sdks_.services.answerSignIn(true);
-        else if (layout.signInDecline.contains(x, y)) sdks_.services.answerSignIn(false);
+        if (layout.signInAccept.contains(x, y))
+            sdks_.services.answerSignIn(true);
+        else if (layout.signInDecline.contains(x, y))
+            sdks_.services.answerSignIn(false);
         return true;
     }
     if (sdks_.services.leaderboardShowing()) {

@@ -4,7 +4,6 @@
 #include "desktop/app/TextCache.h"
 
 #include <SDL.h>
-
 #include <string>
 
 namespace engine {

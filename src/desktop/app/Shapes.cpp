@@ -34,8 +34,8 @@ void panel(SDL_Renderer& renderer, const Box& box, SDL_Color fill, SDL_Color rim
     setColour(renderer, rim);
     const SDL_FRect r = box.rect();
     const float w = kOutlineWeight;
-    const SDL_FRect edges[4] = {{r.x, r.y, r.w, w}, {r.x, r.y + r.h - w, r.w, w}, {r.x, r.y, w, r.h},
-                                {r.x + r.w - w, r.y, w, r.h}};
+    const SDL_FRect edges[4] = {
+        {r.x, r.y, r.w, w}, {r.x, r.y + r.h - w, r.w, w}, {r.x, r.y, w, r.h}, {r.x + r.w - w, r.y, w, r.h}};
     SDL_RenderFillRectsF(&renderer, edges, 4);
 }
 

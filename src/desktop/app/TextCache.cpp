@@ -60,8 +60,10 @@ struct RichState {
     /// The tags that open this state again.
     std::string reopened() const {
         std::string tags;
-        for (int i = 0; i < bold; ++i) tags += "<b>";
-        for (int i = 0; i < italic; ++i) tags += "<i>";
+        for (int i = 0; i < bold; ++i)
+            tags += "<b>";
+        for (int i = 0; i < italic; ++i)
+            tags += "<i>";
         for (const std::optional<Uint32>& c : colours) {
             char hex[8] = "";
             if (c) SDL_snprintf(hex, sizeof hex, "#%06x", unsigned(*c));
@@ -106,11 +108,13 @@ TextCache::TextCache(SDL_Renderer& renderer, FontFiles files) : renderer_(render
 
 TextCache::~TextCache() {
     clear();
-    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [key, f] : fonts_)
+        TTF_CloseFont(f);
 }
 
 void TextCache::clear() {
-    for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture.texture);
+    for (auto& [key, t] : textures_)
+        SDL_DestroyTexture(t.texture.texture);
     textures_.clear();
     bytes_ = 0;
 }
@@ -128,7 +132,8 @@ void TextCache::trim() {
 
 TTF_Font* TextCache::font(int pixelSize, bool bold) {
     auto it = fonts_.find(bold);
-    if (it == fonts_.end()) it = fonts_.emplace(bold, TTF_OpenFont((bold ? files_.bold : files_.regular).c_str(), pixelSize)).first;
+    if (it == fonts_.end())
+        it = fonts_.emplace(bold, TTF_OpenFont((bold ? files_.bold : files_.regular).c_str(), pixelSize)).first;
     if (it->second && TTF_SetFontSize(it->second, pixelSize) != 0) return nullptr;
     return it->second;
 }
@@ -179,7 +184,8 @@ TextTexture TextCache::lookUp(const Key& key, SDL_Color colour) {
 SDL_Surface* TextCache::render(const Key& key, SDL_Color colour) {
     const auto& [text, pixelSize, markup, style, packed] = key;
     const std::vector<TextSpan> spans =
-        markup == Markup::Rich ? richSpans(text) : std::vector<TextSpan>{{text, markup == Markup::Bold, false, std::nullopt}};
+        markup == Markup::Rich ? richSpans(text)
+                               : std::vector<TextSpan>{{text, markup == Markup::Bold, false, std::nullopt}};
     struct Part {
         SDL_Surface* surface;
         int ascent;
@@ -201,7 +207,8 @@ SDL_Surface* TextCache::render(const Key& key, SDL_Color colour) {
         ascent = std::max(ascent, p.ascent);
     }
     int height = 0;
-    for (const Part& p : parts) height = std::max(height, ascent - p.ascent + p.surface->h);
+    for (const Part& p : parts)
+        height = std::max(height, ascent - p.ascent + p.surface->h);
     SDL_Surface* whole =
         parts.empty() ? nullptr : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     int left = 0;

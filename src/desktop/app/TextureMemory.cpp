@@ -1,15 +1,14 @@
 #include "desktop/app/TextureMemory.h"
 
 #include <SDL.h>
-#include <malloc.h>
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <malloc.h>
 #include <mutex>
+#include <sys/mman.h>
 #include <unordered_map>
 #include <vector>
 
@@ -50,13 +49,14 @@ State& state() {
 char* map(std::size_t length, bool touch) {
     // Touched, it is populated by the kernel in one go: cheaper than a fault a page, and on the thread
     // that maps.
-    void* const p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | (touch ? MAP_POPULATE : 0),
-                         -1, 0);
+    void* const p =
+        mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | (touch ? MAP_POPULATE : 0), -1, 0);
     return p == MAP_FAILED ? nullptr : static_cast<char*>(p);
 }
 
 void unmap(const std::vector<Block>& blocks) {
-    for (const Block& b : blocks) munmap(b.base, b.length);
+    for (const Block& b : blocks)
+        munmap(b.base, b.length);
 }
 
 /// Takes the oldest waiting blocks beyond limit out of s, for the caller to unmap outside the lock.

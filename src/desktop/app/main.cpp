@@ -105,8 +105,7 @@ int playScript(desktop::Desktop& desktop, const std::string& script, double maxS
     bool open = true;
     sim::AppDriver driver(desktop.app());
     sim::ScriptRunner runner(
-        desktop.app().engine(),
-        [&] { sections.time([&] { open = desktop.frame(1.0f / 60.0f) && open; }); }, std::cout);
+        desktop.app().engine(), [&] { sections.time([&] { open = desktop.frame(1.0f / 60.0f) && open; }); }, std::cout);
     driver.addCommands(runner);
     runner.addCommand("bench-mark", [&sections](const sim::Command& c) {
         if (c.args.size() != 1) return sim::ScriptRunner::Outcome::malformed("bench-mark needs one section name");
@@ -193,7 +192,8 @@ int main(int argc, char** argv) {
         if (window.benchFrames > 0 && script) {
             status = playScript(desktop, *script, options.maxSeconds, sections);
             if (!sections.open()) sections.mark("end");
-            for (int i = 0; i < window.benchFrames; ++i) sections.time([&] { desktop.frame(1.0f / 60.0f); });
+            for (int i = 0; i < window.benchFrames; ++i)
+                sections.time([&] { desktop.frame(1.0f / 60.0f); });
             sections.close();
             desktop::printSections(sections.sections(), std::cout);
         } else if (window.benchFrames > 0)

@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-
 #include <algorithm>
 
 namespace desktop {
@@ -84,7 +83,7 @@ void MixerBackend::play(uint64_t source, const engine::AudioClip& clip, float vo
         return;
     }
     Mix_Chunk* chunk = chunkFor(clip);
-    if (!chunk) return;  // a missing clip plays silence
+    if (!chunk) return; // a missing clip plays silence
     start(source, chunk, volume, loop);
 }
 

@@ -56,18 +56,18 @@ public:
 
 private:
     struct Song {
-        std::vector<std::int16_t> pcm;  ///< Written once by the worker before `made` is set.
+        std::vector<std::int16_t> pcm; ///< Written once by the worker before `made` is set.
         std::atomic<bool> made{false};
-        bool asked = false;  ///< Queued once, ahead or when preferred; guarded by queueLock_.
+        bool asked = false; ///< Queued once, ahead or when preferred; guarded by queueLock_.
     };
     void work(const std::stop_token& stop);
 
     std::map<std::string, Song, std::less<>> songs_;
     Render render_;
     mutable std::mutex queueLock_;
-    std::deque<std::string> queue_;  ///< Songs asked for and not yet begun, next first; guarded by queueLock_.
-    bool busy_ = false;              ///< The worker is making a song; guarded by queueLock_.
-    std::condition_variable_any queued_;  ///< A song was asked for, or the worker fell idle.
+    std::deque<std::string> queue_;      ///< Songs asked for and not yet begun, next first; guarded by queueLock_.
+    bool busy_ = false;                  ///< The worker is making a song; guarded by queueLock_.
+    std::condition_variable_any queued_; ///< A song was asked for, or the worker fell idle.
     /// Last, so that it stops and is joined before the songs it writes go.
     std::jthread worker_;
 };

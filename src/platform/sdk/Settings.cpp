@@ -47,7 +47,8 @@ std::string_view trimmed(std::string_view text) {
 } // namespace
 
 Settings::Settings() {
-    for (size_t i = 0; i < Keys.size(); ++i) values_[i] = std::string(Keys[i].defaultValue);
+    for (size_t i = 0; i < Keys.size(); ++i)
+        values_[i] = std::string(Keys[i].defaultValue);
 }
 
 Settings Settings::load(const std::string& dataDir) {

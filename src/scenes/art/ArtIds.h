@@ -5,12 +5,12 @@
 namespace art::ids {
 
 // The cast, in the world.
-inline constexpr std::string_view kSoul = "soul";           ///< A glowing soul drifting left.
-inline constexpr std::string_view kReaper = "reaper";       ///< The hooded reaper with his scythe.
-inline constexpr std::string_view kSoulCoin = "soul-coin";  ///< The soul currency's coin.
+inline constexpr std::string_view kSoul = "soul";          ///< A glowing soul drifting left.
+inline constexpr std::string_view kReaper = "reaper";      ///< The hooded reaper with his scythe.
+inline constexpr std::string_view kSoulCoin = "soul-coin"; ///< The soul currency's coin.
 
 // The backdrop behind everything, stretched over the screen.
-inline constexpr std::string_view kSky = "backdrop/sky";  ///< Dusk: deep violet above, warm at the horizon.
+inline constexpr std::string_view kSky = "backdrop/sky"; ///< Dusk: deep violet above, warm at the horizon.
 
 // The interface: rounded pieces that the renderer stretches by nine slices, so corners keep their radius.
 inline constexpr std::string_view kPanel = "ui/panel";                    ///< Translucent deep-violet panel.

@@ -14,7 +14,8 @@ inline constexpr int kGraveSparkleSize = 160;
 inline constexpr int kPlantWidth = 160, kPlantHeight = 200;
 inline constexpr int kFarmButtonSize = 120;
 /// The young green of every plant before it shows its soul's kind: a living green touched by soul light.
-inline constexpr draw::Rgba kSproutGreen = mix(draw::palette::kHealthGreen, draw::palette::kSoulTeal, 0.35f).darken(0.2f);
+inline constexpr draw::Rgba kSproutGreen =
+    mix(draw::palette::kHealthGreen, draw::palette::kSoulTeal, 0.35f).darken(0.2f);
 /// The earth of the graves' beds, which the little mound at every plant's foot matches.
 inline constexpr draw::Rgba kGraveEarth = draw::Rgba::hex(0x2E1E26);
 

@@ -54,7 +54,9 @@ Polygon stemShape(const Stem& stem, float footWidth, float tipWidth) {
 
 void drawStem(Painter& p, const Stem& stem, float footWidth, float tipWidth, const Rgba& colour) {
     p.fillOutlined(stemShape(stem, footWidth, tipWidth),
-                   LinearGradient{{kFoot.x - footWidth, 0}, {kFoot.x + footWidth, 0}, Ramp(colour.lighten(0.2f), colour.darken(0.2f))});
+                   LinearGradient{{kFoot.x - footWidth, 0},
+                                  {kFoot.x + footWidth, 0},
+                                  Ramp(colour.lighten(0.2f), colour.darken(0.2f))});
 }
 
 /// A pointed leaf from base to tip, width across its middle; curl bends it to one side.
@@ -69,7 +71,8 @@ Polygon leafShape(Vec2 base, Vec2 tip, float width, float curl = 0) {
 }
 
 void leaf(Painter& p, Vec2 base, Vec2 tip, float width, const Rgba& colour, float curl = 0) {
-    p.fillOutlined(leafShape(base, tip, width, curl), LinearGradient{base, tip, Ramp(colour.darken(0.2f), colour.lighten(0.18f))});
+    p.fillOutlined(leafShape(base, tip, width, curl),
+                   LinearGradient{base, tip, Ramp(colour.darken(0.2f), colour.lighten(0.18f))});
     p.stroke(Capsule{base, base + (tip - base) * 0.7f, 0}, 1.4f, colour.darken(0.45f));
 }
 
@@ -88,12 +91,14 @@ Polygon plateShape(Vec2 base, Vec2 tip, float width) {
 void plate(Painter& p, Vec2 base, Vec2 tip, float width, const Rgba& colour) {
     const Polygon shape = plateShape(base, tip, width);
     p.fillOutlined(shape, LinearGradient{base, tip, Ramp(colour.darken(0.25f), colour.lighten(0.2f))});
-    p.stroke(Capsule{base + (tip - base) * 0.15f, base + (tip - base) * 0.85f, 0}, 2, souls::kArmoredSteel.withAlpha(0.8f));
+    p.stroke(Capsule{base + (tip - base) * 0.15f, base + (tip - base) * 0.85f, 0}, 2,
+             souls::kArmoredSteel.withAlpha(0.8f));
 }
 
 /// A gold coin of radius r: the money kind's leaves, petals and fruit.
 void coin(Painter& p, Vec2 c, float r) {
-    p.fillOutlined(Circle{c, r}, RadialGradient{c - Vec2{r, r} * 0.35f, r * 1.5f, Ramp(pal::kGoldLight, pal::kGoldDark)});
+    p.fillOutlined(Circle{c, r},
+                   RadialGradient{c - Vec2{r, r} * 0.35f, r * 1.5f, Ramp(pal::kGoldLight, pal::kGoldDark)});
     p.stroke(Circle{c, r * 0.62f}, std::max(1.2f, r * 0.14f), pal::kGoldDark.withAlpha(0.8f));
 }
 
@@ -102,21 +107,25 @@ void tendril(Painter& p, Vec2 at, Vec2 centre, float radius, float start, float 
     const Vec2 end = centre + direction(start) * radius;
     std::vector<Vec2> reach{at};
     addCurve(reach, at, (at + end) * 0.5f + Vec2{0, 10}, end, 8);
-    for (std::size_t i = 1; i < reach.size(); ++i) p.fill(Capsule{reach[i - 1], reach[i], 2.4f}, colour);
+    for (std::size_t i = 1; i < reach.size(); ++i)
+        p.fill(Capsule{reach[i - 1], reach[i], 2.4f}, colour);
     p.fill(Arc{centre, radius, start, sweep, 2.4f}, colour);
     p.fill(Arc{centre, radius * 0.5f, start + sweep, kPi * 0.9f * (sweep > 0 ? 1 : -1), 2}, colour);
 }
 
 void mound(Painter& p) {
-    p.fillOutlined(Ellipse{{80, 194}, {28, 6}}, vertical(188, 200, kGraveEarth.lighten(0.15f), kGraveEarth.darken(0.2f)));
+    p.fillOutlined(Ellipse{{80, 194}, {28, 6}},
+                   vertical(188, 200, kGraveEarth.lighten(0.15f), kGraveEarth.darken(0.2f)));
     for (int i = 0; i < 5; ++i)
         p.fill(Circle{{62 + scatter(i, 61) * 36, 192 + scatter(i, 62) * 4}, 1.2f}, kGraveEarth.lighten(0.35f));
 }
 
 /// The halo of a ripe plant round its bloom, with motes of its colour drifting in it.
 void ripeHalo(Painter& p, Vec2 centre, const Rgba& colour, int salt) {
-    p.fill(Circle{centre, 70}, RadialGradient{centre, 70, Ramp({Stop{0, colour.withAlpha(0.55f)}, Stop{0.5f, colour.withAlpha(0.22f)},
-                                                                 Stop{1, colour.withAlpha(0)}})});
+    p.fill(Circle{centre, 70},
+           RadialGradient{centre, 70,
+                          Ramp({Stop{0, colour.withAlpha(0.55f)}, Stop{0.5f, colour.withAlpha(0.22f)},
+                                Stop{1, colour.withAlpha(0)}})});
     for (int i = 0; i < 10; ++i) {
         const Vec2 at = centre + direction(scatter(i, salt) * 2 * kPi) * (40 + scatter(i, salt + 1) * 26);
         p.fill(Circle{at, 1.2f + scatter(i, salt + 2) * 1.6f}, colour.lighten(0.6f).withAlpha(0.9f));
@@ -126,7 +135,7 @@ void ripeHalo(Painter& p, Vec2 centre, const Rgba& colour, int salt) {
 /// The run's own soul of the kind, drawn small with its head at centre: the fruit of a ripe plant.
 void soulIn(Painter& p, void (*soul)(Painter&), Vec2 centre) {
     constexpr float kSize = 0.74f;
-    constexpr Vec2 kHead{44, 58};  // the head of a soul in its own 100 x 100 box
+    constexpr Vec2 kHead{44, 58}; // the head of a soul in its own 100 x 100 box
     const Transform box = p.transform();
     p.setTransform({box.toPixels(centre - kHead * kSize), box.scale * kSize});
     soul(p);
@@ -169,7 +178,8 @@ void swindlerBud(Painter& p) {
     addCurve(outline, top, {102, 50}, stem.tip, 10);
     const Polygon bud(std::move(outline));
     budGlow(p, {78, 44}, 44, pal::kSpecialSoul);
-    p.fillOutlined(bud, LinearGradient{{64, 0}, {94, 0}, Ramp(pal::kSpecialSoul.lighten(0.3f), pal::kSpecialSoul.darken(0.3f))});
+    p.fillOutlined(
+        bud, LinearGradient{{64, 0}, {94, 0}, Ramp(pal::kSpecialSoul.lighten(0.3f), pal::kSpecialSoul.darken(0.3f))});
     p.stroke(Capsule{{80, 24}, {77, 60}, 0}, 1.5f, pal::kSpecialSoul.darken(0.4f));
     p.fill(intersect(bud, Box{{50, 52, 110, 58}}), pal::kDanger);
     leaf(p, stem.tip, {52, 62}, 10, souls::kSwindlerHat, 0.3f);
@@ -192,7 +202,8 @@ void armoredBud(Painter& p) {
     const Vec2 c{80, 46};
     p.fillOutlined(Polygon{{80, 24}, {66, 4}, {90, 12}, {96, 26}}, pal::kDanger);
     budGlow(p, c, 42, souls::kArmoredSteel);
-    p.fillOutlined(Ellipse{c, {18, 24}}, LinearGradient{{66, 24}, {92, 70}, Ramp(pal::kSteel.lighten(0.4f), pal::kSteel.darken(0.35f))});
+    p.fillOutlined(Ellipse{c, {18, 24}},
+                   LinearGradient{{66, 24}, {92, 70}, Ramp(pal::kSteel.lighten(0.4f), pal::kSteel.darken(0.35f))});
     p.fill(RoundedBox{{64, 44, 96, 49}, 2}, pal::kInk);
     p.stroke(Capsule{{80, 25}, {80, 42}, 0}, 2, pal::kSteel.darken(0.45f));
     plate(p, stem.tip, {62, 58}, 12, souls::kArmoredBody);
@@ -205,8 +216,11 @@ void moneyBud(Painter& p) {
     const Stem stem{{70, 130}, {80, 68}};
     drawStem(p, stem, 10, 7, stemColour);
     // Round coin leaves, each on its own short stalk.
-    const struct { float t; Vec2 at; float r; } leaves[] = {
-        {0.2f, {44, 160}, 13}, {0.34f, {118, 146}, 13}, {0.55f, {48, 116}, 11}, {0.7f, {112, 100}, 10}};
+    const struct {
+        float t;
+        Vec2 at;
+        float r;
+    } leaves[] = {{0.2f, {44, 160}, 13}, {0.34f, {118, 146}, 13}, {0.55f, {48, 116}, 11}, {0.7f, {112, 100}, 10}};
     for (const auto& l : leaves) {
         p.stroke(Capsule{stem.at(l.t), l.at, 0}, 2.5f, stemColour);
         coin(p, l.at, l.r);
@@ -245,7 +259,8 @@ void drawSprout(Painter& p) {
     leaf(p, stem.at(0.64f), {114, 116}, 16, kLeaf, -0.2f);
     const Vec2 bud = stem.tip + Vec2{0, -12};
     budGlow(p, bud, 30, pal::kSoulTeal);
-    p.fillOutlined(Ellipse{bud, {10, 15}}, RadialGradient{bud + Vec2{-3, -5}, 18, Ramp(pal::kSoulCore, pal::kSoulTeal)});
+    p.fillOutlined(Ellipse{bud, {10, 15}},
+                   RadialGradient{bud + Vec2{-3, -5}, 18, Ramp(pal::kSoulCore, pal::kSoulTeal)});
     leaf(p, stem.tip, stem.tip + Vec2{-12, -12}, 9, kLeaf);
     leaf(p, stem.tip, stem.tip + Vec2{12, -12}, 9, kLeaf);
     mound(p);
@@ -270,10 +285,13 @@ void drawSwindlerRipe(Painter& p) {
         const Vec2 tip = kBloom + direction(angle) * reach;
         p.fillOutlined(leafShape(kBloom, tip, 26, 0.15f),
                        LinearGradient{kBloom, tip, Ramp(souls::kSwindlerCore, pal::kSpecialSoul.darken(0.15f))});
-        p.stroke(Capsule{kBloom + direction(angle) * 16, tip - direction(angle) * 8, 0}, 1.5f, pal::kSpecialSoul.darken(0.3f));
+        p.stroke(Capsule{kBloom + direction(angle) * 16, tip - direction(angle) * 8, 0}, 1.5f,
+                 pal::kSpecialSoul.darken(0.3f));
     };
-    for (const float a : {-0.95f, -0.65f, -0.35f, -0.05f}) petal(a * kPi, 62);
-    for (const float a : {0.12f, 0.88f}) petal(a * kPi, 56);
+    for (const float a : {-0.95f, -0.65f, -0.35f, -0.05f})
+        petal(a * kPi, 62);
+    for (const float a : {0.12f, 0.88f})
+        petal(a * kPi, 56);
     p.fillOutlined(Circle{kBloom, 20}, souls::kSwindlerHat);
     p.stroke(Circle{kBloom, 14}, 4, pal::kDanger);
     soulIn(p, drawSwindlerSoul, kBloom + Vec2{-4, -8});
@@ -281,7 +299,8 @@ void drawSwindlerRipe(Painter& p) {
     for (const float a : {0.22f, 0.78f}) {
         const Vec2 base = kBloom + Vec2{0, 16};
         const Vec2 tip = base + direction(a * kPi) * 34;
-        p.fillOutlined(leafShape(base, tip, 20), LinearGradient{base, tip, Ramp(souls::kSwindlerCore, pal::kSpecialSoul)});
+        p.fillOutlined(leafShape(base, tip, 20),
+                       LinearGradient{base, tip, Ramp(souls::kSwindlerCore, pal::kSpecialSoul)});
     }
     p.fill(star4({128, 26}, 10, 2.5f), souls::kSwindlerCore);
     p.fill(star4({30, 44}, 7, 2), souls::kSwindlerCore);
@@ -303,7 +322,8 @@ void drawArmoredRipe(Painter& p) {
         const float angle = kPi * (-1.05f + 0.183f * static_cast<float>(i));
         plate(p, kBloom + direction(angle) * 10, kBloom + direction(angle) * 56, 28, souls::kArmoredBody.lighten(0.1f));
     }
-    p.fillOutlined(Circle{kBloom, 22}, RadialGradient{kBloom, 22, Ramp(pal::kSteel.darken(0.5f), pal::kSteel.darken(0.2f))});
+    p.fillOutlined(Circle{kBloom, 22},
+                   RadialGradient{kBloom, 22, Ramp(pal::kSteel.darken(0.5f), pal::kSteel.darken(0.2f))});
     soulIn(p, drawArmoredSoul, kBloom + Vec2{-2, -10});
     for (const float a : {0.2f, 0.8f}) {
         const Vec2 base = kBloom + Vec2{0, 18};
@@ -334,7 +354,8 @@ void drawMoneyRipe(Painter& p) {
     }
     p.fillOutlined(Circle{kBloom, 26}, RadialGradient{kBloom, 26, Ramp(pal::kGoldDark.darken(0.4f), pal::kGoldDark)});
     soulIn(p, drawMoneySoul, kBloom + Vec2{-4, -10});
-    for (const float a : {0.22f, 0.5f, 0.78f}) coin(p, kBloom + Vec2{0, 12} + direction(a * kPi) * 22, 12);
+    for (const float a : {0.22f, 0.5f, 0.78f})
+        coin(p, kBloom + Vec2{0, 12} + direction(a * kPi) * 22, 12);
     p.fill(star4({132, 30}, 10, 2.5f), Rgba{1, 1, 1, 0.95f});
     p.fill(star4({26, 52}, 7, 2), Rgba{1, 1, 1, 0.9f});
     mound(p);

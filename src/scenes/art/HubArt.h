@@ -6,8 +6,8 @@ namespace art {
 
 inline constexpr int kRoomWidth = 640, kRoomHeight = 360;
 inline constexpr int kFurnitureWidth = 280, kFurnitureHeight = 210;
-inline constexpr int kPlateSlice = 28;   ///< Corner extent of the 120 x 60 count plate.
-inline constexpr int kCardSlice = 36;    ///< Corner extent of the 120 x 120 theme card.
+inline constexpr int kPlateSlice = 28; ///< Corner extent of the 120 x 60 count plate.
+inline constexpr int kCardSlice = 36;  ///< Corner extent of the 120 x 120 theme card.
 /// Design size of the veil: a strip of it, laid five times across the screen (it changes only from top to
 /// bottom).
 inline constexpr int kVeilStripWidth = 32, kVeilStripHeight = 90;

@@ -23,11 +23,13 @@ constexpr Vec2 kGlowMid{60, 60};
 
 /// A soft pool of light of colour round the middle of a glow sprite, with a few motes drifting in it.
 void lightPool(Painter& p, const Rgba& colour, float radius, int motes, int salt) {
-    p.fill(Circle{kGlowMid, radius}, RadialGradient{kGlowMid, radius, Ramp(colour.withAlpha(0.42f), colour.withAlpha(0))});
+    p.fill(Circle{kGlowMid, radius},
+           RadialGradient{kGlowMid, radius, Ramp(colour.withAlpha(0.42f), colour.withAlpha(0))});
     p.fill(Circle{kGlowMid, radius * 0.45f},
            RadialGradient{kGlowMid, radius * 0.45f, Ramp(colour.lighten(0.5f).withAlpha(0.35f), colour.withAlpha(0))});
     for (int i = 0; i < motes; ++i) {
-        const Vec2 at = kGlowMid + Vec2{(scatter(i, salt) - 0.5f) * radius * 1.4f, (scatter(i, salt + 1) - 0.5f) * radius * 1.4f};
+        const Vec2 at =
+            kGlowMid + Vec2{(scatter(i, salt) - 0.5f) * radius * 1.4f, (scatter(i, salt + 1) - 0.5f) * radius * 1.4f};
         p.fill(Circle{at, 1 + 1.5f * scatter(i, salt + 2)}, colour.lighten(0.6f).withAlpha(0.8f));
     }
 }
@@ -47,7 +49,8 @@ void shojiScreen(Painter& p) {
     p.fill(Circle{{92, 56}, 18}, Rgba::hex(0xE8503A, 0.75f));
     std::vector<Vec2> branch{{14, 120}};
     addCurve(branch, {14, 120}, {60, 96}, {112, 70}, 10);
-    for (std::size_t i = 1; i < branch.size(); ++i) p.stroke(Capsule{branch[i - 1], branch[i], 0}, 3, Rgba::hex(0x3A2020));
+    for (std::size_t i = 1; i < branch.size(); ++i)
+        p.stroke(Capsule{branch[i - 1], branch[i], 0}, 3, Rgba::hex(0x3A2020));
     for (int i = 0; i < 9; ++i) {
         const Vec2 at{22 + scatter(i, 21) * 88, 72 + scatter(i, 22) * 44};
         for (int petal = 0; petal < 5; ++petal)
@@ -66,7 +69,8 @@ void teaTable(Painter& p) {
     p.stroke(Arc{{168, 144}, 11, kPi, kPi, 0}, 2.5f, kIron.darken(0.3f));
     p.fillOutlined(Polygon{{183, 152}, {196, 142}, {198, 146}, {186, 158}}, kIron);
     p.fill(Circle{{168, 141}, 3}, kIron.lighten(0.3f));
-    for (const float x : {208.0f, 224.0f}) p.fillOutlined(RoundedBox{{x - 6, 156, x + 6, 166}, 2}, kPaper.darken(0.05f));
+    for (const float x : {208.0f, 224.0f})
+        p.fillOutlined(RoundedBox{{x - 6, 156, x + 6, 166}, 2}, kPaper.darken(0.05f));
 }
 
 void paperLantern(Painter& p) {
@@ -91,7 +95,8 @@ void shamisen(Painter& p) {
     p.fillOutlined(RoundedBox{{234, 158, 272, 202}, 6}, kCedar.lighten(0.1f));
     p.fill(RoundedBox{{239, 163, 267, 197}, 4}, kPaper);
     p.fillOutlined(Box{{246, 186, 262, 190}}, pal::kInk.lighten(0.2f));
-    for (const float dx : {-2.0f, 0.0f, 2.0f}) p.stroke(Capsule{{254 + dx, 188}, {262 + dx, 40}, 0}, 0.7f, pal::kBone);
+    for (const float dx : {-2.0f, 0.0f, 2.0f})
+        p.stroke(Capsule{{254 + dx, 188}, {262 + dx, 40}, 0}, 0.7f, pal::kBone);
 }
 
 void shieldWall(Painter& p) {
@@ -99,8 +104,9 @@ void shieldWall(Painter& p) {
     for (const float s : {-1.0f, 1.0f}) {
         const Vec2 head{64 + 40 * s, 24};
         p.stroke(Capsule{head, {64 - 38 * s, 118}, 0}, 5, kOak.darken(0.2f));
-        p.fillOutlined(Polygon{head + Vec2{-2 * s, -4}, head + Vec2{18 * s, -14}, head + Vec2{22 * s, 12}, head + Vec2{4 * s, 10}},
-                       vertical(10, 36, pal::kSteel, pal::kSteel.darken(0.35f)));
+        p.fillOutlined(
+            Polygon{head + Vec2{-2 * s, -4}, head + Vec2{18 * s, -14}, head + Vec2{22 * s, 12}, head + Vec2{4 * s, 10}},
+            vertical(10, 36, pal::kSteel, pal::kSteel.darken(0.35f)));
     }
     const Vec2 c{64, 72};
     p.fillOutlined(Circle{c, 42}, kOak.lighten(0.1f));
@@ -109,13 +115,15 @@ void shieldWall(Painter& p) {
         p.fill(intersect(Circle{c, 38}, Arc{c, 19, a, kPi / 2, 38}), i % 2 ? Rgba::hex(0x2E4E6A) : Rgba::hex(0x8A2E2E));
     }
     p.stroke(Circle{c, 40}, 4, kIron);
-    for (int i = 0; i < 12; ++i) p.fill(Circle{c + direction(static_cast<float>(i) * kPi / 6) * 40, 1.8f}, pal::kSteel);
+    for (int i = 0; i < 12; ++i)
+        p.fill(Circle{c + direction(static_cast<float>(i) * kPi / 6) * 40, 1.8f}, pal::kSteel);
     p.fillOutlined(Circle{c, 11}, RadialGradient{c - Vec2{3, 3}, 14, Ramp(pal::kSteel, kIron)});
 }
 
 void furChest(Painter& p) {
     p.fillOutlined(RoundedBox{{10, 142, 122, 204}, 4}, vertical(142, 204, kOak.lighten(0.12f), kOak.darken(0.25f)));
-    for (const float x : {26.0f, 106.0f}) p.fill(Box{{x - 3, 142, x + 3, 204}}, kIron);
+    for (const float x : {26.0f, 106.0f})
+        p.fill(Box{{x - 3, 142, x + 3, 204}}, kIron);
     p.fillOutlined(RoundedBox{{58, 168, 74, 184}, 3}, pal::kGoldDark);
     // A pelt thrown over the lid, its edge ragged.
     std::vector<Vec2> pelt{{6, 140}, {126, 140}, {126, 156}};
@@ -128,7 +136,8 @@ void furChest(Painter& p) {
 
 void brazier(Painter& p) {
     const Vec2 c{166, 142};
-    for (const float s : {-1.0f, 1.0f}) p.stroke(Capsule{c + Vec2{10 * s, 8}, c + Vec2{24 * s, 60}, 0}, 4, kIron);
+    for (const float s : {-1.0f, 1.0f})
+        p.stroke(Capsule{c + Vec2{10 * s, 8}, c + Vec2{24 * s, 60}, 0}, 4, kIron);
     p.stroke(Capsule{c + Vec2{0, 8}, c + Vec2{0, 60}, 0}, 4, kIron.lighten(0.1f));
     // The fire above the bowl, drawn before the bowl's rim covers its foot.
     std::vector<Vec2> flame{{c.x - 24, c.y}};
@@ -138,7 +147,9 @@ void brazier(Painter& p) {
     addCurve(flame, {c.x + 14, c.y - 44}, {c.x + 30, c.y - 24}, {c.x + 24, c.y}, 6);
     const Polygon fire(std::move(flame));
     p.glow(fire, kFire.withAlpha(0.6f), 10);
-    p.fill(fire, LinearGradient{{0, c.y - 62}, {0, c.y}, Ramp({Stop{0, pal::kGoldLight}, Stop{0.5f, kFire}, Stop{1, pal::kDanger}})});
+    p.fill(fire, LinearGradient{{0, c.y - 62},
+                                {0, c.y},
+                                Ramp({Stop{0, pal::kGoldLight}, Stop{0.5f, kFire}, Stop{1, pal::kDanger}})});
     p.fill(Ellipse{c + Vec2{0, -10}, {10, 14}}, pal::kGoldLight.withAlpha(0.85f));
     p.fillOutlined(Polygon{{c.x - 32, c.y - 4}, {c.x + 32, c.y - 4}, {c.x + 22, c.y + 12}, {c.x - 22, c.y + 12}},
                    vertical(c.y - 4, c.y + 12, kIron.lighten(0.25f), kIron.darken(0.2f)));
@@ -148,9 +159,11 @@ void brazier(Painter& p) {
 
 void drumAndHorn(Painter& p) {
     // A war drum on crossed legs, and a long horn on the wall over it, its bell turned up.
-    for (const float s : {-1.0f, 1.0f}) p.stroke(Capsule{{246 - 16 * s, 168}, {246 + 18 * s, 204}, 0}, 4, kOak.darken(0.3f));
+    for (const float s : {-1.0f, 1.0f})
+        p.stroke(Capsule{{246 - 16 * s, 168}, {246 + 18 * s, 204}, 0}, 4, kOak.darken(0.3f));
     p.fillOutlined(Box{{220, 136, 272, 172}}, vertical(136, 172, Rgba::hex(0x8A3A2A), Rgba::hex(0x5A2218)));
-    for (float x = 224; x < 272; x += 12) p.stroke(Capsule{{x, 138}, {x + 6, 170}, 0}, 1.5f, pal::kBone.withAlpha(0.8f));
+    for (float x = 224; x < 272; x += 12)
+        p.stroke(Capsule{{x, 138}, {x + 6, 170}, 0}, 1.5f, pal::kBone.withAlpha(0.8f));
     p.fillOutlined(Ellipse{{246, 136}, {26, 6}}, pal::kBone);
     p.fillOutlined(Ellipse{{246, 172}, {26, 5}}, kOak.darken(0.2f));
     std::vector<Vec2> horn{{202, 112}, {208, 106}};
@@ -160,7 +173,8 @@ void drumAndHorn(Painter& p) {
     const Polygon lur(std::move(horn));
     p.glow(lur, pal::kGold.withAlpha(0.25f), 5);
     p.fillOutlined(lur, LinearGradient{{202, 112}, {270, 30}, Ramp(pal::kGoldDark, pal::kGoldLight)});
-    for (const float t : {0.3f, 0.6f}) p.stroke(Capsule{{214 + t * 50, 108 - t * 30}, {222 + t * 50, 100 - t * 36}, 0}, 2, kOak);
+    for (const float t : {0.3f, 0.6f})
+        p.stroke(Capsule{{214 + t * 50, 108 - t * 30}, {222 + t * 50, 100 - t * 36}, 0}, 2, kOak);
 }
 
 /// A round button face of 120 x 120 in the furniture's warm wood, its rim in gold.
@@ -177,7 +191,8 @@ void woodFace(Painter& p) {
 void medallion(Painter& p, const Rgba& ground, const Rgba& ring) {
     const Vec2 c{60, 60};
     p.glow(Circle{c, 54}, ring.withAlpha(0.4f), 6);
-    p.fillOutlined(Circle{c, 54}, RadialGradient{c - Vec2{10, 12}, 70, Ramp(ground.lighten(0.2f), ground.darken(0.3f))});
+    p.fillOutlined(Circle{c, 54},
+                   RadialGradient{c - Vec2{10, 12}, 70, Ramp(ground.lighten(0.2f), ground.darken(0.3f))});
     p.stroke(Circle{c, 48}, 3, ring);
 }
 
@@ -203,7 +218,8 @@ void drawGlowBasic(Painter& p) {
     p.fillOutlined(RoundedBox{{52, 70, 68, 104}, 3}, vertical(70, 104, pal::kBone, pal::kBoneShade));
     p.fillOutlined(Ellipse{{60, 104}, {16, 4}}, pal::kGoldDark);
     p.glow(Ellipse{kGlowMid, {9, 15}}, pal::kGold.withAlpha(0.8f), 12);
-    p.fill(Ellipse{kGlowMid, {9, 15}}, RadialGradient{kGlowMid + Vec2{0, 5}, 16, Ramp(Rgba{1, 1, 0.92f, 1}, pal::kGold)});
+    p.fill(Ellipse{kGlowMid, {9, 15}},
+           RadialGradient{kGlowMid + Vec2{0, 5}, 16, Ramp(Rgba{1, 1, 0.92f, 1}, pal::kGold)});
 }
 
 void drawGlowJapanese(Painter& p) {
@@ -267,7 +283,8 @@ void drawCrestNorse(Painter& p) {
     medallion(p, Rgba::hex(0x24304A), pal::kSteel);
     for (const float s : {-1.0f, 1.0f}) {
         p.stroke(Capsule{{60 + 32 * s, 26}, {60 - 30 * s, 96}, 0}, 5, kOak.lighten(0.1f));
-        p.fillOutlined(Polygon{{60 + 30 * s, 20}, {60 + 46 * s, 14}, {60 + 48 * s, 36}, {60 + 34 * s, 34}}, pal::kSteel);
+        p.fillOutlined(Polygon{{60 + 30 * s, 20}, {60 + 46 * s, 14}, {60 + 48 * s, 36}, {60 + 34 * s, 34}},
+                       pal::kSteel);
     }
     p.fillOutlined(Circle{{60, 62}, 24}, kOak.lighten(0.15f));
     p.stroke(Circle{{60, 62}, 22}, 3, kIron);

@@ -42,8 +42,8 @@ void slash(Painter& p) {
 }
 
 void note(Painter& p, const Rgba& colour) {
-    const auto shape = unite(Ellipse{{48, 80}, {14, 10}}, Capsule{{60, 78}, {62, 30}, 3.5f},
-                             Capsule{{62, 30}, {82, 44}, 4});
+    const auto shape =
+        unite(Ellipse{{48, 80}, {14, 10}}, Capsule{{60, 78}, {62, 30}, 3.5f}, Capsule{{62, 30}, {82, 44}, 4});
     p.fillOutlined(shape, colour);
 }
 
@@ -58,8 +58,8 @@ void person(Painter& p, const Rgba& colour) {
 
 void chevron(Painter& p, bool left) {
     const float s = left ? -1 : 1;
-    const Polygon arrow{{60 - 14 * s, 34}, {60 + 16 * s, 60}, {60 - 14 * s, 86}, {60 - 24 * s, 76}, {60 + 2 * s, 60},
-                        {60 - 24 * s, 44}};
+    const Polygon arrow{{60 - 14 * s, 34}, {60 + 16 * s, 60}, {60 - 14 * s, 86},
+                        {60 - 24 * s, 76}, {60 + 2 * s, 60},  {60 - 24 * s, 44}};
     p.fillOutlined(arrow, pal::kText);
 }
 
@@ -70,8 +70,9 @@ void drawPlayButton(Painter& p) {
     wideFace(p, 380, 140, pal::kButton.lighten(0.05f));
     const Vec2 c{78, 62};
     p.glow(Circle{c, 34}, pal::kSoulGlow, 12);
-    p.fill(Circle{c, 34}, RadialGradient{c, 34, Ramp({Stop{0, pal::kSoulCore}, Stop{0.4f, pal::kSoulCyan},
-                                                      Stop{1, Rgba::hex(0x8A4AE0)}})});
+    p.fill(Circle{c, 34},
+           RadialGradient{c, 34,
+                          Ramp({Stop{0, pal::kSoulCore}, Stop{0.4f, pal::kSoulCyan}, Stop{1, Rgba::hex(0x8A4AE0)}})});
     p.stroke(Arc{c, 24, 0.3f, 4.2f, 0}, 3, pal::kSoulCore.withAlpha(0.8f));
     p.outline(Circle{c, 34});
 }
@@ -102,7 +103,8 @@ void drawCreditsIcon(Painter& p) {
     p.fillOutlined(RoundedBox{{34, 32, 86, 88}, 4}, vertical(32, 88, pal::kBone, pal::kBoneShade));
     p.fillOutlined(Capsule{{30, 32}, {90, 32}, 6}, pal::kBoneShade);
     p.fillOutlined(Capsule{{30, 88}, {90, 88}, 6}, pal::kBoneShade);
-    for (const float y : {48.0f, 58.0f, 68.0f}) p.fill(Capsule{{44, y}, {76, y}, 1.8f}, pal::kInk.withAlpha(0.7f));
+    for (const float y : {48.0f, 58.0f, 68.0f})
+        p.fill(Capsule{{44, y}, {76, y}, 1.8f}, pal::kInk.withAlpha(0.7f));
 }
 
 void drawSignInIcon(Painter& p) {
@@ -196,7 +198,8 @@ void drawUnlockedBadge(Painter& p) {
 void drawCard(Painter& p) {
     const Rect area{2, 2, 118, 118};
     const RoundedBox body{area, 28};
-    p.fill(body, vertical(area.top, area.bottom, pal::kSceneryMid.withAlpha(0.96f), pal::kSceneryNear.withAlpha(0.96f)));
+    p.fill(body,
+           vertical(area.top, area.bottom, pal::kSceneryMid.withAlpha(0.96f), pal::kSceneryNear.withAlpha(0.96f)));
     p.stroke(RoundedBox{area.expanded(-6), 22}, 2.5f, pal::kGold.withAlpha(0.75f));
     p.outline(body);
 }

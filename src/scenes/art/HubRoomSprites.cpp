@@ -35,7 +35,8 @@ void window(Painter& p) {
     const Vec2 c = kWindowCentre;
     const auto opening = unite(Circle{c, 62}, Box{{c.x - 62, c.y, c.x + 62, c.y + 78}});
     p.glow(opening, pal::kHorizon.withAlpha(0.35f), 26);
-    p.fill(opening, LinearGradient{{0, c.y - 62}, {0, c.y + 78},
+    p.fill(opening, LinearGradient{{0, c.y - 62},
+                                   {0, c.y + 78},
                                    Ramp({Stop{0, pal::kSkyTop}, Stop{0.6f, pal::kSkyBottom}, Stop{1, pal::kHorizon}})});
     for (int i = 0; i < 14; ++i) {
         const Vec2 at{c.x - 52 + scatter(i, 5) * 104, c.y - 48 + scatter(i, 6) * 70};
@@ -105,7 +106,7 @@ void drawFurnitureBasic(Painter& p) {
     const Rect shelf{10, 12, 118, 204};
     p.fillOutlined(RoundedBox{shelf, 4}, vertical(shelf.top, shelf.bottom, kWood.lighten(0.15f), kWood.darken(0.2f)));
     const Rgba spines[5] = {Rgba::hex(0x7A2E3E), Rgba::hex(0x2E4E6A), Rgba::hex(0x5A4A2A), Rgba::hex(0x44306E),
-                             Rgba::hex(0x2E5A48)};
+                            Rgba::hex(0x2E5A48)};
     for (int row = 0; row < 3; ++row) {
         const float top = 22 + static_cast<float>(row) * 60;
         p.fill(Box{{18, top, 110, top + 50}}, kWood.darken(0.5f));
@@ -141,9 +142,11 @@ void drawFurnitureBasic(Painter& p) {
 
 void drawMusicNotes(Painter& p) {
     const auto note = [&](Vec2 head, float stem, float tilt) {
-        const auto shape = unite(Ellipse{head, {10, 7.5f}}, Capsule{head + Vec2{8, 0}, head + Vec2{8 + tilt, -stem}, 2.2f});
+        const auto shape =
+            unite(Ellipse{head, {10, 7.5f}}, Capsule{head + Vec2{8, 0}, head + Vec2{8 + tilt, -stem}, 2.2f});
         p.glow(shape, pal::kGold.withAlpha(0.6f), 8);
-        p.fillOutlined(shape, LinearGradient{{head.x, head.y - stem}, {head.x, head.y}, Ramp(pal::kGoldLight, pal::kGold)});
+        p.fillOutlined(shape,
+                       LinearGradient{{head.x, head.y - stem}, {head.x, head.y}, Ramp(pal::kGoldLight, pal::kGold)});
         p.fill(Capsule{head + Vec2{8 + tilt, -stem}, head + Vec2{20 + tilt, -stem + 12}, 3}, pal::kGold);
     };
     note({30, 78}, 44, 2);

@@ -27,7 +27,7 @@ void button(Painter& painter, const Rgba& colour, float lift, bool sheen) {
     if (sheen) {
         const float y = faceArea.top + 10;
         painter.fill(Capsule{{kButtonArea.left + kButtonRadius, y}, {kButtonArea.right - kButtonRadius, y}, 6},
-            Rgba{1, 1, 1, 0.28f});
+                     Rgba{1, 1, 1, 0.28f});
     }
     painter.outline(body);
 }
@@ -39,8 +39,8 @@ constexpr float kBarRadius = 13;
 
 void drawSky(Painter& painter) {
     const Rect sky{0, 0, kSkyStripWidth, kSkyStripHeight};
-    const Ramp dusk({Stop{0, pal::kSkyTop}, Stop{0.7f, pal::kSkyBottom},
-                     Stop{1, mix(pal::kSkyBottom, pal::kHorizon, 0.35f)}});
+    const Ramp dusk(
+        {Stop{0, pal::kSkyTop}, Stop{0.7f, pal::kSkyBottom}, Stop{1, mix(pal::kSkyBottom, pal::kHorizon, 0.35f)}});
     painter.fill(Box{sky}, LinearGradient{{0, 0}, {0, kSkyStripHeight}, dusk});
 }
 
@@ -52,17 +52,11 @@ void drawPanel(Painter& painter) {
     painter.outline(body);
 }
 
-void drawButton(Painter& painter) {
-    button(painter, pal::kButton, kLip, true);
-}
+void drawButton(Painter& painter) { button(painter, pal::kButton, kLip, true); }
 
-void drawButtonPressed(Painter& painter) {
-    button(painter, pal::kButtonPressed, 1, false);
-}
+void drawButtonPressed(Painter& painter) { button(painter, pal::kButtonPressed, 1, false); }
 
-void drawButtonDisabled(Painter& painter) {
-    button(painter, pal::kButtonDisabled, kLip * 0.5f, false);
-}
+void drawButtonDisabled(Painter& painter) { button(painter, pal::kButtonDisabled, kLip * 0.5f, false); }
 
 void drawBar(Painter& painter) {
     const RoundedBox body{kBarArea, kBarRadius};

@@ -5,9 +5,9 @@
 // so the renderer can stretch the middle to any size.
 namespace art {
 
-inline constexpr int kPanelSlice = 32;   ///< Corner extent of the 120 x 120 panel.
-inline constexpr int kButtonSlice = 32;  ///< Corner extent of the 160 x 80 buttons.
-inline constexpr int kBarSlice = 15;     ///< Corner extent of the 120 x 32 bar and its frame.
+inline constexpr int kPanelSlice = 32;  ///< Corner extent of the 120 x 120 panel.
+inline constexpr int kButtonSlice = 32; ///< Corner extent of the 160 x 80 buttons.
+inline constexpr int kBarSlice = 15;    ///< Corner extent of the 120 x 32 bar and its frame.
 /// Design size of the sky: a strip of it at half the screen's size, laid five times across the screen (it
 /// changes only from top to bottom). Narrower strips cost the renderer a row's set-up each.
 inline constexpr int kSkyStripWidth = 128;

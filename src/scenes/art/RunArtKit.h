@@ -12,8 +12,7 @@ namespace art::kit {
 inline constexpr float kPi = std::numbers::pi_v<float>;
 
 /// count points along the quadratic curve from start to end bent towards control, end included.
-inline void addCurve(std::vector<draw::Vec2>& points, draw::Vec2 start, draw::Vec2 control, draw::Vec2 end,
-                     int count) {
+inline void addCurve(std::vector<draw::Vec2>& points, draw::Vec2 start, draw::Vec2 control, draw::Vec2 end, int count) {
     for (int i = 1; i <= count; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(count);
         const float u = 1 - t;
@@ -76,7 +75,8 @@ template <std::size_t N, class P>
 void fillLand(draw::Painter& p, float width, float base, float bottom, const Wave (&waves)[N], const P& paint,
               int steps = 96) {
     float depth = 0;
-    for (const Wave& w : waves) depth += std::abs(w.amplitude);
+    for (const Wave& w : waves)
+        depth += std::abs(w.amplitude);
     const float floor = base + depth + 1;
     skyline(width, base, floor, waves, steps, [&](const draw::Polygon& piece) { p.fill(piece, paint); });
     p.fill(draw::Box{{-4, floor, width + 4, bottom + 2}}, paint);
@@ -84,8 +84,9 @@ void fillLand(draw::Painter& p, float width, float base, float bottom, const Wav
 
 /// A four-pointed star of the given reach and waist: sparkles and glints.
 inline draw::Polygon star4(draw::Vec2 c, float reach, float waist) {
-    return draw::Polygon{{c.x, c.y - reach}, {c.x + waist, c.y - waist}, {c.x + reach, c.y}, {c.x + waist, c.y + waist},
-                         {c.x, c.y + reach}, {c.x - waist, c.y + waist}, {c.x - reach, c.y}, {c.x - waist, c.y - waist}};
+    return draw::Polygon{{c.x, c.y - reach},         {c.x + waist, c.y - waist}, {c.x + reach, c.y},
+                         {c.x + waist, c.y + waist}, {c.x, c.y + reach},         {c.x - waist, c.y + waist},
+                         {c.x - reach, c.y},         {c.x - waist, c.y - waist}};
 }
 
 } // namespace art::kit

@@ -74,7 +74,8 @@ void headwearFront(Painter& p, const ReaperLook& look) {
     case Headwear::Pauldron:
         p.fillOutlined(Ellipse{{70, 70}, {17, 11}},
                        LinearGradient{{0, 60}, {0, 80}, Ramp(pal::kSteel.lighten(0.3f), pal::kSteel.darken(0.35f))});
-        for (const float x : {62.0f, 70.0f, 78.0f}) p.fill(Circle{{x, 70}, 1.8f}, pal::kInk);
+        for (const float x : {62.0f, 70.0f, 78.0f})
+            p.fill(Circle{{x, 70}, 1.8f}, pal::kInk);
         p.fillOutlined(Polygon{{40, 22}, {54, 10}, {68, 22}, {54, 30}}, pal::kSteel);
         break;
     case Headwear::Kasa: {
@@ -114,10 +115,11 @@ void drawReaperLook(Painter& p, int skin) {
     const ReaperLook& look = kReapers[skin - 1];
     headwearBehind(p, look);
 
-    const auto robe = unite(Circle{{54, 46}, 28},
-                            inflate(Polygon{{34, 62}, {76, 62}, {90, 142}, {78, 136}, {68, 145}, {56, 137}, {44, 145},
-                                            {32, 137}, {20, 142}},
-                                    3));
+    const auto robe = unite(
+        Circle{{54, 46}, 28},
+        inflate(
+            Polygon{{34, 62}, {76, 62}, {90, 142}, {78, 136}, {68, 145}, {56, 137}, {44, 145}, {32, 137}, {20, 142}},
+            3));
     p.fill(robe, vertical(18, 146, look.robe.lighten(0.18f), look.robe.darken(0.22f)));
     const Rgba fold = look.robe.darken(0.35f);
     p.stroke(Capsule{{46, 80}, {38, 134}, 0}, 2.5f, fold);
@@ -136,7 +138,8 @@ void drawReaperLook(Painter& p, int skin) {
         p.fill(eye, look.eyes);
     }
     p.fill(Polygon{{60, 53}, {58.5f, 56}, {61.5f, 56}}, pal::kInk);
-    for (const float x : {56.5f, 60.0f, 63.5f}) p.fill(Capsule{{x, 58.5f}, {x, 62}, 1.3f}, pal::kInk);
+    for (const float x : {56.5f, 60.0f, 63.5f})
+        p.fill(Capsule{{x, 58.5f}, {x, 62}, 1.3f}, pal::kInk);
 
     belt(p, look, skin);
     headwearFront(p, look);
@@ -198,8 +201,10 @@ void drawScythe2(Painter& p) {
     handle(p, Rgba::hex(0x2A2E48));
     const Polygon b = blade({10, 6}, {64, -4}, {78, 62}, {46, 26}, {12, 32});
     p.glow(b, pal::kSoulGlow, 12);
-    p.fillOutlined(b, LinearGradient{{40, 4}, {50, 40}, Ramp({Stop{0, pal::kSoulCore}, Stop{0.4f, pal::kSoulCyan},
-                                                              Stop{1, pal::kSoulTeal}})});
+    p.fillOutlined(
+        b, LinearGradient{{40, 4},
+                          {50, 40},
+                          Ramp({Stop{0, pal::kSoulCore}, Stop{0.4f, pal::kSoulCyan}, Stop{1, pal::kSoulTeal}})});
     p.fill(Circle{{14, 18}, 5}, pal::kSoulCore);
     p.glow(Circle{{14, 18}, 4}, pal::kSoulGlow, 6);
 }
@@ -275,7 +280,8 @@ void drawToby(Painter& p) {
     const Rgba fur = Rgba::hex(0xC8A878);
     p.fillOutlined(Capsule{{30, 80}, {14, 56}, 8}, fur.darken(0.1f));
     p.fillOutlined(Ellipse{{46, 70}, {24, 20}}, vertical(50, 90, fur.lighten(0.15f), fur.darken(0.15f)));
-    for (const float x : {46.0f, 68.0f}) p.fillOutlined(Polygon{{x - 8, 34}, {x - 4, 14}, {x + 6, 30}}, fur);
+    for (const float x : {46.0f, 68.0f})
+        p.fillOutlined(Polygon{{x - 8, 34}, {x - 4, 14}, {x + 6, 30}}, fur);
     p.fillOutlined(Circle{{58, 40}, 19}, vertical(20, 60, fur.lighten(0.2f), fur.darken(0.05f)));
     p.fillOutlined(Capsule{{44, 57}, {70, 57}, 7}, pal::kDanger);
     eye(p, {54, 38}, 3.6f, pal::kGoldLight);
@@ -289,7 +295,8 @@ void drawCerberus(Painter& p) {
     const Rgba fur = Rgba::hex(0x4A3530);
     p.fillOutlined(Capsule{{14, 62}, {6, 44}, 7}, fur);
     p.fillOutlined(Ellipse{{40, 70}, {28, 17}}, vertical(52, 88, fur.lighten(0.15f), fur.darken(0.2f)));
-    for (const float x : {26.0f, 50.0f}) p.fillOutlined(Capsule{{x, 80}, {x, 92}, 8}, fur.darken(0.1f));
+    for (const float x : {26.0f, 50.0f})
+        p.fillOutlined(Capsule{{x, 80}, {x, 92}, 8}, fur.darken(0.1f));
     const Vec2 heads[3] = {{50, 42}, {70, 30}, {80, 54}};
     for (const Vec2 h : heads) {
         p.fillOutlined(Polygon{{h.x - 10, h.y - 6}, {h.x - 8, h.y - 20}, {h.x - 1, h.y - 10}}, fur.darken(0.2f));
@@ -306,7 +313,8 @@ void drawSamurai(Painter& p) {
     const Rgba lacquer = Rgba::hex(0xB8303A);
     p.fillOutlined(Capsule{{70, 70}, {94, 40}, 4}, vertical(40, 70, pal::kSteel.lighten(0.4f), pal::kSteel));
     p.fillOutlined(RoundedBox{{30, 56, 70, 92}, 8}, vertical(56, 92, lacquer.lighten(0.15f), lacquer.darken(0.25f)));
-    for (const float y : {66.0f, 76.0f}) p.stroke(Capsule{{32, y}, {68, y}, 0}, 2, pal::kGold);
+    for (const float y : {66.0f, 76.0f})
+        p.stroke(Capsule{{32, y}, {68, y}, 0}, 2, pal::kGold);
     p.fillOutlined(Capsule{{64, 68}, {72, 70}, 9}, lacquer.darken(0.15f));
     p.fillOutlined(Circle{{50, 44}, 17}, Rgba::hex(0xE8E4F0));
     p.fillOutlined(RoundedBox{{38, 46, 62, 58}, 4}, Rgba::hex(0x2A2438));
@@ -333,7 +341,8 @@ void drawDullahan(Painter& p) {
     eye(p, {44, 44}, 4.2f, flame);
     eye(p, {60, 44}, 4.2f, flame);
     p.stroke(Capsule{{40, 62}, {62, 62}, 0}, 2.5f, pal::kInk);
-    for (const float x : {44.0f, 50.0f, 56.0f}) p.stroke(Capsule{{x, 58}, {x, 66}, 0}, 1.5f, pal::kInk);
+    for (const float x : {44.0f, 50.0f, 56.0f})
+        p.stroke(Capsule{{x, 58}, {x, 66}, 0}, 1.5f, pal::kInk);
 }
 
 void drawRats(Painter& p) {
@@ -343,9 +352,11 @@ void drawRats(Painter& p) {
     for (const Vec2 r : rats) {
         std::vector<Vec2> tail{r + Vec2{-16, 4}};
         addCurve(tail, r + Vec2{-16, 4}, r + Vec2{-30, -6}, r + Vec2{-26, 18}, 8);
-        for (std::size_t i = 1; i < tail.size(); ++i) p.stroke(Capsule{tail[i - 1], tail[i], 0}, 2.5f, Rgba::hex(0xD89A9A));
-        p.fillOutlined(unite(Ellipse{r, {18, 12}}, Polygon{{r.x + 10, r.y - 8}, {r.x + 28, r.y + 2}, {r.x + 10, r.y + 9}}),
-                       vertical(r.y - 12, r.y + 12, fur.lighten(0.2f), fur.darken(0.2f)));
+        for (std::size_t i = 1; i < tail.size(); ++i)
+            p.stroke(Capsule{tail[i - 1], tail[i], 0}, 2.5f, Rgba::hex(0xD89A9A));
+        p.fillOutlined(
+            unite(Ellipse{r, {18, 12}}, Polygon{{r.x + 10, r.y - 8}, {r.x + 28, r.y + 2}, {r.x + 10, r.y + 9}}),
+            vertical(r.y - 12, r.y + 12, fur.lighten(0.2f), fur.darken(0.2f)));
         p.fillOutlined(Circle{r + Vec2{8, -10}, 5}, Rgba::hex(0xD89A9A));
         p.fill(Circle{r + Vec2{28, 2}, 2.2f}, Rgba::hex(0xE07A8A));
         eye(p, r + Vec2{17, -3}, 2.2f, Rgba::hex(0xFF6A4A));
@@ -362,7 +373,8 @@ void drawHuginn(Painter& p) {
     p.fillOutlined(Circle{{68, 50}, 12}, feather.lighten(0.1f));
     p.fillOutlined(Polygon{{76, 44}, {96, 52}, {76, 56}}, pal::kGold);
     eye(p, {70, 47}, 3, pal::kSoulCyan);
-    for (const float x : {40.0f, 50.0f}) p.stroke(Capsule{{x, 74}, {x + 2, 86}, 0}, 2.5f, pal::kGoldDark);
+    for (const float x : {40.0f, 50.0f})
+        p.stroke(Capsule{{x, 74}, {x + 2, 86}, 0}, 2.5f, pal::kGoldDark);
 }
 
 void drawBrick(Painter& p) {
@@ -370,7 +382,10 @@ void drawBrick(Painter& p) {
     const Rgba clay = Rgba::hex(0xB85A3E);
     for (const float side : {-1.0f, 1.0f}) {
         const float x = 50 + side * 34;
-        p.fillOutlined(Polygon{{50 + side * 24, 44}, {x + side * 12, 24}, {x + side * 8, 40}, {x + side * 14, 48},
+        p.fillOutlined(Polygon{{50 + side * 24, 44},
+                               {x + side * 12, 24},
+                               {x + side * 8, 40},
+                               {x + side * 14, 48},
                                {50 + side * 24, 60}},
                        Rgba::hex(0xEEE8FF));
     }
@@ -408,8 +423,10 @@ void drawSamuraiSlash(Painter& p) {
     addCurve(s, {146, 14}, {75, 16}, {4, 18}, 16);
     const Polygon slash(std::move(s));
     p.glow(slash, pal::kSoulGlow, 8);
-    p.fill(slash, LinearGradient{{4, 0}, {146, 0}, Ramp({Stop{0, pal::kSoulCyan}, Stop{0.5f, Rgba{1, 1, 1, 1}},
-                                                          Stop{1, pal::kSoulCyan}})});
+    p.fill(slash,
+           LinearGradient{{4, 0},
+                          {146, 0},
+                          Ramp({Stop{0, pal::kSoulCyan}, Stop{0.5f, Rgba{1, 1, 1, 1}}, Stop{1, pal::kSoulCyan}})});
 }
 
 void drawSlowTime(Painter& p) {

@@ -30,8 +30,10 @@ auto wisp() {
 void soulBody(Painter& p, const SoulColours& c) {
     const auto body = wisp();
     p.glow(body, c.glow, 12);
-    p.fillOutlined(body, RadialGradient{{40, 54}, 48, Ramp({Stop{0, c.core}, Stop{0.3f, c.rim}, Stop{0.65f, c.body},
-                                                            Stop{1, c.body.darken(0.3f)}})});
+    p.fillOutlined(body, RadialGradient{{40, 54},
+                                        48,
+                                        Ramp({Stop{0, c.core}, Stop{0.3f, c.rim}, Stop{0.65f, c.body},
+                                              Stop{1, c.body.darken(0.3f)}})});
 }
 
 void soulEyes(Painter& p) {
@@ -75,7 +77,8 @@ void drawMoneySoul(Painter& p) {
 }
 
 void drawSwindlerSoul(Painter& p) {
-    soulBody(p, {souls::kSwindlerCore, pal::kSpecialSoul.darken(0.25f), pal::kSpecialSoul, pal::kSpecialSoul.withAlpha(0.5f)});
+    soulBody(p, {souls::kSwindlerCore, pal::kSpecialSoul.darken(0.25f), pal::kSpecialSoul,
+                 pal::kSpecialSoul.withAlpha(0.5f)});
     // A top hat, a domino mask and a sly grin.
     p.fillOutlined(RoundedBox{{20, 36, 66, 42}, 2}, souls::kSwindlerHat);
     p.fillOutlined(RoundedBox{{28, 12, 58, 40}, 3}, souls::kSwindlerHat);
@@ -101,7 +104,8 @@ void drawHealthPickup(Painter& p) {
     const auto flask = unite(Circle{{50, 62}, 26}, RoundedBox{{40, 18, 60, 44}, 4});
     p.glow(flask, green.withAlpha(0.5f), 10);
     p.fillOutlined(flask, Rgba::hex(0xD8F0E8, 0.95f));
-    p.fill(intersect(Circle{{50, 62}, 22}, Box{{20, 52, 80, 90}}), vertical(52, 84, green.lighten(0.4f), green.darken(0.2f)));
+    p.fill(intersect(Circle{{50, 62}, 22}, Box{{20, 52, 80, 90}}),
+           vertical(52, 84, green.lighten(0.4f), green.darken(0.2f)));
     p.fill(Capsule{{38, 56}, {38, 70}, 5}, Rgba{1, 1, 1, 0.6f});
     p.fillOutlined(RoundedBox{{38, 10, 62, 22}, 3}, Rgba::hex(0x9A6A3A));
     const auto heart = unite(Circle{{45, 66}, 6}, Circle{{55, 66}, 6}, Polygon{{40, 68}, {60, 68}, {50, 80}});
@@ -151,7 +155,8 @@ void drawJester(Painter& p) {
     addCurve(right, {90, 12}, {90, 30}, {70, 42}, 6);
     p.fillOutlined(Polygon(std::move(left)), pink);
     p.fillOutlined(Polygon(std::move(right)), violet);
-    for (const Vec2 b : {Vec2{10, 14}, Vec2{90, 14}}) p.fillOutlined(Circle{b, 6}, pal::kGold);
+    for (const Vec2 b : {Vec2{10, 14}, Vec2{90, 14}})
+        p.fillOutlined(Circle{b, 6}, pal::kGold);
     p.fillOutlined(Circle{{50, 58}, 26}, RadialGradient{{44, 50}, 30, Ramp(Rgba::hex(0xFFF4F8), Rgba::hex(0xD8C8D8))});
     p.fillOutlined(RoundedBox{{24, 34, 76, 44}, 4}, pal::kGold);
     for (const float x : {40.0f, 60.0f}) {
@@ -194,8 +199,9 @@ void drawPortal(Painter& p) {
     // A swirl of violet and soul light around a dark heart.
     const Vec2 c{60, 60};
     p.glow(Circle{c, 48}, pal::kSpecialSoul.withAlpha(0.5f), 10);
-    p.fill(Circle{c, 48}, RadialGradient{c, 48, Ramp({Stop{0, Rgba::hex(0x08040F)}, Stop{0.55f, Rgba::hex(0x2A0E50)},
-                                                      Stop{1, Rgba::hex(0x8A4AE8)}})});
+    p.fill(Circle{c, 48}, RadialGradient{c, 48,
+                                         Ramp({Stop{0, Rgba::hex(0x08040F)}, Stop{0.55f, Rgba::hex(0x2A0E50)},
+                                               Stop{1, Rgba::hex(0x8A4AE8)}})});
     for (int i = 0; i < 6; ++i) {
         const float start = static_cast<float>(i) * kPi / 3;
         p.fill(Arc{c, 40 - static_cast<float>(i % 3) * 9, start, kPi * 0.7f, 4},

@@ -15,7 +15,8 @@ void roundButton(Painter& p, float size) {
     const Vec2 c{size / 2, size / 2};
     const float r = size / 2 - 3;
     p.fill(Circle{c, r}, pal::kButton.darken(0.45f));
-    p.fill(Circle{c - Vec2{0, 4}, r - 3}, vertical(4, size - 8, pal::kButton.lighten(0.25f), pal::kButton.darken(0.08f)));
+    p.fill(Circle{c - Vec2{0, 4}, r - 3},
+           vertical(4, size - 8, pal::kButton.lighten(0.25f), pal::kButton.darken(0.08f)));
     p.fill(Ellipse{c - Vec2{0, r * 0.55f}, {r * 0.5f, r * 0.16f}}, Rgba{1, 1, 1, 0.25f});
     p.outline(Circle{c, r});
 }
@@ -36,12 +37,14 @@ void drawRoundButton(Painter& p) { roundButton(p, 120); }
 
 void drawPauseIcon(Painter& p) {
     roundButton(p, 120);
-    for (const float x : {48.0f, 72.0f}) p.fillOutlined(RoundedBox{{x - 7, 36, x + 7, 80}, 4}, pal::kText);
+    for (const float x : {48.0f, 72.0f})
+        p.fillOutlined(RoundedBox{{x - 7, 36, x + 7, 80}, 4}, pal::kText);
 }
 
 void drawRunBarFrame(Painter& p) {
     const RoundedBox body = upright(kRunBarFrameWidth, kRunBarFrameHeight);
-    p.fill(body, LinearGradient{{0, 0}, {kRunBarFrameWidth, 0}, Ramp(pal::kSceneryNear.darken(0.4f), pal::kSceneryNear)});
+    p.fill(body,
+           LinearGradient{{0, 0}, {kRunBarFrameWidth, 0}, Ramp(pal::kSceneryNear.darken(0.4f), pal::kSceneryNear)});
     p.stroke(RoundedBox{{5, 5, kRunBarFrameWidth - 5, kRunBarFrameHeight - 5}, kRunBarFrameWidth / 2 - 6}, 1.5f,
              pal::kPanelBorder.withAlpha(0.6f));
     p.outline(body);
@@ -71,8 +74,8 @@ void drawPetFull(Painter& p) {
 void drawClearIcon(Painter& p) {
     // Clear the screen: a burst that sweeps everything away.
     roundButton(p, 120);
-    const Polygon burst{{60, 22}, {67, 46}, {92, 40}, {74, 58}, {92, 78}, {66, 72}, {60, 96}, {54, 72}, {28, 78},
-                        {46, 58}, {28, 40}, {53, 46}};
+    const Polygon burst{{60, 22}, {67, 46}, {92, 40}, {74, 58}, {92, 78}, {66, 72},
+                        {60, 96}, {54, 72}, {28, 78}, {46, 58}, {28, 40}, {53, 46}};
     p.glow(burst, pal::kGoldLight.withAlpha(0.6f), 6);
     p.fillOutlined(burst, RadialGradient{{60, 58}, 36, Ramp(Rgba{1, 1, 1, 1}, pal::kGold)});
 }
@@ -84,7 +87,8 @@ void drawShieldIcon(Painter& p) {
     addCurve(crest, {60, 96}, {32, 78}, {32, 32}, 10);
     const Polygon shield(std::move(crest));
     p.glow(shield, pal::kSoulGlow, 6);
-    p.fillOutlined(shield, LinearGradient{{40, 24}, {80, 96}, Ramp(pal::kSoulCyan.lighten(0.4f), pal::kSoulTeal.darken(0.2f))});
+    p.fillOutlined(shield,
+                   LinearGradient{{40, 24}, {80, 96}, Ramp(pal::kSoulCyan.lighten(0.4f), pal::kSoulTeal.darken(0.2f))});
     p.stroke(Capsule{{60, 34}, {60, 84}, 0}, 3, pal::kSoulCore);
     p.stroke(Capsule{{42, 50}, {78, 50}, 0}, 3, pal::kSoulCore);
 }
@@ -110,8 +114,10 @@ void drawPetAbilityIcon(Painter& p) {
 
 void drawFlash(Painter& p) {
     // The clear-screen flash: white from the middle out, the scene gives its strength.
-    p.fill(Ellipse{{80, 45}, {78, 43}}, RadialGradient{{80, 45}, 78, Ramp({Stop{0, Rgba{1, 1, 1, 1}}, Stop{0.5f, Rgba{1, 1, 1, 1}},
-                                                                            Stop{1, Rgba{1, 1, 1, 0}}})});
+    p.fill(Ellipse{{80, 45}, {78, 43}},
+           RadialGradient{{80, 45},
+                          78,
+                          Ramp({Stop{0, Rgba{1, 1, 1, 1}}, Stop{0.5f, Rgba{1, 1, 1, 1}}, Stop{1, Rgba{1, 1, 1, 0}}})});
 }
 
 void drawDoubleGlow(Painter& p) {
@@ -123,7 +129,8 @@ void drawDoubleGlow(Painter& p) {
 void drawBanner(Painter& p) {
     const Rect area{2, 2, kBannerWidth - 2, kBannerHeight - 2};
     const RoundedBox body{area, 26};
-    p.fill(body, vertical(area.top, area.bottom, pal::kPanel.lighten(0.08f).withAlpha(0.95f), pal::kPanel.darken(0.2f).withAlpha(0.95f)));
+    p.fill(body, vertical(area.top, area.bottom, pal::kPanel.lighten(0.08f).withAlpha(0.95f),
+                          pal::kPanel.darken(0.2f).withAlpha(0.95f)));
     p.stroke(RoundedBox{area.expanded(-5), 21}, 2.5f, pal::kGold);
     p.outline(body);
 }

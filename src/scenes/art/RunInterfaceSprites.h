@@ -4,13 +4,13 @@
 // The run's interface pieces, in canvas units. Round icons are whole buttons, face and emblem.
 namespace art {
 
-inline constexpr float kRunBarFrameWidth = 40;   ///< The upright trough of a bar.
+inline constexpr float kRunBarFrameWidth = 40; ///< The upright trough of a bar.
 inline constexpr float kRunBarFrameHeight = 120;
 inline constexpr int kRunBarFrameSlice = 19;
-inline constexpr float kRunBarWidth = 32;        ///< The upright fill of a bar, light so a tint colours it.
+inline constexpr float kRunBarWidth = 32; ///< The upright fill of a bar, light so a tint colours it.
 inline constexpr float kRunBarHeight = 120;
 inline constexpr int kRunBarSlice = 15;
-inline constexpr float kBannerWidth = 160;        ///< The notice banner, stretched by nine slices.
+inline constexpr float kBannerWidth = 160; ///< The notice banner, stretched by nine slices.
 inline constexpr float kBannerHeight = 64;
 inline constexpr int kBannerSlice = 30;
 

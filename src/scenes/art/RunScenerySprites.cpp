@@ -65,7 +65,8 @@ void gravestone(Painter& p, float x, float ground, float h, const Rgba& c) {
 }
 
 void cross(Painter& p, float x, float ground, float h, const Rgba& c) {
-    p.fillOutlined(unite(Box{{x - 2, ground - h, x + 2, ground + 2}}, Box{{x - 7, ground - h + 5, x + 7, ground - h + 9}}), c);
+    p.fillOutlined(
+        unite(Box{{x - 2, ground - h, x + 2, ground + 2}}, Box{{x - 7, ground - h + 5, x + 7, ground - h + 9}}), c);
 }
 
 void deadTree(Painter& p, float x, float ground, float h, const Rgba& c) {
@@ -97,7 +98,8 @@ void graveyardFar(Painter& p) {
     p.fill(RoundedBox{{cx - 6, ground - 22, cx + 2, ground - 10}, 3}, pal::kGoldLight);
     const Rgba front = pal::kSceneryFar;
     fillLand(p, kFarW, 84, kFarH, {Wave{9, 3, 2.0f}, Wave{4, 7, 0.2f}}, vertical(70, kFarH, front, front.darken(0.3f)));
-    for (const float x : {90.0f, 180.0f, 470.0f}) deadTree(p, x, 86, 40, front.darken(0.2f));
+    for (const float x : {90.0f, 180.0f, 470.0f})
+        deadTree(p, x, 86, 40, front.darken(0.2f));
 }
 
 void graveyardNear(Painter& p) {
@@ -110,13 +112,16 @@ void graveyardNear(Painter& p) {
         p.fill(Box{{x - 1.2f, 14, x + 1.2f, 40}}, Rgba::hex(0x0E0A1E));
         p.fill(Polygon{{x - 3, 15}, {x, 9}, {x + 3, 15}}, Rgba::hex(0x0E0A1E));
     }
-    fillLand(p, kNearW, 40, kNearH, {Wave{3, 4, 0.3f}, Wave{1.5f, 11, 1.0f}}, vertical(34, kNearH, ground.lighten(0.08f), ground.darken(0.4f)));
+    fillLand(p, kNearW, 40, kNearH, {Wave{3, 4, 0.3f}, Wave{1.5f, 11, 1.0f}},
+             vertical(34, kNearH, ground.lighten(0.08f), ground.darken(0.4f)));
     const Rgba stone = Rgba::hex(0x5A4E78);
     const float xs[] = {40, 110, 175, 250, 330, 395, 470, 540};
     for (int i = 0; i < 8; ++i) {
         const float h = 18 + scatter(i, 5) * 12;
-        if (i % 3 == 1) cross(p, xs[i], 42, h + 4, stone.darken(0.1f));
-        else gravestone(p, xs[i], 42, h, stone);
+        if (i % 3 == 1)
+            cross(p, xs[i], 42, h + 4, stone.darken(0.1f));
+        else
+            gravestone(p, xs[i], 42, h, stone);
     }
     for (int i = 0; i < 40; ++i) {
         const float x = 8 + scatter(i, 9) * (kNearW - 16);
@@ -132,8 +137,11 @@ void pagoda(Painter& p, float x, float ground, float scale, const Rgba& c) {
         const float w = (22 - static_cast<float>(tier) * 4) * scale;
         const float h = 12 * scale;
         p.fill(Box{{x - w * 0.6f, y - h, x + w * 0.6f, y}}, c);
-        p.fill(Polygon{{x - w - 6 * scale, y - h - 2 * scale}, {x - w, y - h + 2 * scale}, {x + w, y - h + 2 * scale},
-                       {x + w + 6 * scale, y - h - 2 * scale}, {x + w * 0.5f, y - h - 6 * scale},
+        p.fill(Polygon{{x - w - 6 * scale, y - h - 2 * scale},
+                       {x - w, y - h + 2 * scale},
+                       {x + w, y - h + 2 * scale},
+                       {x + w + 6 * scale, y - h - 2 * scale},
+                       {x + w * 0.5f, y - h - 6 * scale},
                        {x - w * 0.5f, y - h - 6 * scale}},
                c);
         y -= h + 6 * scale;
@@ -159,7 +167,8 @@ void shrineFar(Painter& p) {
            Rgba::hex(0xF4E0EA));
     fillLand(p, kFarW, 80, kFarH, {Wave{8, 3, 0.8f}, Wave{4, 7, 2.2f}}, back.darken(0.15f));
     const Rgba front = Rgba::hex(0x6A2A56);
-    fillLand(p, kFarW, 100, kFarH, {Wave{6, 4, 1.5f}, Wave{3, 9, 0.4f}}, vertical(90, kFarH, front, front.darken(0.35f)));
+    fillLand(p, kFarW, 100, kFarH, {Wave{6, 4, 1.5f}, Wave{3, 9, 0.4f}},
+             vertical(90, kFarH, front, front.darken(0.35f)));
     pagoda(p, 100, 102, 1.0f, front);
     pagoda(p, 440, 100, 0.8f, front);
     for (int i = 0; i < 12; ++i) {
@@ -174,8 +183,12 @@ void torii(Painter& p, float x, float ground) {
     for (const float side : {-1.0f, 1.0f})
         p.fillOutlined(Box{{x + side * 24 - 3, ground - 54, x + side * 24 + 3, ground + 2}}, red);
     p.fillOutlined(Box{{x - 32, ground - 44, x + 32, ground - 40}}, red);
-    p.fillOutlined(Polygon{{x - 42, ground - 60}, {x - 36, ground - 54}, {x + 36, ground - 54}, {x + 42, ground - 60},
-                           {x + 30, ground - 56}, {x - 30, ground - 56}},
+    p.fillOutlined(Polygon{{x - 42, ground - 60},
+                           {x - 36, ground - 54},
+                           {x + 36, ground - 54},
+                           {x + 42, ground - 60},
+                           {x + 30, ground - 56},
+                           {x - 30, ground - 56}},
                    dark);
     p.fillOutlined(Box{{x - 3, ground - 54, x + 3, ground - 44}}, red);
 }
@@ -190,7 +203,8 @@ void stoneLantern(Painter& p, float x, float ground) {
 
 void shrineNear(Painter& p) {
     const Rgba ground = Rgba::hex(0x2E1020);
-    fillLand(p, kNearW, 46, kNearH, {Wave{2, 3, 0.5f}, Wave{1, 8, 1.1f}}, vertical(40, kNearH, ground.lighten(0.1f), ground.darken(0.4f)));
+    fillLand(p, kNearW, 46, kNearH, {Wave{2, 3, 0.5f}, Wave{1, 8, 1.1f}},
+             vertical(40, kNearH, ground.lighten(0.1f), ground.darken(0.4f)));
     // Cherry trees in bloom.
     for (const float x : {70.0f, 430.0f}) {
         p.fill(Capsule{{x, 48}, {x + 4, 20}, 5}, Rgba::hex(0x1A0810));
@@ -198,7 +212,8 @@ void shrineNear(Painter& p) {
             p.fill(Circle{{x - 16 + scatter(i, 31) * 36, 10 + scatter(i, 32) * 14}, 8}, Rgba::hex(0xF08AB0, 0.9f));
     }
     torii(p, 250, 46);
-    for (const float x : {170.0f, 330.0f, 540.0f}) stoneLantern(p, x, 47);
+    for (const float x : {170.0f, 330.0f, 540.0f})
+        stoneLantern(p, x, 47);
     for (int i = 0; i < 30; ++i) {
         const float x = 8 + scatter(i, 17) * (kNearW - 16);
         p.fill(Ellipse{{x, 56 + scatter(i, 18) * 10}, {2, 1.2f}}, Rgba::hex(0xF08AB0, 0.8f));
@@ -244,8 +259,7 @@ void fjordFar(Painter& p) {
         const ShapeRef<Polygon> ridge{&piece};
         // Grown sideways past the piece's own ends, so that no sliver of snow is left along them.
         const auto below = inflate(translate(ridge, {0, 14}), 4);
-        p.fill(intersect(subtract(ridge, below), Box{{-4, 0, kFarW + 4, 58}}),
-               Rgba::hex(0xE8F2FF));
+        p.fill(intersect(subtract(ridge, below), Box{{-4, 0, kFarW + 4, 58}}), Rgba::hex(0xE8F2FF));
     });
     const Rgba near = Rgba::hex(0x34507E);
     fillLand(p, kFarW, 92, kFarH, {Wave{10, 4, 2.4f}, Wave{5, 9, 0.1f}}, near);
@@ -261,12 +275,14 @@ void fjordFar(Painter& p) {
 void longhouse(Painter& p, float x, float ground) {
     const Rgba wood = Rgba::hex(0x3A2A24);
     const Rgba roof = Rgba::hex(0x1E2438);
-    p.fillOutlined(Box{{x - 40, ground - 22, x + 40, ground + 2}}, vertical(ground - 22, ground, wood.lighten(0.15f), wood));
+    p.fillOutlined(Box{{x - 40, ground - 22, x + 40, ground + 2}},
+                   vertical(ground - 22, ground, wood.lighten(0.15f), wood));
     for (int i = 0; i < 7; ++i) {
         const float px = x - 34 + static_cast<float>(i) * 11;
         p.stroke(Capsule{{px, ground - 20}, {px, ground}, 0}, 1, wood.darken(0.4f));
     }
-    p.fillOutlined(Polygon{{x - 48, ground - 20}, {x - 36, ground - 44}, {x + 36, ground - 44}, {x + 48, ground - 20}}, roof);
+    p.fillOutlined(Polygon{{x - 48, ground - 20}, {x - 36, ground - 44}, {x + 36, ground - 44}, {x + 48, ground - 20}},
+                   roof);
     p.stroke(Capsule{{x - 40, ground - 26}, {x + 40, ground - 26}, 0}, 2.5f, Rgba::hex(0xE8F2FF));
     // Dragon-headed gables crossing over the roof's ends.
     for (const float side : {-1.0f, 1.0f}) {
@@ -289,9 +305,11 @@ void pine(Painter& p, float x, float ground, float h, const Rgba& c) {
 }
 
 void fjordNear(Painter& p) {
-    fillLand(p, kNearW, 48, kNearH, {Wave{2.5f, 3, 0.9f}, Wave{1, 10, 0.2f}}, vertical(44, kNearH, Rgba::hex(0xD8E8FA), Rgba::hex(0x7A90B8)));
+    fillLand(p, kNearW, 48, kNearH, {Wave{2.5f, 3, 0.9f}, Wave{1, 10, 0.2f}},
+             vertical(44, kNearH, Rgba::hex(0xD8E8FA), Rgba::hex(0x7A90B8)));
     fillLand(p, kNearW, 58, kNearH, {Wave{2, 5, 0.4f}}, Rgba::hex(0x3A4A6A));
-    for (const float x : {30.0f, 200.0f, 250.0f, 470.0f, 575.0f}) pine(p, x, 50, 40, Rgba::hex(0x14222E));
+    for (const float x : {30.0f, 200.0f, 250.0f, 470.0f, 575.0f})
+        pine(p, x, 50, 40, Rgba::hex(0x14222E));
     longhouse(p, 120, 50);
     longhouse(p, 370, 50);
 }
@@ -349,7 +367,8 @@ void castleNear(Painter& p) {
     const float pitch = kNearW / 20;
     for (int i = 0; i < 20; ++i) {
         const float x = pitch * (static_cast<float>(i) + 0.5f);
-        p.fillOutlined(Box{{x - pitch * 0.28f, 8, x + pitch * 0.28f, 22}}, vertical(8, 22, stone.lighten(0.15f), stone));
+        p.fillOutlined(Box{{x - pitch * 0.28f, 8, x + pitch * 0.28f, 22}},
+                       vertical(8, 22, stone.lighten(0.15f), stone));
     }
     p.fill(band(kNearW, 20, kNearH + 2), vertical(20, kNearH, stone.lighten(0.08f), stone.darken(0.45f)));
     p.fill(band(kNearW, 19, 22), Rgba::hex(0x120C1E));
@@ -362,7 +381,8 @@ void castleNear(Painter& p) {
             p.fill(Box{{x - 0.6f, y - 10, x + 0.6f, y}}, stone.darken(0.5f));
         }
     }
-    for (int i = 0; i < 3; ++i) torch(p, kNearW / 3 * (static_cast<float>(i) + 0.5f), 36);
+    for (int i = 0; i < 3; ++i)
+        torch(p, kNearW / 3 * (static_cast<float>(i) + 0.5f), 36);
     for (const float x : {90.0f, 410.0f}) {
         p.fill(Box{{x - 10, 24, x + 10, 72}}, Rgba::hex(0x5A1E2A));
         p.fill(Polygon{{x - 10, 60}, {x, 66}, {x + 10, 60}, {x + 10, 72}, {x - 10, 72}}, stone.darken(0.3f));

@@ -5,11 +5,11 @@
 // the aspect of the tiles the scene lays (20 x 10, 20 x 5 and 20 x 2.4 world units).
 namespace art {
 
-inline constexpr int kSkyTileWidth = 360;   ///< Design size of a sky tile.
+inline constexpr int kSkyTileWidth = 360; ///< Design size of a sky tile.
 inline constexpr int kSkyTileHeight = 180;
-inline constexpr int kFarTileWidth = 448;   ///< Design size of a far layer's tile.
+inline constexpr int kFarTileWidth = 448; ///< Design size of a far layer's tile.
 inline constexpr int kFarTileHeight = 112;
-inline constexpr int kNearTileWidth = 525;  ///< Design size of a near layer's tile.
+inline constexpr int kNearTileWidth = 525; ///< Design size of a near layer's tile.
 inline constexpr int kNearTileHeight = 63;
 
 /// Theme 1, the graveyard hills: moonlit sky, a chapel on the far hill, gravestones behind a fence.

@@ -199,9 +199,7 @@ int scaled(int size, float scale) {
 
 } // namespace
 
-std::span<const SpriteRecipe> spriteRecipes() {
-    return kRecipes;
-}
+std::span<const SpriteRecipe> spriteRecipes() { return kRecipes; }
 
 std::vector<std::string_view> spriteIds() {
     std::vector<std::string_view> ids;

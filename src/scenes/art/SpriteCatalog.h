@@ -18,14 +18,14 @@ enum class Cover {
 
 /// How to draw one sprite of the game, by the id scene code names it with.
 struct SpriteRecipe {
-    std::string_view id;  ///< The sprite's id (see ArtIds.h), exactly.
-    int width;            ///< Design width: pixels at scale 1 (canvas units for interface pieces).
-    int height;           ///< Design height.
+    std::string_view id; ///< The sprite's id (see ArtIds.h), exactly.
+    int width;           ///< Design width: pixels at scale 1 (canvas units for interface pieces).
+    int height;          ///< Design height.
     /// Design units from each edge that hold the rounded corners: stretched by nine slices, the
     /// corners keep their size and only the middle grows. 0 for a picture stretched whole.
     int slice;
-    void (*draw)(draw::Painter&);  ///< Paints the sprite in design units, within width x height.
-    Cover cover = Cover::Figure;    ///< What its corners show.
+    void (*draw)(draw::Painter&); ///< Paints the sprite in design units, within width x height.
+    Cover cover = Cover::Figure;  ///< What its corners show.
     /// Laid side by side over and over: its left edge must meet its right edge without a seam.
     bool repeats = false;
     /// Changes only from top to bottom (a gradient): a strip of it is all there is to paint, laid side by side

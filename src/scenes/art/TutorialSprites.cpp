@@ -13,8 +13,7 @@ constexpr float kW = kGuideWidth;
 
 /// The guide facing right; the left-looking one is the same drawing mirrored about the middle.
 /// x runs through face(x) so that one description serves both.
-template <class Face>
-void guide(Painter& p, Face face) {
+template <class Face> void guide(Painter& p, Face face) {
     const auto at = [&](float x, float y) { return Vec2{face(x), y}; };
     // The lantern's light first, so that the figure stands in it.
     p.glow(Circle{at(160, 150), 26}, pal::kSoulGlow, 40);
@@ -86,7 +85,8 @@ void drawBlockVeil(Painter& p) {
 
 void drawPrompt(Painter& p) {
     const float s = kPromptSize;
-    p.glow(Polygon{{s * 0.3f, s * 0.2f}, {s * 0.75f, s * 0.5f}, {s * 0.3f, s * 0.8f}}, pal::kGoldLight.withAlpha(0.6f), 8);
+    p.glow(Polygon{{s * 0.3f, s * 0.2f}, {s * 0.75f, s * 0.5f}, {s * 0.3f, s * 0.8f}}, pal::kGoldLight.withAlpha(0.6f),
+           8);
     p.fillOutlined(Polygon{{s * 0.3f, s * 0.2f}, {s * 0.75f, s * 0.5f}, {s * 0.3f, s * 0.8f}}, pal::kGold);
 }
 

@@ -45,7 +45,8 @@ Animate portal(engine::Sprite& ring) {
 void setLeaving(engine::GameObject& view, engine::GameObject& face, bool leaving) {
     for (engine::GameObject* part : view.children())
         if (part != &face) engine::TapGroup::setTakesTaps(*part, !leaving);
-    for (engine::GameObject* part : face.children()) engine::TapGroup::setTakesTaps(*part, !leaving);
+    for (engine::GameObject* part : face.children())
+        engine::TapGroup::setTakesTaps(*part, !leaving);
 }
 
 Animate panelClose(engine::GameObject& body) {

@@ -55,13 +55,13 @@ constexpr float kOutDrop = 140;
 
 /// What each kind's line shows beside its words: what the player gathers, uses or travels.
 constexpr std::array<const char*, daily::kKindCount> kKindIcons{{
-    runsprites::PetAbilityIcon, runsprites::PetAbilityIcon, // pet abilities
-    runsprites::Portal, runsprites::Portal,                 // distance
-    runsprites::Soul, runsprites::Soul,                     // souls
-    runsprites::ArmoredSoul, runsprites::ArmoredSoul,       // special souls
-    runsprites::Sparkle, runsprites::Sparkle,               // harvests
+    runsprites::PetAbilityIcon, runsprites::PetAbilityIcon,  // pet abilities
+    runsprites::Portal, runsprites::Portal,                  // distance
+    runsprites::Soul, runsprites::Soul,                      // souls
+    runsprites::ArmoredSoul, runsprites::ArmoredSoul,        // special souls
+    runsprites::Sparkle, runsprites::Sparkle,                // harvests
     runsprites::ClearScreenIcon, runsprites::InvincibleIcon, // buffs
-    runsprites::MoneySoul,                                  // plantings
+    runsprites::MoneySoul,                                   // plantings
 }};
 
 /// The panel rises into place when it opens; "Out" lets it sink away. Shown again, it arrives afresh.
@@ -120,7 +120,8 @@ engine::GameObject& panel(engine::GameObject& canvas, HubController& hub) {
     label(body, "Hint", {0, 210, 0}, "A new one comes with each new day", kHintFont, {1200, 44}, palette::TextDim);
 
     DailyCtrl& ctrl = root.add<DailyCtrl>();
-    for (int kind = 0; kind < daily::kKindCount; ++kind) ctrl.dailyChallenge.push_back(&kindLine(body, kind));
+    for (int kind = 0; kind < daily::kKindCount; ++kind)
+        ctrl.dailyChallenge.push_back(&kindLine(body, kind));
     closeButton(body, hub);
 
     hub.dailyMenu = &root.add<engine::Animator>();

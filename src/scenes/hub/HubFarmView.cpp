@@ -110,13 +110,12 @@ constexpr std::array<Seed, 3> kSeeds{{
 }};
 
 /// A grave's stage objects in `PlantStage` order: seedling, stage 1, stage 2 of types 0 to 2, ripe of 0 to 2.
-constexpr const char* kStages[Farm::kPlantsPerGrave] = {sprites::Seedling,     sprites::Sprout,      sprites::SwindlerBud,
-                                                        sprites::ArmoredBud,   sprites::MoneyBud,    sprites::SwindlerRipe,
-                                                        sprites::ArmoredRipe,  sprites::MoneyRipe};
+constexpr const char* kStages[Farm::kPlantsPerGrave] = {sprites::Seedling,    sprites::Sprout,   sprites::SwindlerBud,
+                                                        sprites::ArmoredBud,  sprites::MoneyBud, sprites::SwindlerRipe,
+                                                        sprites::ArmoredRipe, sprites::MoneyRipe};
 /// Their names, followed by the grave's number ("Seedling1", "MoneyBud2", "SwindlerRipe3").
-constexpr const char* kStageNames[Farm::kPlantsPerGrave] = {"Seedling",   "Sprout",       "SwindlerBud",
-                                                            "ArmoredBud", "MoneyBud",     "SwindlerRipe",
-                                                            "ArmoredRipe", "MoneyRipe"};
+constexpr const char* kStageNames[Farm::kPlantsPerGrave] = {"Seedling", "Sprout",       "SwindlerBud", "ArmoredBud",
+                                                            "MoneyBud", "SwindlerRipe", "ArmoredRipe", "MoneyRipe"};
 
 std::string numbered(const char* name, std::size_t grave) { return name + std::to_string(grave + 1); }
 
@@ -139,8 +138,7 @@ engine::GameObject& graveyard(engine::Engine& e, Farm& farm) {
         look(grave, sprites::Grave, kGraveSize, kGraveOrder);
         grave.add<engine::Collider>(kGraveTriggerRadius);
         for (std::size_t stage = 0; stage < Farm::kPlantsPerGrave; ++stage) {
-            engine::GameObject& plant =
-                placed(e, numbered(kStageNames[stage], g), {kGraveX[g], kPlantY, 0}, &root);
+            engine::GameObject& plant = placed(e, numbered(kStageNames[stage], g), {kGraveX[g], kPlantY, 0}, &root);
             look(plant, kStages[stage], kPlantSize, kStageOrder[stage]);
             plant.add<engine::Body>().frozen = true;
             plant.add<engine::Collider>(kPlantContactRadius, engine::Vec2{0, -0.5f});
@@ -278,7 +276,8 @@ engine::GameObject& seedMenu(engine::GameObject& farmView, HubController& hub) {
     std::array<engine::Text*, 3> counts{};
     for (std::size_t i = 0; i < kSeeds.size(); ++i) {
         const Seed& seed = kSeeds[i];
-        engine::GameObject& b = button(menu, seed.name, {kSeedX[i], kSeedY, 0}, {150, 150}, hub, seed.operation, runsprites::RoundButton);
+        engine::GameObject& b =
+            button(menu, seed.name, {kSeedX[i], kSeedY, 0}, {150, 150}, hub, seed.operation, runsprites::RoundButton);
         image(node(b, "Soul"), seed.soul, {96, 96});
         label(b, "Caption", {0, -100, 0}, seed.caption, kSmallFont, {180, 40});
         counts[i] = &label(b, "Held", {52, -52, 0}, "0", kSmallFont, {70, 40}, palette::Gold);
@@ -314,14 +313,16 @@ engine::GameObject& farmCanvas(engine::Engine& e, HubController& hub, Farm& farm
     engine::GameObject& view = node(canvas, "FarmView");
     rideWithTheCamera(canvas, view, mainCamera);
 
-    hub.UI[slot(HubSlot::FarmHint)] = &label(view, "Hint", {0, -505, 0}, "Tap an empty grave to plant a soul", kSmallFont, {1000, 44},
-                       palette::TextDim)
-                     .gameObject();
-    for (std::size_t g = 0; g < 3; ++g) graveInterface(view, g, hub, farm);
+    hub.UI[slot(HubSlot::FarmHint)] = &label(view, "Hint", {0, -505, 0}, "Tap an empty grave to plant a soul",
+                                             kSmallFont, {1000, 44}, palette::TextDim)
+                                           .gameObject();
+    for (std::size_t g = 0; g < 3; ++g)
+        graveInterface(view, g, hub, farm);
     hub.UI[slot(HubSlot::SeedMenu)] = &seedMenu(view, hub);
     hub.seedmenu = hub.UI[slot(HubSlot::SeedMenu)];
 
-    engine::GameObject& way = button(canvas, "FarmBack", kWayBackAt, {100, 100}, move, "camerareturn", hubsprites::Back);
+    engine::GameObject& way =
+        button(canvas, "FarmBack", kWayBackAt, {100, 100}, move, "camerareturn", hubsprites::Back);
     engine::GameObject& purse = node(canvas, "FarmPurse", {-760, 470, 0});
     image(purse, hubsprites::CountPlate, {340, 90});
     image(node(purse, "Coin", {-120, 0, 0}), runsprites::SoulCoin, {76, 76});
@@ -333,12 +334,12 @@ engine::GameObject& farmCanvas(engine::Engine& e, HubController& hub, Farm& farm
     engine::GameObject* room = e.find("Canvas");
     // Under the daily panel that a return opens, and clear of the play button.
     farm.notification.assign(2, nullptr);
-    farm.notification[slot(FarmNotice::Ripe)] = &notice(room ? *room : canvas, "RipeNotice", {0, -460, 0}, 740,
-                                                        sprites::SwindlerRipe, "A plant is ripe!",
-                                                        "Harvest it on the farm for a buff");
-    farm.notification[slot(FarmNotice::ChallengeDone)] = &notice(canvas, "FarmDailyNotice", {0, 300, 0}, 900,
-                                                                 runsprites::SoulCoin, "Daily challenge complete!",
-                                                                 "Your reward comes to your purse");
+    farm.notification[slot(FarmNotice::Ripe)] =
+        &notice(room ? *room : canvas, "RipeNotice", {0, -460, 0}, 740, sprites::SwindlerRipe, "A plant is ripe!",
+                "Harvest it on the farm for a buff");
+    farm.notification[slot(FarmNotice::ChallengeDone)] =
+        &notice(canvas, "FarmDailyNotice", {0, 300, 0}, 900, runsprites::SoulCoin, "Daily challenge complete!",
+                "Your reward comes to your purse");
     if (hub.noti) hub.noti->setParent(&canvas, false);
     hub.UI[slot(HubSlot::GravePurchase)] = &purchaseDialog(canvas, hub);
     return inactive(canvas);
@@ -346,8 +347,8 @@ engine::GameObject& farmCanvas(engine::Engine& e, HubController& hub, Farm& farm
 
 /// The farm's door among the main menu's ways, under the sign-in.
 void farmDoor(HubController& hub, CameraTransition& move) {
-    engine::GameObject& b = button(*hub.UI[slot(HubSlot::MainMenu)], "FarmButton", kDoorAt, layout::kRoundButton,
-                                   move, "cameramove", sprites::MenuButton);
+    engine::GameObject& b = button(*hub.UI[slot(HubSlot::MainMenu)], "FarmButton", kDoorAt, layout::kRoundButton, move,
+                                   "cameramove", sprites::MenuButton);
     label(b, "Caption", {0, -80, 0}, "Farm", 26, {220, 40});
 }
 

@@ -23,12 +23,12 @@
 namespace hubfurniture {
 namespace {
 
-using widgets::node;
-using widgets::image;
-using widgets::label;
 using widgets::button;
+using widgets::image;
 using widgets::inactive;
+using widgets::label;
 using widgets::look;
+using widgets::node;
 using widgets::placed;
 
 namespace layout = hublayout;
@@ -68,12 +68,27 @@ struct Set {
     int price;
 };
 constexpr std::array<Set, 3> kSets{{
-    {"Reaper's Study", "Ledgers of souls and an old gramophone", hubsprites::FurnitureBasic, sprites::GlowBasic,
-     sprites::CrestBasic, {-4.75f, -1.1f, 0}, 0},
-    {"Bath House", "Paper screens, tea and a shamisen", sprites::Japanese, sprites::GlowJapanese,
-     sprites::CrestJapanese, {-5.0f, -0.45f, 0}, Furniture::kJapanesePrice},
-    {"Mead Hall", "A shield, a fire and a war horn", sprites::Norse, sprites::GlowNorse, sprites::CrestNorse,
-     {-4.88f, -1.75f, 0}, Furniture::kNorsePrice},
+    {"Reaper's Study",
+     "Ledgers of souls and an old gramophone",
+     hubsprites::FurnitureBasic,
+     sprites::GlowBasic,
+     sprites::CrestBasic,
+     {-4.75f, -1.1f, 0},
+     0},
+    {"Bath House",
+     "Paper screens, tea and a shamisen",
+     sprites::Japanese,
+     sprites::GlowJapanese,
+     sprites::CrestJapanese,
+     {-5.0f, -0.45f, 0},
+     Furniture::kJapanesePrice},
+    {"Mead Hall",
+     "A shield, a fire and a war horn",
+     sprites::Norse,
+     sprites::GlowNorse,
+     sprites::CrestNorse,
+     {-4.88f, -1.75f, 0},
+     Furniture::kNorsePrice},
 }};
 
 /// The light breathes like a flame: each set's glow at its own pace.
@@ -165,7 +180,8 @@ void menu(HubController& hub, Furniture& furniture) {
     button(body, "PageRight", {kArrowX, kCrestAt.y, 0}, layout::kRoundButton, furniture, "pageRight",
            hubsprites::ArrowRight);
     button(body, "Confirm", kConfirmAt, layout::kWideButton, furniture, "FurnitureConfirm", runsprites::Button);
-    engine::GameObject& back = button(body, "Back", kBackAt, layout::kWideButton, furniture, "back", runsprites::Button);
+    engine::GameObject& back =
+        button(body, "Back", kBackAt, layout::kWideButton, furniture, "back", runsprites::Button);
     label(back, "Caption", {}, "Back", kLabelFont, layout::kWideButton);
 
     // The decorations run the other way round from the pages: slot 2 - s is page s's.
@@ -179,8 +195,8 @@ void menu(HubController& hub, Furniture& furniture) {
 
 /// The main menu's way in, beside the furniture it changes.
 engine::GameObject& menuButton(HubController& hub) {
-    engine::GameObject& b =
-        button(*hub.UI[slot(HubSlot::MainMenu)], "FurnitureButton", kMenuButtonAt, layout::kRoundButton, hub, "FurnitureMenu", sprites::MenuButton);
+    engine::GameObject& b = button(*hub.UI[slot(HubSlot::MainMenu)], "FurnitureButton", kMenuButtonAt,
+                                   layout::kRoundButton, hub, "FurnitureMenu", sprites::MenuButton);
     label(b, "Caption", {0, -80, 0}, "Furniture", 26, {220, 40});
     return b;
 }

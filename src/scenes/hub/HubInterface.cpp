@@ -15,8 +15,8 @@
 #include "scenes/hub/HubDailyPanel.h"
 #include "scenes/hub/HubLayout.h"
 #include "scenes/hub/HubPalette.h"
-#include "scenes/widgets/Widgets.h"
 #include "scenes/hub/HubWardrobe.h"
+#include "scenes/widgets/Widgets.h"
 
 #include <array>
 #include <cmath>
@@ -25,11 +25,11 @@
 namespace hubinterface {
 namespace {
 
-using widgets::node;
-using widgets::image;
-using widgets::label;
 using widgets::button;
+using widgets::image;
 using widgets::inactive;
+using widgets::label;
+using widgets::node;
 using widgets::shield;
 
 namespace layout = hublayout;
@@ -102,8 +102,8 @@ engine::GameObject& mainMenu(engine::GameObject& canvas, HubController& hub) {
     hub.In = sprites::SignIn;
     hub.Out = sprites::SignOut;
 
-    engine::GameObject& ad =
-        button(menu, "RewardAd", layout::kRewardAdAt, layout::kRewardAdButton, hub, "WatchAdForSoul", sprites::RewardAd);
+    engine::GameObject& ad = button(menu, "RewardAd", layout::kRewardAdAt, layout::kRewardAdButton, hub,
+                                    "WatchAdForSoul", sprites::RewardAd);
     label(ad, "Caption", {40, 0, 0}, "+150", kNumberFont, {200, 90}, palette::Gold);
     hub.RewardAd = &inactive(ad);
     hubwardrobe::addStoreButtons(menu, hub);
@@ -111,8 +111,8 @@ engine::GameObject& mainMenu(engine::GameObject& canvas, HubController& hub) {
     return inactive(menu);
 }
 
-engine::GameObject& lockedTexts(engine::GameObject& card, HubController& hub, float target,
-                                engine::Text*& distance, std::size_t unlockLabel) {
+engine::GameObject& lockedTexts(engine::GameObject& card, HubController& hub, float target, engine::Text*& distance,
+                                std::size_t unlockLabel) {
     engine::GameObject& lock = node(card, "Lock", {0, 130, 0});
     image(lock, sprites::Lock, {150, 150});
     engine::Text& goal = label(card, "Target", {150, -165, 0}, std::to_string(std::llround(target)), kSmallFont,
@@ -179,16 +179,17 @@ engine::GameObject& themeSelection(engine::GameObject& canvas, HubController& hu
     engine::GameObject& space = node(body, "StripSpace");
     space.localScale = {layout::kStripUnit, layout::kStripUnit, 1};
     engine::GameObject& strip = node(space, "Strip", layout::kPage0);
-    for (int theme = 1; theme <= 4; ++theme) themeCard(strip, hub, theme);
+    for (int theme = 1; theme <= 4; ++theme)
+        themeCard(strip, hub, theme);
 
     StartReapingScroll& scroll = panel.add<StartReapingScroll>();
     scroll.themes = &strip;
     scroll.movePos = {&node(space, "Page0", layout::kPage0), &node(space, "Page1", layout::kPage1)};
     scroll.hub = &hub;
-    scroll.Buttons = {&button(body, "LeftArrow", {-layout::kArrowX, 20, 0}, layout::kRoundButton, scroll, "Left",
-                              sprites::ArrowLeft),
-                      &button(body, "RightArrow", {layout::kArrowX, 20, 0}, layout::kRoundButton, scroll, "Right",
-                              sprites::ArrowRight)};
+    scroll.Buttons = {
+        &button(body, "LeftArrow", {-layout::kArrowX, 20, 0}, layout::kRoundButton, scroll, "Left", sprites::ArrowLeft),
+        &button(body, "RightArrow", {layout::kArrowX, 20, 0}, layout::kRoundButton, scroll, "Right",
+                sprites::ArrowRight)};
     button(body, "Back", {760, 360, 0}, {100, 100}, hub, "backSR", sprites::Back);
     // A card sliding to the other page takes no taps until it has stopped.
     strip.add<engine::Animator>().animate = [&strip, &scroll](engine::Animator&, float) {
@@ -230,7 +231,8 @@ engine::GameObject& creditsPanel(engine::GameObject& canvas, HubController& hub)
     shield(panel, layout::kScreenSize, sprites::Veil);
     label(panel, "Title", {0, 260, 0}, "Duskvale", kHugeFont * 0.7f, {900, 130}, palette::Gold);
     label(panel, "Team", {0, 140, 0}, "Made by the Duskvale team", kLabelFont, {900, 60});
-    label(panel, "Code", {0, 70, 0}, "Engine, art, music and sound made in code", kSmallFont, {900, 50}, palette::TextDim);
+    label(panel, "Code", {0, 70, 0}, "Engine, art, music and sound made in code", kSmallFont, {900, 50},
+          palette::TextDim);
     label(panel, "Thanks", {0, -10, 0}, "Built on SDL, Box2D and SQLite", kSmallFont, {900, 50}, palette::TextDim);
     label(panel, "Night", {0, -90, 0}, "Thank you for reaping with us", kSmallFont, {900, 50});
     button(panel, "Back", {0, -270, 0}, layout::kWideButton, hub, "creditsBack", runsprites::Button, "Back");

@@ -18,8 +18,8 @@
 #include "scenes/hub/HubFurnitureView.h"
 #include "scenes/hub/HubInterface.h"
 #include "scenes/hub/HubLayout.h"
-#include "scenes/widgets/Widgets.h"
 #include "scenes/tutorial/TutorialTemplate.h"
+#include "scenes/widgets/Widgets.h"
 #include "startup/AdEventListener.h"
 
 #include <cstddef>

@@ -22,11 +22,11 @@
 namespace hubwardrobe {
 namespace {
 
-using widgets::node;
-using widgets::image;
-using widgets::label;
 using widgets::button;
+using widgets::image;
 using widgets::inactive;
+using widgets::label;
+using widgets::node;
 
 namespace layout = hublayout;
 namespace palette = hubpalette;
@@ -84,8 +84,22 @@ constexpr const char* kPetSprites[7] = {runsprites::Toby,     runsprites::Cerber
                                         runsprites::Brick};
 
 constexpr std::array<Page, 3> kPages{{
-    {ItemFamily::Skin, runsprites::Reapers, "Skin", "TabSkin", "Skins", {130, 177}, HubSlot::SkinPage, HubSlot::SkinMark},
-    {ItemFamily::Scythe, runsprites::Scythes, "Scythe", "TabScythe", "Scythes", {112, 168}, HubSlot::ScythePage, HubSlot::ScytheMark},
+    {ItemFamily::Skin,
+     runsprites::Reapers,
+     "Skin",
+     "TabSkin",
+     "Skins",
+     {130, 177},
+     HubSlot::SkinPage,
+     HubSlot::SkinMark},
+    {ItemFamily::Scythe,
+     runsprites::Scythes,
+     "Scythe",
+     "TabScythe",
+     "Scythes",
+     {112, 168},
+     HubSlot::ScythePage,
+     HubSlot::ScytheMark},
     {ItemFamily::Pet, kPetSprites, "Pet", "TabPets", "Pets", {150, 150}, HubSlot::PetPage, HubSlot::PetMark},
 }};
 
@@ -209,8 +223,8 @@ engine::GameObject& buildEquipMenu(engine::GameObject& canvas, HubController& hu
 
     // Closing hides the pages and marks, then brings back the main menu.
     store.UI.assign(kStoreSlots, nullptr);
-    constexpr HubSlot kClosed[kStoreHiddenOnClose] = {HubSlot::SkinPage,  HubSlot::ScythePage, HubSlot::PetPage,
-                                                     HubSlot::SkinMark,  HubSlot::ScytheMark, HubSlot::PetMark};
+    constexpr HubSlot kClosed[kStoreHiddenOnClose] = {HubSlot::SkinPage, HubSlot::ScythePage, HubSlot::PetPage,
+                                                      HubSlot::SkinMark, HubSlot::ScytheMark, HubSlot::PetMark};
     for (std::size_t i = 0; i < kStoreHiddenOnClose; ++i)
         store.UI[slot(StoreSlot::HiddenOnClose) + i] = hub.UI[slot(kClosed[i])];
     store.UI[slot(StoreSlot::Button)] = &confirm;

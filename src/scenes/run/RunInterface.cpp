@@ -136,7 +136,8 @@ engine::GameObject& results(engine::GameObject& canvas, RunnerController& r) {
     label(screen, "RecordCaption", {-200, -60, 0}, "Record", kLabelFont);
     r.YourRecord = &label(screen, "YourRecord", {200, -60, 0}, "0", kNumberFont);
     button(screen, "TryAgain", {-200, -220, 0}, layout::kWideButton, r, "TryAgain", sprites::Button, "Again");
-    button(screen, "ReturnToHub", layout::kReturnToHubAt, layout::kWideButton, r, "ReturnToHub", sprites::Button, "Home");
+    button(screen, "ReturnToHub", layout::kReturnToHubAt, layout::kWideButton, r, "ReturnToHub", sprites::Button,
+           "Home");
     return inactive(view);
 }
 

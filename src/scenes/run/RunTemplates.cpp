@@ -52,7 +52,9 @@ engine::Template burst(const char* name, const char* id, engine::Color color, fl
             }};
 }
 
-engine::Template sparkle() { return burst("Sparkle", sprites::Sparkle, palette::asDrawn(0.9f), layout::kSoulSize * 1.4f); }
+engine::Template sparkle() {
+    return burst("Sparkle", sprites::Sparkle, palette::asDrawn(0.9f), layout::kSoulSize * 1.4f);
+}
 
 template <class Kind> engine::Template specialSoul(const char* name, const char* id, engine::Color color) {
     return {name, [id, color](engine::GameObject& root) {

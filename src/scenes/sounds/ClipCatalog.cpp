@@ -1,45 +1,31 @@
 #include "scenes/sounds/ClipCatalog.h"
 
-#include <array>
-
 #include "scenes/sounds/Effects.h"
 #include "scenes/sounds/Loops.h"
 #include "scenes/sounds/RunClips.h"
 #include "scenes/sounds/Songs.h"
 #include "scenes/sounds/TutorialClips.h"
 
+#include <array>
+
 namespace sounds {
 namespace {
 
-template <synth::Effect (*recipe)()>
-std::optional<synth::Clip> renderEffect() {
-    return synth::renderEffect(recipe());
-}
+template <synth::Effect (*recipe)()> std::optional<synth::Clip> renderEffect() { return synth::renderEffect(recipe()); }
 
-template <synth::Effect (*recipe)()>
-std::optional<float> effectLength() {
-    return synth::effectSeconds(recipe());
-}
+template <synth::Effect (*recipe)()> std::optional<float> effectLength() { return synth::effectSeconds(recipe()); }
 
-template <synth::Song (*recipe)()>
-std::optional<synth::Clip> renderSong() {
-    return synth::renderSong(recipe());
-}
+template <synth::Song (*recipe)()> std::optional<synth::Clip> renderSong() { return synth::renderSong(recipe()); }
 
-template <synth::Song (*recipe)()>
-std::optional<float> songLength() {
-    return synth::songSeconds(recipe());
-}
+template <synth::Song (*recipe)()> std::optional<float> songLength() { return synth::songSeconds(recipe()); }
 
 /// A sound effect made by its recipe.
-template <synth::Effect (*recipe)()>
-constexpr ClipRecipe effect(std::string_view resourceName) {
+template <synth::Effect (*recipe)()> constexpr ClipRecipe effect(std::string_view resourceName) {
     return ClipRecipe{resourceName, ClipKind::Effect, renderEffect<recipe>, effectLength<recipe>};
 }
 
 /// A seamless loop (an effect loop or music) made by its recipe.
-template <synth::Song (*recipe)()>
-constexpr ClipRecipe song(std::string_view resourceName, ClipKind kind) {
+template <synth::Song (*recipe)()> constexpr ClipRecipe song(std::string_view resourceName, ClipKind kind) {
     return ClipRecipe{resourceName, kind, renderSong<recipe>, songLength<recipe>};
 }
 
@@ -85,9 +71,7 @@ constexpr std::array kRecipes{
 
 } // namespace
 
-std::span<const ClipRecipe> clipRecipes() {
-    return kRecipes;
-}
+std::span<const ClipRecipe> clipRecipes() { return kRecipes; }
 
 std::vector<std::string_view> resourceNames() {
     std::vector<std::string_view> names;

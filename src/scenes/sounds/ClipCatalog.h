@@ -1,27 +1,27 @@
 #pragma once
+#include "synth/Clip.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
-#include "synth/Clip.h"
-
 namespace sounds {
 
 /// What a clip is for; the kinds have different length bounds and are made differently.
 enum class ClipKind : std::uint8_t {
-    Effect,  ///< A one-shot sound effect, 0.1 to 1.5 seconds.
-    Loop,    ///< A seamless effect loop, 0.5 to 4 seconds, played for as long as what it accompanies.
-    Music,   ///< A seamless music loop, 8 to 30 seconds.
+    Effect, ///< A one-shot sound effect, 0.1 to 1.5 seconds.
+    Loop,   ///< A seamless effect loop, 0.5 to 4 seconds, played for as long as what it accompanies.
+    Music,  ///< A seamless music loop, 8 to 30 seconds.
 };
 
 /// How to make one clip of the game, by the resource name the audio code loads it by.
 struct ClipRecipe {
-    std::string_view resourceName;         ///< The name the clip is loaded by, exactly.
-    ClipKind kind;                         ///< Effect or music loop.
-    std::optional<synth::Clip> (*make)();  ///< Renders the clip (nothing only if its recipe is malformed).
-    std::optional<float> (*length)();      ///< The rendered clip's length in seconds, from the recipe alone.
+    std::string_view resourceName;        ///< The name the clip is loaded by, exactly.
+    ClipKind kind;                        ///< Effect or music loop.
+    std::optional<synth::Clip> (*make)(); ///< Renders the clip (nothing only if its recipe is malformed).
+    std::optional<float> (*length)();     ///< The rendered clip's length in seconds, from the recipe alone.
 };
 
 /// Every clip of the game: the sound effects first, then the effect loops, then the music loops.

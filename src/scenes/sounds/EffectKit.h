@@ -1,8 +1,8 @@
 #pragma once
-#include <string_view>
-
 #include "synth/Pitch.h"
 #include "synth/Tone.h"
+
+#include <string_view>
 
 // Small builders shared by the effect recipes, so that each recipe reads as a list of sounding events.
 namespace sounds::kit {
@@ -15,8 +15,12 @@ namespace sounds::kit {
 
 /// A struck tone: instant attack, no sustain, falling for `decay` seconds.
 [[nodiscard]] inline synth::Tone strike(synth::Waveform wave, float frequencyHz, float start, float decay, float gain) {
-    return synth::Tone{.start = start, .gate = decay, .wave = wave, .pitch = synth::Glide::steady(frequencyHz),
-                       .envelope = synth::Envelope{0.0015f, decay, 0.0f, 0.02f}, .gain = gain};
+    return synth::Tone{.start = start,
+                       .gate = decay,
+                       .wave = wave,
+                       .pitch = synth::Glide::steady(frequencyHz),
+                       .envelope = synth::Envelope{0.0015f, decay, 0.0f, 0.02f},
+                       .gain = gain};
 }
 
 /// A burst of noise through a filter, struck like strike().

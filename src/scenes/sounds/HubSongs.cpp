@@ -1,6 +1,6 @@
-#include "synth/Drums.h"
 #include "scenes/sounds/Instruments.h"
 #include "scenes/sounds/Songs.h"
+#include "synth/Drums.h"
 
 namespace sounds {
 
@@ -55,11 +55,9 @@ Song valhallaHubSong() {
     Song song{.bpm = 84.0f, .beatsPerBar = 3, .stepsPerBeat = 2, .bars = 8};
     song.tracks = {
         Track{drone(), "D2+A2:48", 0.6f},
-        Track{choirPad(),
-              "D4+F4+A4:6 C4+E4+G4:6 Bb3+D4+F4:6 C4+E4+G4:6 D4+F4+A4:6 C4+E4+G4:6 Bb3+D4+F4:6 A3+C#4+E4:6",
+        Track{choirPad(), "D4+F4+A4:6 C4+E4+G4:6 Bb3+D4+F4:6 C4+E4+G4:6 D4+F4+A4:6 C4+E4+G4:6 Bb3+D4+F4:6 A3+C#4+E4:6",
               0.45f, 0, 0.3f},
-        Track{horn(),
-              "A4:4 D5:2 | E5:4 C5:2 | D5:3 C5 Bb4:2 | C5:6 | A4:4 F5:2 | E5:3 D5 C5:2 | D5:4 F5:2 | E5:6",
+        Track{horn(), "A4:4 D5:2 | E5:4 C5:2 | D5:3 C5 Bb4:2 | C5:6 | A4:4 F5:2 | E5:3 D5 C5:2 | D5:4 F5:2 | E5:6",
               0.55f, 0, 0.35f},
         Track{synth::tomDrum(78.0f), "X .:3 o .", 0.6f},
     };

@@ -6,7 +6,7 @@
 // it accompanies lasts, so each is a seamless loop. They are reached through the clip catalogue.
 namespace sounds {
 
-[[nodiscard]] synth::Song clockSpeedUpLoop();  ///< A clock's speed-up: hurried tick-tock over a climbing chime.
-[[nodiscard]] synth::Song typingLoop();  ///< A guide's text being typed: soft, uneven key clicks.
+[[nodiscard]] synth::Song clockSpeedUpLoop(); ///< A clock's speed-up: hurried tick-tock over a climbing chime.
+[[nodiscard]] synth::Song typingLoop();       ///< A guide's text being typed: soft, uneven key clicks.
 
 } // namespace sounds

@@ -1,6 +1,6 @@
-#include "synth/Drums.h"
 #include "scenes/sounds/Instruments.h"
 #include "scenes/sounds/Loops.h"
+#include "synth/Drums.h"
 
 namespace sounds {
 

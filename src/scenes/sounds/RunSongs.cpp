@@ -1,7 +1,7 @@
-#include "synth/Drums.h"
 #include "scenes/sounds/Instruments.h"
 #include "scenes/sounds/SongKit.h"
 #include "scenes/sounds/Songs.h"
+#include "synth/Drums.h"
 
 namespace sounds {
 
@@ -97,8 +97,9 @@ Song stonewallSong() {
                   cycle({"E4", "G4", "B4", "E5"}, 16) + cycle({"D4", "G4", "B4", "D5"}, 16) +
                   cycle({"A3", "C4", "E4", "A4"}, 16) + cycle({"B3", "D#4", "F#4", "A4"}, 16),
               0.5f, 0, 0.15f},
-        Track{organ(), "E3+G3+B3:16 C3+E3+G3:16 A2+C3+E3:16 B2+D#3+F#3:16 E3+G3+B3:16 D3+G3+B3:16 "
-                       "A2+C3+E3:16 B2+D#3+A3:16",
+        Track{organ(),
+              "E3+G3+B3:16 C3+E3+G3:16 A2+C3+E3:16 B2+D#3+F#3:16 E3+G3+B3:16 D3+G3+B3:16 "
+              "A2+C3+E3:16 B2+D#3+A3:16",
               0.22f},
         Track{sawBass(),
               eighths("E1", "E2") + eighths("C2", "C3") + eighths("A1", "A2") + eighths("B1", "B2") +

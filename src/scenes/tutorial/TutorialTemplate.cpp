@@ -17,8 +17,8 @@
 #include "scenes/widgets/Widgets.h"
 #include "tutorial/TutHand.h"
 #include "tutorial/TutTexts.h"
-#include "tutorial/TutorialSlots.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialSlots.h"
 #include "tutorial/ZizeL.h"
 #include "tutorial/ZizeR.h"
 
@@ -80,7 +80,8 @@ engine::GameObject& hubGuide(engine::GameObject& content, TutorialController& co
     engine::GameObject& body = node(guide, "Body");
     image(node(body, "Figure"), sprites::GuideRight, layout::kGuideSize);
     zize.TextsHub.assign(3, nullptr);
-    zize.TextsHub[slot(HubText::Greeting)] = &speech(body, "Greeting", layout::kHubBubbleAt, texts::HubGreeting, typing);
+    zize.TextsHub[slot(HubText::Greeting)] =
+        &speech(body, "Greeting", layout::kHubBubbleAt, texts::HubGreeting, typing);
     zize.TextsHub[slot(HubText::Return)] = &speech(body, "Return", layout::kHubBubbleAt, texts::HubReturn, typing);
     zize.TextsHub[slot(HubText::Closing)] = &speech(body, "Closing", layout::kHubBubbleAt, texts::HubClosing, typing);
     engine::GameObject& prompt = node(body, "ButtonText", layout::kHubBubbleAt + engine::Vec3{400, -70, 0});
@@ -128,7 +129,8 @@ engine::GameObject& box(engine::GameObject& content, const std::string& name, en
 }
 
 void boxes(engine::GameObject& content, TutorialController& controller) {
-    engine::GameObject& frame = box(content, "RunFrame", layout::kFrameAt, layout::kFrameSize, texts::RunFrame, kFrameFont);
+    engine::GameObject& frame =
+        box(content, "RunFrame", layout::kFrameAt, layout::kFrameSize, texts::RunFrame, kFrameFont);
     frame.getInChildren<engine::Text>()->color = kGold;
     engine::GameObject& playing =
         box(content, "RunPlaying", layout::kPlayingBoxAt, layout::kPlayingBoxSize, texts::RunPlaying, kBoxFont);
@@ -146,9 +148,8 @@ void boxes(engine::GameObject& content, TutorialController& controller) {
     shown[slot(TutBox::RunPlaying)] = &playing;
     shown[slot(TutBox::LastBox)] =
         &box(content, "LastBox", layout::kBoxAt, layout::kBoxSize, texts::HubLastBox, kBoxFont);
-    controller.Button = &inactive(
-        button(content, "Continue", layout::kContinueAt, layout::kContinueSize, controller, "NextBox",
-               runsprites::Button, texts::Next, kButtonFont));
+    controller.Button = &inactive(button(content, "Continue", layout::kContinueAt, layout::kContinueSize, controller,
+                                         "NextBox", runsprites::Button, texts::Next, kButtonFont));
 }
 
 engine::GameObject& hand(engine::GameObject& content, HandSlot which, engine::Vec3 fingertip) {
@@ -180,7 +181,8 @@ void hands(engine::GameObject& content, TutorialController& controller, const Pl
         {HandSlot::FarmBack, at.farmBack + below},
     };
     controller.Hand.assign(kHands, nullptr);
-    for (const auto& [which, fingertip] : fingertips) controller.Hand[slot(which)] = &hand(content, which, fingertip);
+    for (const auto& [which, fingertip] : fingertips)
+        controller.Hand[slot(which)] = &hand(content, which, fingertip);
 }
 
 void panels(engine::GameObject& content, TutorialController& controller, const Places& at) {

@@ -11,8 +11,7 @@ engine::GameObject& placed(engine::Engine& e, const std::string& name, engine::V
     return o;
 }
 
-engine::Sprite& look(engine::GameObject& o, const std::string& id, engine::Vec2 size, int order,
-                     engine::Color color) {
+engine::Sprite& look(engine::GameObject& o, const std::string& id, engine::Vec2 size, int order, engine::Color color) {
     engine::Sprite& s = o.add<engine::Sprite>();
     s.sprite = id;
     s.color = color;
@@ -33,8 +32,7 @@ engine::Image& image(engine::GameObject& o, const std::string& id, engine::Vec2 
     return i;
 }
 
-engine::Text& words(engine::GameObject& o, std::string text, float fontSize, engine::Vec2 box,
-                    engine::Color color) {
+engine::Text& words(engine::GameObject& o, std::string text, float fontSize, engine::Vec2 box, engine::Color color) {
     engine::Text& t = o.add<engine::Text>();
     t.text = std::move(text);
     t.fontSize = fontSize;

@@ -21,7 +21,7 @@ AppDriver::~AppDriver() {
 }
 
 void AppDriver::setBot(std::unique_ptr<Bot> bot) {
-    bot_.reset();  // the old one puts the mixer back before the new one takes it
+    bot_.reset(); // the old one puts the mixer back before the new one takes it
     bot_ = std::move(bot);
 }
 
@@ -51,7 +51,8 @@ void AppDriver::addCommands(ScriptRunner& runner) {
     runner.addCommand("bot", [this](const Command& c) {
         if (c.args.size() != 1 || (c.args[0] != "on" && c.args[0] != "off"))
             return Outcome::malformed("expected 'bot on|off'");
-        if (c.args[0] == "off") setBot(nullptr);
+        if (c.args[0] == "off")
+            setBot(nullptr);
         else if (!bot_)
             setBot(std::make_unique<Bot>(app_.engine(), app_.sdks().ads, BotSettings{}, &engine::Audio::backend()));
         return Outcome::pass();

@@ -54,15 +54,18 @@ void addColliders(const engine::GameObject& object, Box& box) {
     for (const engine::Collider* c : object.colliders()) {
         const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
         const float cx = at.x + c->offset.x * scale.x, cy = at.y + c->offset.y * scale.y;
-        if (c->shape == engine::Collider::Shape::Circle) box.add(cx, cy, c->radius * std::max(sx, sy), c->radius * std::max(sx, sy));
-        else box.add(cx, cy, 0.5f * c->size.x * sx, 0.5f * c->size.y * sy);
+        if (c->shape == engine::Collider::Shape::Circle)
+            box.add(cx, cy, c->radius * std::max(sx, sy), c->radius * std::max(sx, sy));
+        else
+            box.add(cx, cy, 0.5f * c->size.x * sx, 0.5f * c->size.y * sy);
     }
 }
 
 /// The colliders of an object and all its descendants.
 void addTree(const engine::GameObject& object, Box& box) {
     addColliders(object, box);
-    for (const engine::GameObject* child : object.children()) addTree(*child, box);
+    for (const engine::GameObject* child : object.children())
+        addTree(*child, box);
 }
 
 /// The reaper's colliders that hazards hurt (its body's) and those that collect (body and scythe),
@@ -71,7 +74,8 @@ void addReaperParts(const engine::GameObject& object, Box& body, Box& reach) {
     const bool isBody = object.compareTag(tags::ReaperBody);
     if (isBody) addColliders(object, body);
     if (isBody || object.compareTag(tags::Scythe)) addColliders(object, reach);
-    for (const engine::GameObject* child : object.children()) addReaperParts(*child, body, reach);
+    for (const engine::GameObject* child : object.children())
+        addReaperParts(*child, body, reach);
 }
 
 Drifter drifterOf(const engine::GameObject& object, DrifterKind kind) {
@@ -132,7 +136,7 @@ void Bot::act() {
     }
     liftFinger();
     const std::vector<engine::Button*> buttons = engine_.pressableButtons();
-    const Screen screen = shows(buttons, "TryAgain")                         ? Screen::Results
+    const Screen screen = shows(buttons, "TryAgain")                       ? Screen::Results
                           : shows(buttons, "Ad") || shows(buttons, "NoAd") ? Screen::Offer
                           : shows(buttons, "Play")                         ? Screen::Prompt
                                                                            : Screen::None;
@@ -144,7 +148,7 @@ void Bot::act() {
         answered((settings_.revive && tap("Ad")) || tap("NoAd"));
     } else if (screen == Screen::Prompt && RunnerController::canStart && !RunnerController::PlayerDead && !done()) {
         if (!runOpen_) beginRun();
-        current_.killedByObstacle = false;  // a new life: only the last one's end counts
+        current_.killedByObstacle = false; // a new life: only the last one's end counts
         needsHome_ = true;
         answered(tap("Play"));
     }
@@ -190,11 +194,16 @@ void Bot::observeLastFrame() {
 
 void Bot::onSound(const engine::AudioClip& clip) {
     if (!runOpen_) return;
-    if (isClip(clip, SoundSFX::SoulCollect)) ++soulSounds_;
-    else if (isClip(clip, SoundSFX::Health)) ++current_.pickups;
-    else if (isClip(clip, SoundSFX::Jester)) ++current_.jestersHit;
-    else if (isClip(clip, SoundSFX::BreakObstacle)) ++current_.hazardsBroken;
-    else if (isClip(clip, SoundSFX::Cerberus)) ++current_.petActivations;
+    if (isClip(clip, SoundSFX::SoulCollect))
+        ++soulSounds_;
+    else if (isClip(clip, SoundSFX::Health))
+        ++current_.pickups;
+    else if (isClip(clip, SoundSFX::Jester))
+        ++current_.jestersHit;
+    else if (isClip(clip, SoundSFX::BreakObstacle))
+        ++current_.hazardsBroken;
+    else if (isClip(clip, SoundSFX::Cerberus))
+        ++current_.petActivations;
     else if (isClip(clip, SoundSFX::Crash)) {
         // The shield crashes an obstacle harmlessly; without it the crash is the reaper's end.
         if (RunnerController::Invincible) {
@@ -256,8 +265,10 @@ SteeringView Bot::view(const engine::GameObject& reaper) const {
     const engine::Vec3 at = reaper.position();
     v.reaperX = at.x;
     v.reaperY = body.empty() ? at.y : 0.5f * (body.minY + body.maxY);
-    if (!body.empty()) v.bodyHalfWidth = 0.5f * (body.maxX - body.minX), v.bodyHalfHeight = 0.5f * (body.maxY - body.minY);
-    if (!reach.empty()) v.reachHalfWidth = 0.5f * (reach.maxX - reach.minX), v.reachHalfHeight = 0.5f * (reach.maxY - reach.minY);
+    if (!body.empty())
+        v.bodyHalfWidth = 0.5f * (body.maxX - body.minX), v.bodyHalfHeight = 0.5f * (body.maxY - body.minY);
+    if (!reach.empty())
+        v.reachHalfWidth = 0.5f * (reach.maxX - reach.minX), v.reachHalfHeight = 0.5f * (reach.maxY - reach.minY);
     v.driftSpeed = -Souls::speed.x;
     const float cameraY = camera->gameObject().position().y;
     const float half = std::max(0.0f, camera->orthographicSize - v.bodyHalfHeight - kEdgeMargin);
@@ -280,7 +291,8 @@ const std::vector<Drifter>& Bot::drifters() {
         if (kind == DrifterKind::Obstacle) {
             // Both lists are in creation order: last frame's hazards are passed over as this frame's go by.
             const uint64_t serial = object->serial();
-            while (known < hazardsSeen_.size() && hazardsSeen_[known].serial < serial) ++known;
+            while (known < hazardsSeen_.size() && hazardsSeen_[known].serial < serial)
+                ++known;
             const bool seen = known < hazardsSeen_.size() && hazardsSeen_[known].serial == serial;
             kind = seen ? hazardsSeen_[known].kind : hazardKind(*object);
             hazardsNow_.push_back({serial, kind});
@@ -296,8 +308,8 @@ void Bot::steer(const RunnerController& controller) {
     if (!reaper) return;
     if (needsHome_) {
         const engine::Camera* camera = engine::Camera::main();
-        homeX_ = camera ? camera->gameObject().position().x - kHomeLeftOfCentre * camera->halfWidth()
-                        : reaper->position().x;
+        homeX_ =
+            camera ? camera->gameObject().position().x - kHomeLeftOfCentre * camera->halfWidth() : reaper->position().x;
         targetY_ = reaper->position().y;
         needsHome_ = false;
     }
@@ -322,10 +334,11 @@ void Bot::spend(const RunnerController& controller, const SteeringPlan& plan) {
     if (game->DoublePointsBuff > 0 && controller.CanDouble && plan.collectiblesAhead >= kSoulsWorthDoubling &&
         tap("DoubleSouls"))
         return;
-    const bool full = RunnerController::PetChargeMax > 0 && RunnerController::PetCharge >= RunnerController::PetChargeMax;
+    const bool full =
+        RunnerController::PetChargeMax > 0 && RunnerController::PetCharge >= RunnerController::PetChargeMax;
     if (full && !RunnerController::PetActivated && !game->pet1E && !game->pet2E && tap("PetAbility")) {
         chargeBeforePet_ = RunnerController::PetCharge;
-        petCheckIn_ = 2;  // the tap lands in the frame after next
+        petCheckIn_ = 2; // the tap lands in the frame after next
     }
 }
 
@@ -352,7 +365,8 @@ void Bot::liftFinger() {
 Bot::Stock Bot::stockNow() {
     const GameController* g = GameController::Instance;
     if (!g) return {};
-    return {g->ArmoredSoul, g->MoneySoul, g->SwindlerSoul, g->ClearScreenBuff, g->InvincibilityBuff, g->DoublePointsBuff};
+    return {g->ArmoredSoul,     g->MoneySoul,         g->SwindlerSoul,
+            g->ClearScreenBuff, g->InvincibilityBuff, g->DoublePointsBuff};
 }
 
 void Bot::beginRun() {

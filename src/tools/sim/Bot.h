@@ -34,8 +34,7 @@ struct BotSettings {
 class Bot {
 public:
     /// Puts its sound tap in front of `forwardTo` (none: the sounds end at the tap).
-    Bot(engine::Engine& engine, engine::LocalAdvertising& ads, BotSettings settings,
-        engine::AudioBackend* forwardTo);
+    Bot(engine::Engine& engine, engine::LocalAdvertising& ads, BotSettings settings, engine::AudioBackend* forwardTo);
     /// Lifts its fingers and puts the mixer it found back.
     ~Bot();
     Bot(const Bot&) = delete;
@@ -84,7 +83,7 @@ private:
     SoundTap tap_;
     std::vector<RunRecord> runs_;
     const RunnerController* controller_ = nullptr;
-    uint64_t controllerSerial_ = 0;  ///< its object's
+    uint64_t controllerSerial_ = 0; ///< its object's
 
     // The tap in flight: down this frame, up the next.
     bool tapDown_ = false;

@@ -14,9 +14,11 @@ namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 void equipPet(GameController& game, int pet) {
-    bool* const equipped[] = {&game.pet1E, &game.pet2E, &game.pet3E, &game.pet4E, &game.pet5E, &game.pet6E, &game.pet7E};
+    bool* const equipped[] = {&game.pet1E, &game.pet2E, &game.pet3E, &game.pet4E,
+                              &game.pet5E, &game.pet6E, &game.pet7E};
     bool* const owned[] = {nullptr, &game.pet2P, &game.pet3P, &game.pet4P, &game.pet5P, &game.pet6P, nullptr};
-    for (bool* e : equipped) *e = false;
+    for (bool* e : equipped)
+        *e = false;
     *equipped[pet - 1] = true;
     if (owned[pet - 1]) *owned[pet - 1] = true;
 }

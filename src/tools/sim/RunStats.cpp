@@ -20,10 +20,10 @@ const char* causeOfDeath(const RunRecord& run) { return run.killedByObstacle ? "
 
 int totalSouls(const RunRecord& r) { return r.ordinarySouls + r.armouredSouls + r.moneySouls + r.swindlerSouls; }
 
-template <class F>
-auto sum(const std::vector<RunRecord>& runs, F field) {
+template <class F> auto sum(const std::vector<RunRecord>& runs, F field) {
     decltype(field(RunRecord{})) total{};
-    for (const RunRecord& r : runs) total += field(r);
+    for (const RunRecord& r : runs)
+        total += field(r);
     return total;
 }
 
@@ -32,10 +32,10 @@ auto sum(const std::vector<RunRecord>& runs, F field) {
 std::string runJson(const RunRecord& r) {
     std::ostringstream out;
     out << "{\"run\":" << r.number << ",\"seconds\":" << fixed(r.seconds, 2) << ",\"distance\":" << fixed(r.distance, 0)
-        << ",\"score\":" << r.score << ",\"souls\":{\"ordinary\":" << r.ordinarySouls << ",\"armoured\":" << r.armouredSouls
-        << ",\"money\":" << r.moneySouls << ",\"swindler\":" << r.swindlerSouls << "},\"pickups\":" << r.pickups
-        << ",\"hazardsHit\":{\"obstacles\":" << r.obstaclesHit << ",\"jesters\":" << r.jestersHit
-        << ",\"clocks\":" << r.clocksHit << "},\"hazardsBroken\":" << r.hazardsBroken
+        << ",\"score\":" << r.score << ",\"souls\":{\"ordinary\":" << r.ordinarySouls
+        << ",\"armoured\":" << r.armouredSouls << ",\"money\":" << r.moneySouls << ",\"swindler\":" << r.swindlerSouls
+        << "},\"pickups\":" << r.pickups << ",\"hazardsHit\":{\"obstacles\":" << r.obstaclesHit
+        << ",\"jesters\":" << r.jestersHit << ",\"clocks\":" << r.clocksHit << "},\"hazardsBroken\":" << r.hazardsBroken
         << ",\"petActivations\":" << r.petActivations << ",\"buffsUsed\":{\"clearScreen\":" << r.clearScreenUsed
         << ",\"invincibility\":" << r.invincibilityUsed << ",\"doubleSouls\":" << r.doubleSoulsUsed
         << "},\"revived\":" << boolText(r.revived) << ",\"death\":\"" << causeOfDeath(r) << "\"}";
@@ -62,7 +62,8 @@ std::string runSummary(const RunRecord& r) {
     std::ostringstream out;
     out << "run " << r.number << ": " << fixed(r.seconds, 1) << " s, distance " << fixed(r.distance, 0) << ", score "
         << r.score << ", " << totalSouls(r) << " souls (" << r.armouredSouls + r.moneySouls + r.swindlerSouls
-        << " special), " << r.pickups << " pickups, died of " << causeOfDeath(r) << (r.revived ? " after a revive" : "");
+        << " special), " << r.pickups << " pickups, died of " << causeOfDeath(r)
+        << (r.revived ? " after a revive" : "");
     return out.str();
 }
 
@@ -77,7 +78,8 @@ std::string totalsSummary(const std::vector<RunRecord>& runs, const RunTotals& t
 double medianSeconds(const std::vector<RunRecord>& runs) {
     if (runs.empty()) return 0;
     std::vector<double> seconds;
-    for (const RunRecord& r : runs) seconds.push_back(r.seconds);
+    for (const RunRecord& r : runs)
+        seconds.push_back(r.seconds);
     std::sort(seconds.begin(), seconds.end());
     const size_t mid = seconds.size() / 2;
     return seconds.size() % 2 ? seconds[mid] : 0.5 * (seconds[mid - 1] + seconds[mid]);

@@ -26,7 +26,8 @@ ParsedScript parseScript(const std::string& source) {
         words >> command.name;
         const size_t restAt = text.find_first_not_of(" \t", command.name.size());
         command.rest = restAt == std::string::npos ? "" : text.substr(restAt);
-        for (std::string word; words >> word;) command.args.push_back(word);
+        for (std::string word; words >> word;)
+            command.args.push_back(word);
         script.commands.push_back(std::move(command));
     }
     return script;
@@ -54,12 +55,18 @@ std::optional<double> parseValue(const std::string& text) {
 
 bool holds(double value, Compare op, double expected) {
     switch (op) {
-    case Compare::Equal: return value == expected;
-    case Compare::NotEqual: return value != expected;
-    case Compare::Less: return value < expected;
-    case Compare::LessEqual: return value <= expected;
-    case Compare::Greater: return value > expected;
-    case Compare::GreaterEqual: return value >= expected;
+    case Compare::Equal:
+        return value == expected;
+    case Compare::NotEqual:
+        return value != expected;
+    case Compare::Less:
+        return value < expected;
+    case Compare::LessEqual:
+        return value <= expected;
+    case Compare::Greater:
+        return value > expected;
+    case Compare::GreaterEqual:
+        return value >= expected;
     }
     return false;
 }

@@ -11,10 +11,10 @@ enum class Compare { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
 /// One parsed line of a script: the command word and its arguments, as written.
 struct Command {
     int line = 0;
-    std::string text;            ///< the line as written, for messages
-    std::string name;            ///< the command word
+    std::string text; ///< the line as written, for messages
+    std::string name; ///< the command word
     std::vector<std::string> args;
-    std::string rest;            ///< everything after the command word (texts such as expect-log's)
+    std::string rest; ///< everything after the command word (texts such as expect-log's)
 };
 
 /// A script's commands, or the first malformed line's message.

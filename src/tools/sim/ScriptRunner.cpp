@@ -40,8 +40,10 @@ std::optional<engine::Vec2> onScreenMiddle(const engine::Button& button) {
     const engine::Vec2 scale = canvas->layoutScale(button.gameObject());
     const float halfW = std::abs(button.size.x * scale.x) * canvas->scale() / 2;
     const float halfH = std::abs(button.size.y * scale.y) * canvas->scale() / 2;
-    const float left = std::max(centre.x - halfW, 0.0f), right = std::min(centre.x + halfW, float(engine::Screen::width - 1));
-    const float top = std::max(centre.y - halfH, 0.0f), bottom = std::min(centre.y + halfH, float(engine::Screen::height - 1));
+    const float left = std::max(centre.x - halfW, 0.0f),
+                right = std::min(centre.x + halfW, float(engine::Screen::width - 1));
+    const float top = std::max(centre.y - halfH, 0.0f),
+                bottom = std::min(centre.y + halfH, float(engine::Screen::height - 1));
     if (left > right || top > bottom) return std::nullopt;
     return engine::Vec2{(left + right) / 2, (top + bottom) / 2};
 }
@@ -55,7 +57,8 @@ std::string describe(const engine::TapTarget& target) {
     for (const engine::GameObject* o = target.element; o && !o->get<engine::Canvas>(); o = o->parent())
         path = o->name() + (path.empty() ? "" : "/" + path);
     const engine::Button* disabled = target.element->get<engine::Button>();
-    return (disabled ? "the button " + disabled->binding() + " (not pressable now) at " : std::string("the image ")) + path;
+    return (disabled ? "the button " + disabled->binding() + " (not pressable now) at " : std::string("the image ")) +
+           path;
 }
 
 } // namespace
@@ -87,9 +90,8 @@ int ScriptRunner::run(const std::string& source) {
     int passed = 0;
     for (const Command& c : script.commands) {
         const auto handler = commands_.find(c.name);
-        const Outcome outcome = handler == commands_.end()
-                                    ? Outcome::malformed("unknown command '" + c.name + "'")
-                                    : handler->second(c);
+        const Outcome outcome =
+            handler == commands_.end() ? Outcome::malformed("unknown command '" + c.name + "'") : handler->second(c);
         if (outcome.kind == Outcome::Passed) {
             ++passed;
             continue;
@@ -181,8 +183,9 @@ ScriptRunner::Outcome ScriptRunner::waitUntil(const Command& c) {
     for (long i = 0; !holdsNow(condition); ++i) {
         if (i >= frames || !frame()) {
             const auto now = valueOf(condition.name);
-            return Outcome::fail("still " + condition.name + " = " + (now ? show(condition.name, *now) : "(no instance)") +
-                                 " after " + engine::formatGeneral(float(*limit)) + " s");
+            return Outcome::fail("still " + condition.name + " = " +
+                                 (now ? show(condition.name, *now) : "(no instance)") + " after " +
+                                 engine::formatGeneral(float(*limit)) + " s");
         }
     }
     return Outcome::pass();
@@ -207,7 +210,8 @@ engine::Button* ScriptRunner::visibleButton(const std::string& wanted, Outcome& 
     if (found.size() == 1) return found.front();
     std::string list;
     // Listed in the scene's order, the way a reader scans the screen's contents.
-    for (auto it = visible.rbegin(); it != visible.rend(); ++it) list += (list.empty() ? "" : ", ") + (*it)->binding();
+    for (auto it = visible.rbegin(); it != visible.rend(); ++it)
+        list += (list.empty() ? "" : ", ") + (*it)->binding();
     const char* count = found.empty() ? "no visible button is bound to it" : "several visible buttons are bound to it";
     why = Outcome::fail(count + std::string("; visible: ") + (list.empty() ? "none" : list));
     return nullptr;

@@ -37,19 +37,27 @@ constexpr float kUnavoidableSeconds = 0.5f;
 
 float hazardWeight(DrifterKind kind) {
     switch (kind) {
-    case DrifterKind::Obstacle: return 100;
-    case DrifterKind::Jester: return 6;
-    case DrifterKind::Clock: return 3;
-    default: return 0;
+    case DrifterKind::Obstacle:
+        return 100;
+    case DrifterKind::Jester:
+        return 6;
+    case DrifterKind::Clock:
+        return 3;
+    default:
+        return 0;
     }
 }
 
 float collectibleValue(DrifterKind kind, float health) {
     switch (kind) {
-    case DrifterKind::Soul: return 1;
-    case DrifterKind::SpecialSoul: return 3;
-    case DrifterKind::Fuel: return 1 + 8 * std::max(0.0f, 1 - health);
-    default: return 0;
+    case DrifterKind::Soul:
+        return 1;
+    case DrifterKind::SpecialSoul:
+        return 3;
+    case DrifterKind::Fuel:
+        return 1 + 8 * std::max(0.0f, 1 - health);
+    default:
+        return 0;
     }
 }
 
@@ -71,7 +79,8 @@ bool passage(const SteeringView& v, const Drifter& d, float halfWidth, Passage& 
 Crossing crossingOf(const SteeringView& v, const Drifter& d, bool hazard, const Passage& p) {
     Crossing c{&d, hazard, p.enter, {}, hazard ? v.bodyHalfHeight : v.reachHalfHeight, 0};
     const float moments[3] = {p.enter, 0.5f * (p.enter + p.exit), std::max(p.enter, p.exit)};
-    for (int i = 0; i < 3; ++i) c.remaining[i] = std::exp(-Zize::steeringGain * moments[i]);
+    for (int i = 0; i < 3; ++i)
+        c.remaining[i] = std::exp(-Zize::steeringGain * moments[i]);
     if (!hazard) c.value = collectibleValue(d.kind, v.health) / (1 + 0.5f * p.enter);
     return c;
 }
@@ -101,7 +110,7 @@ float closestGap(const Crossing& c, float lane, float from) {
 /// worked out in one straight loop. Each lane still adds its terms in the crossings' order, so the
 /// scores come out as if each lane were summed on its own.
 struct LaneScores {
-    std::vector<float> &lane, &score, &hazardCost, &gap;
+    std::vector<float>&lane, &score, &hazardCost, &gap;
 
     LaneScores(const SteeringView& v, int lanes, SteeringPlanner::Lanes& storage)
         : lane(storage.lane), score(storage.score), hazardCost(storage.hazardCost), gap(storage.gap) {
@@ -118,7 +127,8 @@ struct LaneScores {
     void add(const Crossing& c, float from) {
         const Drifter& d = *c.drifter;
         const size_t n = lane.size();
-        for (size_t i = 0; i < n; ++i) gap[i] = closestGap(c, lane[i], from);
+        for (size_t i = 0; i < n; ++i)
+            gap[i] = closestGap(c, lane[i], from);
         if (c.hazard) {
             const float weight = hazardWeight(d.kind);
             for (size_t i = 0; i < n; ++i)
@@ -127,7 +137,8 @@ struct LaneScores {
         }
         // Inside reach, a little more the more centred, so that the reaper does not just graze it.
         for (size_t i = 0; i < n; ++i)
-            score[i] += gap[i] < 0 ? c.value * (1 + 0.2f * std::min(1.0f, -gap[i])) : 0.3f * c.value * std::exp(-gap[i]);
+            score[i] +=
+                gap[i] < 0 ? c.value * (1 + 0.2f * std::min(1.0f, -gap[i])) : 0.3f * c.value * std::exp(-gap[i]);
     }
 
     float total(size_t i) const { return score[i] - hazardCost[i]; }
@@ -145,7 +156,8 @@ SteeringPlan SteeringPlanner::plan(const SteeringView& view, const std::vector<D
     plan.targetY = std::clamp(view.currentTargetY, view.minY, view.maxY);
     float best = -1e30f;
     LaneScores lanes(view, std::max(1, int((view.maxY - view.minY) / kLaneStep) + 1), lanes_);
-    for (const Crossing& c : ahead) lanes.add(c, view.reaperY);
+    for (const Crossing& c : ahead)
+        lanes.add(c, view.reaperY);
     for (size_t i = 0; i < lanes.lane.size(); ++i) {
         if (const float score = lanes.total(i); score > best) {
             best = score;

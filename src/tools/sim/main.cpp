@@ -15,7 +15,8 @@ namespace {
 int playScript(sim::AppDriver& driver, const app::Options& options, const std::optional<std::string>& script) {
     app::App& app = driver.app();
     app.start(options.startScene, options.tutorialDone);
-    sim::ScriptRunner runner(app.engine(), [&app] { app.frame(1.0f / 60.0f); }, std::cout);
+    sim::ScriptRunner runner(
+        app.engine(), [&app] { app.frame(1.0f / 60.0f); }, std::cout);
     driver.addCommands(runner);
     if (options.maxSeconds >= 0) runner.setTimeLimit(options.maxSeconds);
     if (script) return runner.run(*script);
