@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   libbox2d-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libpng-dev
