@@ -34,6 +34,8 @@ public:
     std::vector<engine::GameObject*> GraveParticles;
     /// The seed menu (`HubSlot::SeedMenu`), moved beside the grave it plants.
     engine::GameObject* seedmenu = nullptr;
+    /// The price of grave 2 and of grave 3; grave 1 is always owned.
+    static constexpr int kGravePrice = 2500;
     /// Where `seedmenu` stands beside graves 1, 2 and 3, in its parent's units.
     static constexpr engine::Vec3 SeedMenuAt[3] = {{1010, 41, 0}, {212, 86, 0}, {-540, 100, 0}};
     /// The theme selection panel's animator: "Close" slides it away.

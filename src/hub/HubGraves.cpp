@@ -8,9 +8,6 @@
 
 namespace {
 
-/// The price of grave 2 and of grave 3; grave 1 is always owned.
-constexpr int kGravePrice = 2500;
-
 /// The tutorial's planting is a swindler soul in grave 1, the soul the guide asks for: only its planting
 /// opens the way back, so another soul there would strand the first player on the farm. The others keep
 /// for after the tutorial.

@@ -223,6 +223,21 @@ engine::GameObject& sparkle(engine::GameObject& parent, std::size_t g) {
     return inactive(gleam);
 }
 
+/// The price of a grave, as its sign and the purchase dialog write it.
+const std::string kGravePrice = std::to_string(HubController::kGravePrice);
+
+/// A grave's price, and the coin beside it, drawn dim while the purse cannot pay it.
+void affordable(engine::Text& price, const HubController& hub, engine::Image* coin = nullptr) {
+    const HubController* purse = &hub;
+    const engine::Color ink = price.color;
+    engine::Text* amount = &price;
+    price.gameObject().add<engine::Animator>().animate = [purse, ink, amount, coin](engine::Animator&, float) {
+        const bool unaffordable = purse->Coins < HubController::kGravePrice;
+        amount->color = palette::outOfReach(ink, unaffordable);
+        if (coin) coin->color = palette::outOfReach(palette::AsDrawn, unaffordable);
+    };
+}
+
 /// Everything that stands over one grave on the farm's canvas.
 void graveInterface(engine::GameObject& farmView, std::size_t g, HubController& hub, Farm& farm) {
     engine::GameObject& over = node(farmView, numbered("GraveView", g), {kGraveX[g] * kCanvasPerWorld, 0, 0});
@@ -238,7 +253,7 @@ void graveInterface(engine::GameObject& farmView, std::size_t g, HubController& 
         engine::GameObject& sale = node(over, numbered("Grave", g) + "ForSale", {0, kForSaleY, 0});
         // Part of the grave's look: a tap on the board is a tap on the grave.
         image(sale, sprites::ForSale, kForSaleSize).decoration = true;
-        label(sale, "Price", kPriceInField, "2500", kSmallFont, {84, 44}, kInk);
+        affordable(label(sale, "Price", kPriceInField, kGravePrice, kSmallFont, {84, 44}, kInk), hub);
         hub.UI[slot(kForSale[g - 1])] = &sale;
         hub.GraveParticles.push_back(&sparkle(over, g));
     }
@@ -257,9 +272,10 @@ engine::GameObject& purchaseDialog(engine::GameObject& canvas, HubController& hu
     label(body, "Title", {0, 170, 0}, "Buy this grave?", kTitleFont, {760, 80}, palette::Gold);
     label(body, "Line", {0, 95, 0}, "One more bed for your souls to grow in", kSmallFont, {760, 50});
     engine::GameObject& price = node(body, "Price", {0, 10, 0});
-    image(node(price, "Coin", {-90, 0, 0}), runsprites::SoulCoin, {70, 70});
-    engine::Text& amount = label(price, "Amount", {50, 0, 0}, "2500", kTitleFont, {200, 80}, palette::Gold);
+    engine::Image& coin = image(node(price, "Coin", {-90, 0, 0}), runsprites::SoulCoin, {70, 70});
+    engine::Text& amount = label(price, "Amount", {50, 0, 0}, kGravePrice, kTitleFont, {200, 80}, palette::Gold);
     amount.align = engine::TextAlign::Left;
+    affordable(amount, hub, &coin);
     button(body, "Buy", {-170, -140, 0}, layout::kWideButton, hub, "confirm", runsprites::Button, "Buy");
     button(body, "NotNow", {170, -140, 0}, layout::kWideButton, hub, "cancel", runsprites::Button, "Not now");
     return inactive(dialog);

@@ -127,14 +127,21 @@ Furniture& room(engine::Engine& e, HubController& hub) {
 
 /// A sold set's price beside a coin, with the confirm button's "Buy" caption: both go once it is owned,
 /// uncovering the "Owned" label and the "Equip" caption beneath them.
-engine::GameObject& price(engine::GameObject& page, std::size_t set, int souls) {
+engine::GameObject& price(engine::GameObject& page, std::size_t set, int souls, const HubController& hub) {
     engine::GameObject& group = node(page, "Price" + std::to_string(set));
     // Two plates deep, so that the "Owned" beneath does not show through the translucent plate.
     image(node(group, "Backing", kPriceAt), hubsprites::CountPlate, {300, 84});
     engine::GameObject& plate = node(group, "Plate", kPriceAt);
     image(plate, hubsprites::CountPlate, {300, 84});
-    image(node(plate, "Coin", {-100, 0, 0}), runsprites::SoulCoin, {64, 64});
-    label(plate, "Souls", {30, 0, 0}, std::to_string(souls), kLabelFont, {200, 70}, palette::Gold);
+    engine::Image& coin = image(node(plate, "Coin", {-100, 0, 0}), runsprites::SoulCoin, {64, 64});
+    engine::Text& amount =
+        label(plate, "Souls", {30, 0, 0}, std::to_string(souls), kLabelFont, {200, 70}, palette::Gold);
+    const HubController* purse = &hub;
+    plate.add<engine::Animator>().animate = [purse, souls, &coin, &amount](engine::Animator&, float) {
+        const bool unaffordable = purse->Coins < souls;
+        coin.color = palette::outOfReach(palette::AsDrawn, unaffordable);
+        amount.color = palette::outOfReach(palette::Gold, unaffordable);
+    };
     engine::GameObject& buy = node(group, "Buy", kConfirmAt);
     // The confirm button's face while the set is for sale: the button beneath takes the tap.
     image(buy, runsprites::Button, layout::kWideButton).decoration = true;
@@ -143,7 +150,7 @@ engine::GameObject& price(engine::GameObject& page, std::size_t set, int souls) 
 }
 
 /// One page decoration: the set's crest, name and line, what it costs and what confirming does.
-engine::GameObject& page(engine::GameObject& body, std::size_t set, Furniture& furniture) {
+engine::GameObject& page(engine::GameObject& body, std::size_t set, Furniture& furniture, const HubController& hub) {
     const Set& info = kSets[set];
     engine::GameObject& deco = node(body, std::string("Page") + std::to_string(set));
     image(node(deco, "Crest", kCrestAt), info.crest, kCrestSize);
@@ -151,7 +158,7 @@ engine::GameObject& page(engine::GameObject& body, std::size_t set, Furniture& f
     label(deco, "Line", {0, -95, 0}, info.line, kSmallFont, {700, 50}, palette::TextDim);
     label(deco, "Owned", kPriceAt, info.price == 0 ? "Free" : "Owned", kLabelFont, {300, 70}, palette::Soul);
     label(deco, "Equip", kConfirmAt, "Equip", kLabelFont, layout::kWideButton);
-    if (info.price > 0) furniture.prices.push_back(&price(deco, set, info.price));
+    if (info.price > 0) furniture.prices.push_back(&price(deco, set, info.price, hub));
     return inactive(deco);
 }
 
@@ -185,9 +192,9 @@ void menu(HubController& hub, Furniture& furniture) {
     label(back, "Caption", {}, "Back", kLabelFont, layout::kWideButton);
 
     // The decorations run the other way round from the pages: slot 2 - s is page s's.
-    engine::GameObject& basic = page(body, 0, furniture);
-    engine::GameObject& japanese = page(body, 1, furniture);
-    engine::GameObject& norse = page(body, 2, furniture);
+    engine::GameObject& basic = page(body, 0, furniture, hub);
+    engine::GameObject& japanese = page(body, 1, furniture, hub);
+    engine::GameObject& norse = page(body, 2, furniture, hub);
     furniture.fur = {&norse, &japanese, &basic};
     furniture.fur.resize(slot(FurSlot::ShownOnClose) + 1, nullptr);
     furniture.fur[slot(FurSlot::HiddenOnClose)] = &menuView;

@@ -103,9 +103,9 @@ constexpr std::array<Page, 3> kPages{{
     {ItemFamily::Pet, kPetSprites, "Pet", "TabPets", "Pets", {150, 150}, HubSlot::PetPage, HubSlot::PetMark},
 }};
 
-/// Item `n`'s cell: its picture, its price beside a coin (or "Free"), and a tick while it is equipped;
-/// the price dims once the item is owned.
-void cell(engine::GameObject& page, Store& store, const Page& info, int n) {
+/// Item `n`'s cell: its picture, its price beside a coin (or "Free") until it is owned and "Owned" after,
+/// and a tick while it is equipped. A price the purse cannot pay is drawn dim.
+void cell(engine::GameObject& page, Store& store, HubController& hub, const Page& info, int n) {
     const std::string name = info.operation + std::to_string(n);
     engine::GameObject& c = button(page, name, kCellAt[n - 1], kCellSize, store, name, hubsprites::Card);
     image(node(c, "Art", {0, 28, 0}), info.sprites[n - 1], info.cellArt);
@@ -113,28 +113,38 @@ void cell(engine::GameObject& page, Store& store, const Page& info, int n) {
     const int price = Store::Price(info.family, n);
     engine::GameObject& tag = node(c, "Price", {0, -102, 0});
     engine::Text* words = nullptr;
+    engine::Image* coin = nullptr;
     if (price > 0) {
-        image(node(tag, "Coin", {-62, 0, 0}), runsprites::SoulCoin, {40, 40});
+        coin = &image(node(tag, "Coin", {-62, 0, 0}), runsprites::SoulCoin, {40, 40});
         words = &label(tag, "Amount", {18, 0, 0}, engine::formatInt(price), kPriceFont, {130, 44}, palette::Gold);
     } else {
         words = &label(tag, "Amount", {}, "Free", kPriceFont, {180, 44}, palette::Soul);
     }
+    engine::GameObject& owned =
+        inactive(label(c, "Owned", {0, -102, 0}, "Owned", kPriceFont, {180, 44}, palette::TextDim).gameObject());
     engine::GameObject& tick = inactive(node(c, "Equipped", {82, 102, 0}));
     image(tick, hubsprites::Unlocked, {56, 56});
 
     const ItemFamily family = info.family;
     const engine::Color shown = words->color;
-    c.add<engine::Animator>().animate = [family, n, words, shown, &tick](engine::Animator&, float) {
+    const HubController* purse = &hub;
+    c.add<engine::Animator>().animate = [family, n, price, words, coin, shown, purse, &tag, &owned,
+                                         &tick](engine::Animator&, float) {
+        const bool isOwned = Store::IsOwned(family, n) && price > 0;
+        tag.setActive(!isOwned);
+        owned.setActive(isOwned);
         tick.setActive(Store::IsEquipped(family, n));
-        words->color = Store::IsOwned(family, n) ? palette::TextDim : shown;
+        const bool unaffordable = purse->Coins < price;
+        words->color = palette::outOfReach(shown, unaffordable);
+        if (coin) coin->color = palette::outOfReach(palette::AsDrawn, unaffordable);
     };
 }
 
 /// The page of one family: hidden until its tab or store button shows it.
-engine::GameObject& page(engine::GameObject& body, Store& store, const Page& info) {
+engine::GameObject& page(engine::GameObject& body, Store& store, HubController& hub, const Page& info) {
     engine::GameObject& p = node(body, std::string(info.title) + "Page");
     for (int n = 1; n <= Store::kItems; ++n)
-        cell(p, store, info, n);
+        cell(p, store, hub, info, n);
     return inactive(p);
 }
 
@@ -216,7 +226,7 @@ engine::GameObject& buildEquipMenu(engine::GameObject& canvas, HubController& hu
                                          info.tab, runsprites::Button);
         label(tab, "Caption", {}, info.title, kLabelFont, kTabSize);
         hub.UI[slot(info.markSlot)]->localPosition = tab.localPosition;
-        hub.UI[slot(info.pageSlot)] = &page(body, store, info);
+        hub.UI[slot(info.pageSlot)] = &page(body, store, hub, info);
     }
     engine::GameObject& confirm = confirmButton(body, store);
     button(body, "Back", kBackAt, {100, 100}, store, "backEM", hubsprites::Back);

@@ -1,0 +1,119 @@
+// What the hub's cards and prices show the player: what is owned and what the purse cannot pay.
+#include "app/App.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Storage.h"
+#include "platform/Text.h"
+#include "progress/SaveSystem.h"
+#include "progress/SceneIndex.h"
+#include "support/TestReset.h"
+#include "tools/sim/AppDriver.h"
+#include "tools/sim/ScriptRunner.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+
+namespace {
+
+/// Drawn, but fainter than full.
+bool dim(float alpha) { return alpha > 0 && alpha < 1; }
+
+class HubLooks : public EngineTest {
+protected:
+    HubLooks() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "duskvale-looks-XXXXXX").string();
+        dataDir_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
+        engine::Storage::setPersistentDataPath(dataDir_);
+        PlayerData saved;
+        saved.skin1E = saved.scythe1E = saved.pet1E = saved.furniture1E = saved.theme1E = true;
+        saved.skin2P = true;
+        saved.theme2P = true;
+        saved.CompletedTutorial = true;
+        saved.coins = 1200;
+        SaveSystem::SaveGame(saved);
+        SaveSystem::waitForWrites();
+        app_.start(scenes::kHub);
+        EXPECT_EQ(play("ads interstitial off\nset GameController.PlayIntro false\nload-scene 1\nwait 0.1\n"
+                       "press CloseDailyChallenge\nwait 0.3\n"),
+                  0)
+            << out_.str();
+    }
+    ~HubLooks() override {
+        SaveSystem::waitForWrites();
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir_, ignored);
+    }
+
+    int play(const std::string& script) {
+        out_.str("");
+        sim::ScriptRunner runner(
+            app_.engine(), [this] { app_.frame(1.0f / 60.0f); }, out_);
+        driver_.addCommands(runner);
+        return runner.run(script);
+    }
+
+    /// The object at the end of a path of names, from a shown object of the scene; none if there is none.
+    const engine::GameObject* at(const char* root, std::initializer_list<const char*> path) {
+        const engine::GameObject* object = app_.engine().find(root);
+        for (const char* name : path)
+            object = object ? object->findChild(name) : nullptr;
+        return object;
+    }
+    bool shown(const char* root, std::initializer_list<const char*> path) {
+        const engine::GameObject* object = at(root, path);
+        return object && object->activeInHierarchy();
+    }
+    /// The alpha its text or image is drawn at; -1 for none.
+    float alpha(const char* root, std::initializer_list<const char*> path) {
+        const engine::GameObject* object = at(root, path);
+        if (!object) return -1;
+        if (const auto* text = object->get<engine::Text>()) return text->color.a;
+        if (const auto* image = object->get<engine::Image>()) return image->color.a;
+        return -1;
+    }
+
+    std::string dataDir_;
+    app::App app_;
+    sim::AppDriver driver_{app_};
+    std::ostringstream out_;
+};
+
+TEST_F(HubLooks, WardrobeCardsShowOwnedTheEquippedMarkAndPricesBeyondThePurseDim) {
+    ASSERT_EQ(play("press Wardrobe\nwait 0.5\n"), 0) << out_.str();
+    // Bought, not equipped: "Owned" where its price stood.
+    EXPECT_FALSE(shown("Skin2", {"Price"}));
+    EXPECT_TRUE(shown("Skin2", {"Owned"}));
+    EXPECT_FALSE(shown("Skin2", {"Equipped"}));
+    EXPECT_TRUE(shown("Skin1", {"Equipped"}));
+    // 1250 of 1200 souls is beyond reach, coin and all; "Free" never is.
+    EXPECT_TRUE(shown("Skin3", {"Price"}));
+    EXPECT_PRED1(dim, alpha("Skin3", {"Price", "Amount"}));
+    EXPECT_PRED1(dim, alpha("Skin3", {"Price", "Coin"}));
+    EXPECT_EQ(alpha("Skin7", {"Price", "Amount"}), 1);
+    ASSERT_EQ(play("set HubController.Coins 1250\nwait 0.05\n"), 0) << out_.str();
+    EXPECT_EQ(alpha("Skin3", {"Price", "Amount"}), 1);
+    EXPECT_EQ(alpha("Skin3", {"Price", "Coin"}), 1);
+}
+
+TEST_F(HubLooks, FurnitureAndGravePricesBeyondThePurseAreDim) {
+    // 1000 souls for the bath house are within reach of 1200, 2000 for the mead hall are not.
+    ASSERT_EQ(play("press FurnitureMenu\nwait 0.8\npress pageRight\nwait 0.1\n"), 0) << out_.str();
+    EXPECT_EQ(alpha("FurnitureMenu", {"Body", "Page1", "Price1", "Plate", "Souls"}), 1);
+    ASSERT_EQ(play("press pageRight\nwait 0.1\n"), 0) << out_.str();
+    EXPECT_PRED1(dim, alpha("FurnitureMenu", {"Body", "Page2", "Price2", "Plate", "Souls"}));
+    EXPECT_PRED1(dim, alpha("FurnitureMenu", {"Body", "Page2", "Price2", "Plate", "Coin"}));
+
+    ASSERT_EQ(play("press back\nwait 1\npress cameramove\nwait 1.3\npress Grave2\nwait 0.1\n"), 0) << out_.str();
+    EXPECT_PRED1(dim, alpha("GraveView2", {"Grave2ForSale", "Price"}));
+    EXPECT_PRED1(dim, alpha("GravePurchase", {"Body", "Price", "Amount"}));
+    EXPECT_PRED1(dim, alpha("GravePurchase", {"Body", "Price", "Coin"}));
+    ASSERT_EQ(play("set HubController.Coins 2500\nwait 0.05\n"), 0) << out_.str();
+    EXPECT_EQ(alpha("GraveView2", {"Grave2ForSale", "Price"}), 1);
+    EXPECT_EQ(alpha("GravePurchase", {"Body", "Price", "Amount"}), 1);
+}
+
+} // namespace
