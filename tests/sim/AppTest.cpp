@@ -2,6 +2,7 @@
 // the scenes before it would have set up; scripts read and close what its SDKs show.
 #include "app/App.h"
 
+#include "hub/HubController.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -171,10 +172,18 @@ TEST_F(AppFixture, PressFailsOnAButtonBeyondTheScreen) {
                    "press CloseDailyChallenge\nwait 0.3\npress StartReaping\nwait 1\n"),
               0)
         << out.str();
-    // The fourth theme waits on the strip's second page, off the screen's right edge.
+    // The panel draws no card beyond its frame; a button of the fourth theme laid off the screen's right edge.
+    engine::Engine& e = app_->engine();
+    engine::GameObject& beyond = e.create("Beyond", e.find("Canvas"));
+    beyond.localPosition = {1500, 0, 0};
+    beyond.add<engine::Image>();
+    engine::Button& button = beyond.add<engine::Button>();
+    button.target = e.find("HubController")->get<HubController>();
+    button.operation = "Play4";
     EXPECT_EQ(play("press Play4\n"), 1);
     EXPECT_EQ(out.str(), "line 1: press Play4: it lies beyond the screen\n0 passed, 1 failed\n");
     EXPECT_EQ(play("wait 1.2\nexpect Scene.index == 1\nexpect HubController.inSR == true\n"), 0) << out.str();
+    beyond.setActive(false);
     // Turned to, the page brings it within reach.
     EXPECT_EQ(play("press Right\nwait 1\npress Play4\n"), 0) << out.str();
 }

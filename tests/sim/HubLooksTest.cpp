@@ -1,4 +1,5 @@
-// What the hub's cards and prices show the player: what is owned and what the purse cannot pay.
+// What the hub's cards and prices show the player: what is owned, what is locked, what the purse
+// cannot pay, and that sliding cards stay within their panel.
 #include "app/App.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -10,6 +11,7 @@
 #include "tools/sim/AppDriver.h"
 #include "tools/sim/ScriptRunner.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -97,6 +99,37 @@ TEST_F(HubLooks, WardrobeCardsShowOwnedTheEquippedMarkAndPricesBeyondThePurseDim
     ASSERT_EQ(play("set HubController.Coins 1250\nwait 0.05\n"), 0) << out_.str();
     EXPECT_EQ(alpha("Skin3", {"Price", "Amount"}), 1);
     EXPECT_EQ(alpha("Skin3", {"Price", "Coin"}), 1);
+}
+
+TEST_F(HubLooks, ALockedThemesReapIsDrawnLocked) {
+    ASSERT_EQ(play("press StartReaping\nwait 1\n"), 0) << out_.str();
+    EXPECT_FALSE(shown("Card2", {"Play", "Locked"}));
+    EXPECT_EQ(alpha("Card2", {"Play"}), 1);
+    ASSERT_EQ(play("press Right\nwait 1\n"), 0) << out_.str();
+    EXPECT_TRUE(shown("Card3", {"Play", "Locked"}));
+    EXPECT_PRED1(dim, alpha("Card3", {"Play"}));
+    EXPECT_FALSE(shown("Card4", {"Play", "Locked"}));
+    // It still takes the press, and the hub still refuses it.
+    EXPECT_EQ(play("press Play3\nwait 0.5\nexpect HubController.inSR == true\n"), 0) << out_.str();
+}
+
+TEST_F(HubLooks, ThemeCardsAreDrawnOnlyWithinThePanelWhileThePageTurns) {
+    ASSERT_EQ(play("press StartReaping\nwait 1\npress Right\n"), 0) << out_.str();
+    const engine::GameObject* found = at("Strip", {});
+    ASSERT_NE(found, nullptr);
+    const engine::GameObject& strip = *found;
+    // In canvas units from the panel's middle: the panel is 1680 wide, a card 600, a strip unit 100.
+    int shownMidway = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        app_.frame(1.0f / 60.0f);
+        for (const engine::GameObject* card : strip.children()) {
+            if (!card->activeInHierarchy()) continue;
+            const float fromMiddle = 100 * std::abs(strip.localPosition.x + card->localPosition.x);
+            EXPECT_LE(fromMiddle + 300, 840) << card->name() << " over the frame at frame " << frame;
+            shownMidway += strip.localPosition.x != 0 && strip.localPosition.x != -19.2f;
+        }
+    }
+    EXPECT_GT(shownMidway, 0);
 }
 
 TEST_F(HubLooks, FurnitureAndGravePricesBeyondThePurseAreDim) {

@@ -43,6 +43,10 @@ constexpr float kLabelFont = 40;
 constexpr float kSmallFont = 32;
 /// The veil over the main menu while the sound panel is open.
 constexpr engine::Color kDim{1, 1, 1, 0.6f};
+/// Half the theme panel's width inside its frame.
+constexpr float kThemePanelInner = layout::kThemePanelSize.x / 2 - 30;
+/// A locked theme's Reap: greyed and see-through, so it reads as out of reach.
+constexpr engine::Color kLockedFace{0.55f, 0.55f, 0.6f, 0.55f};
 
 /// A round icon button with its name written under it.
 engine::GameObject& iconButton(engine::GameObject& parent, const std::string& name, engine::Vec3 at,
@@ -148,6 +152,38 @@ constexpr std::array<ThemeCard, 4> kThemeCards{{
     {"Stone Wall", "For reapers who know the way", "Play4"},
 }};
 
+/// Whether theme's Reap leaves for the run now: themes 2 and 3 once unlocked, theme 4 after the tutorial.
+bool playable(const HubController& hub, int theme) {
+    switch (theme) {
+    case 2:
+        return hub.theme2P;
+    case 3:
+        return hub.theme3P;
+    case 4:
+        return hub.CompletedTutorial;
+    default:
+        return true;
+    }
+}
+
+/// A card's Reap; while its theme is locked it is drawn dim with a lock on it, and a press does nothing.
+void playButton(engine::GameObject& card, HubController& hub, int theme) {
+    engine::GameObject& b = button(card, "Play", layout::kCardPlayAt, layout::kWideButton, hub,
+                                   kThemeCards[static_cast<std::size_t>(theme - 1)].play, runsprites::Button, "Reap");
+    engine::Image* face = b.get<engine::Image>();
+    engine::Text* caption = b.findChild("Caption")->get<engine::Text>();
+    const engine::Color words = caption->color;
+    engine::GameObject& lock = inactive(node(b, "Locked", {-105, 0, 0}));
+    image(lock, sprites::Lock, {64, 64}).decoration = true;
+    const HubController* rules = &hub;
+    b.add<engine::Animator>().animate = [rules, theme, face, caption, words, &lock](engine::Animator&, float) {
+        const bool locked = !playable(*rules, theme);
+        lock.setActive(locked);
+        face->color = locked ? kLockedFace : palette::AsDrawn;
+        caption->color = locked ? palette::TextDim : words;
+    };
+}
+
 engine::GameObject& themeCard(engine::GameObject& strip, HubController& hub, int theme) {
     const ThemeCard& info = kThemeCards[static_cast<std::size_t>(theme - 1)];
     engine::GameObject& holder = node(strip, "Card" + std::to_string(theme), {layout::kCardX[theme - 1], 0, 0});
@@ -164,7 +200,7 @@ engine::GameObject& themeCard(engine::GameObject& strip, HubController& hub, int
     label(holder, "Line", {0, -120, 0}, info.line, 28, {540, 44}, palette::TextDim);
     if (theme == 2) lockedTexts(holder, hub, daily::kTheme2Distance, hub.TotalDistanceJapan, 0);
     if (theme == 3) lockedTexts(holder, hub, daily::kTheme3Distance, hub.TotalDistanceNorse, 1);
-    button(holder, "Play", layout::kCardPlayAt, layout::kWideButton, hub, info.play, runsprites::Button, "Reap");
+    playButton(holder, hub, theme);
     return holder;
 }
 
@@ -179,8 +215,9 @@ engine::GameObject& themeSelection(engine::GameObject& canvas, HubController& hu
     engine::GameObject& space = node(body, "StripSpace");
     space.localScale = {layout::kStripUnit, layout::kStripUnit, 1};
     engine::GameObject& strip = node(space, "Strip", layout::kPage0);
+    std::array<engine::GameObject*, 4> cards{};
     for (int theme = 1; theme <= 4; ++theme)
-        themeCard(strip, hub, theme);
+        cards[static_cast<std::size_t>(theme - 1)] = &themeCard(strip, hub, theme);
 
     StartReapingScroll& scroll = panel.add<StartReapingScroll>();
     scroll.themes = &strip;
@@ -191,10 +228,15 @@ engine::GameObject& themeSelection(engine::GameObject& canvas, HubController& hu
         &button(body, "RightArrow", {layout::kArrowX, 20, 0}, layout::kRoundButton, scroll, "Right",
                 sprites::ArrowRight)};
     button(body, "Back", {760, 360, 0}, {100, 100}, hub, "backSR", sprites::Back);
-    // A card sliding to the other page takes no taps until it has stopped.
-    strip.add<engine::Animator>().animate = [&strip, &scroll](engine::Animator&, float) {
+    // A card sliding to the other page takes no taps until it has stopped. The renderer clips nothing, so
+    // a card is drawn only while it lies wholly within the panel's frame.
+    strip.add<engine::Animator>().animate = [&strip, &scroll, cards](engine::Animator&, float) {
         const std::size_t page = scroll.buttonPressed == 1 ? 1 : 0;
         engine::TapGroup::setTakesTaps(strip, strip.localPosition == scroll.movePos[page]->localPosition);
+        for (std::size_t c = 0; c < cards.size(); ++c) {
+            const float x = layout::kStripUnit * (strip.localPosition.x + layout::kCardX[c]);
+            cards[c]->setActive(std::abs(x) + layout::kCardSize.x / 2 <= kThemePanelInner);
+        }
     };
 
     hub.StartReapingAnim = &panel.add<engine::Animator>();
