@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 #include "progress/SaveSystem.h"
 #include "progress/SceneIndex.h"
+#include "scenes/tutorial/TutorialTexts.h"
 #include "support/TestReset.h"
 #include "tools/sim/AppDriver.h"
 #include "tools/sim/ScriptRunner.h"
@@ -147,6 +148,12 @@ TEST_F(HubLooks, FurnitureAndGravePricesBeyondThePurseAreDim) {
     ASSERT_EQ(play("set HubController.Coins 2500\nwait 0.05\n"), 0) << out_.str();
     EXPECT_EQ(alpha("GraveView2", {"Grave2ForSale", "Price"}), 1);
     EXPECT_EQ(alpha("GravePurchase", {"Body", "Price", "Amount"}), 1);
+}
+
+TEST(FarmGuide, PointsAtTheGravesAsThePlayerSeesThem) {
+    // The graves carry no numbers on the farm.
+    for (const std::string words : {tutorialtexts::FarmGrave, tutorialtexts::FarmPlant})
+        EXPECT_EQ(words.find("grave 1"), std::string::npos) << words;
 }
 
 } // namespace

@@ -9,10 +9,10 @@ inline constexpr const char* HubReturn = "Welcome home! Special souls grow\non t
 inline constexpr const char* HubClosing = "That's the whole trade, reaper.\nTap Done, and the night is yours!";
 inline constexpr const char* HubDone = "Done";
 
-// The run and farm guide.
+// The run and farm guide. The graves carry no numbers: the guide points them out by where they lie.
 inline constexpr const char* RunDrag = "Touch the screen and drag\nto steer your reaper!";
-inline constexpr const char* FarmGrave = "This is your farm.\nTap grave 1 to dig it.";
-inline constexpr const char* FarmPlant = "Now tap the swindler soul\nto plant it in grave 1.";
+inline constexpr const char* FarmGrave = "This is your farm.\nTap the grave on the right to dig it.";
+inline constexpr const char* FarmPlant = "Now tap the swindler soul\nto plant it in that grave.";
 inline constexpr const char* FarmLeave = "It grows as you run further.\nTap the cross to go back in.";
 
 // The boxes: the run's frame, the three run boxes, the last hub box.
