@@ -3,6 +3,7 @@
 #include "desktop/mixer/SongShelf.h"
 #include "synth/ClipSource.h"
 
+#include <cstdlib>
 #include <future>
 #include <gtest/gtest.h>
 #include <string>
@@ -40,6 +41,25 @@ TEST(MixerBackend, MissingClipPlaysSilenceAndRealOnesOverlap) {
     mixer.setVolume(2, 0);
     mixer.stop(2);
     EXPECT_EQ(mixer.playingChannels(), 2) << "stop ends the source's clip; its one-shots play out";
+}
+
+/// A machine with no sound device: the game says so in one line of its own, whatever driver SDL tried
+/// (ALSA alone writes a dozen lines for a missing card). Where the driver does find a card, it says
+/// nothing at all.
+TEST(MixerBackend, NoDeviceIsOneLineOfOurOwnOnAQuietTerminal) {
+    SilentClips clips;
+    for (const char* driver : {"no-such-driver", "alsa"}) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        testing::internal::CaptureStderr();
+        bool ok = false;
+        {
+            const desktop::MixerBackend mixer(clips);
+            ok = mixer.ok();
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, ok ? "" : "duskvale: no audio device: playing without sound\n") << driver;
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 } // namespace
