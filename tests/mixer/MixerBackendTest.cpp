@@ -1,6 +1,7 @@
 #include "desktop/mixer/MixerBackend.h"
 
 #include "desktop/mixer/SongShelf.h"
+#include "platform/Log.h"
 #include "synth/ClipSource.h"
 
 #include <cstdlib>
@@ -43,13 +44,14 @@ TEST(MixerBackend, MissingClipPlaysSilenceAndRealOnesOverlap) {
     EXPECT_EQ(mixer.playingChannels(), 2) << "stop ends the source's clip; its one-shots play out";
 }
 
-/// A machine with no sound device: the game says so in one line of its own, whatever driver SDL tried
+/// A machine with no sound device: the game says so in one line of its log, whatever driver SDL tried
 /// (ALSA alone writes a dozen lines for a missing card). Where the driver does find a card, it says
 /// nothing at all.
 TEST(MixerBackend, NoDeviceIsOneLineOfOurOwnOnAQuietTerminal) {
     SilentClips clips;
     for (const char* driver : {"no-such-driver", "alsa"}) {
         setenv("SDL_AUDIODRIVER", driver, 1);
+        engine::Log::clear();
         testing::internal::CaptureStderr();
         bool ok = false;
         {
@@ -57,7 +59,8 @@ TEST(MixerBackend, NoDeviceIsOneLineOfOurOwnOnAQuietTerminal) {
             ok = mixer.ok();
         }
         const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(said, ok ? "" : "duskvale: no audio device: playing without sound\n") << driver;
+        EXPECT_EQ(said, ok ? "" : "[info] no audio device: playing without sound\n") << driver;
+        EXPECT_EQ(engine::Log::hasLineStartingWith("no audio device"), !ok) << driver;
     }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }

@@ -1,13 +1,13 @@
 #include "desktop/mixer/MixerBackend.h"
 
 #include "desktop/mixer/SongShelf.h"
+#include "platform/Log.h"
 #include "synth/Clip.h"
 #include "synth/ClipSource.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
-#include <iostream>
 #ifdef DUSKVALE_QUIET_ALSA
 #include <alsa/asoundlib.h>
 #endif
@@ -52,7 +52,7 @@ bool openDevice() {
 
 MixerBackend::MixerBackend(synth::ClipSource& clips, SongShelf* songs) : clips_(clips), songs_(songs) {
     if (!openDevice()) {
-        std::cerr << "duskvale: no audio device: playing without sound\n";
+        engine::Log::info("no audio device: playing without sound");
         return;
     }
     Mix_AllocateChannels(kChannels);
