@@ -65,6 +65,25 @@ TEST(MixerBackend, NoDeviceIsOneLineOfOurOwnOnAQuietTerminal) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
+/// A mixer that goes with the process leaves the device for the process's end, never waiting on it;
+/// any other closes it.
+TEST(MixerBackend, OnlyTheProcesssLastMixerLeavesTheDeviceOpen) {
+    engine::Resources::setClipLibrary([](const std::string&) { return 1.0f; });
+    SilentClips clips;
+    {
+        const desktop::MixerBackend mixer(clips);
+        ASSERT_TRUE(mixer.ok());
+    }
+    EXPECT_FALSE(desktop::MixerBackend::deviceOpen());
+    {
+        desktop::MixerBackend mixer(clips);
+        ASSERT_TRUE(mixer.ok());
+        mixer.playOneShot(1, clip("SoulCollect"), 1);
+        mixer.leaveDeviceToTheProcess();
+    }
+    EXPECT_TRUE(desktop::MixerBackend::deviceOpen()) << "the device waits for the process's end";
+}
+
 } // namespace
 
 namespace {

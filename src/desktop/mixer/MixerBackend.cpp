@@ -64,9 +64,12 @@ MixerBackend::~MixerBackend() {
     Mix_HaltChannel(-1);
     for (auto& [name, chunk] : chunks_)
         if (chunk->chunk) Mix_FreeChunk(chunk->chunk);
+    if (leaveDevice_) return;
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
+
+bool MixerBackend::deviceOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
 
 bool MixerBackend::notMadeYet(const engine::AudioClip& clip) const {
     return !clip.empty && songs_ && songs_->holds(clip.name) && !songs_->ready(clip.name);
