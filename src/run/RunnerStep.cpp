@@ -78,6 +78,8 @@ void RunnerController::CheckHealth() {
     if (health <= 0 && !justGotNoHealth) {
         PlayerDead = justDied = justGotNoHealth = true;
         health = 0;
+        // An obstacle takes the health at a blow, after the last drain step drew the bar.
+        setBarHeight(HealthBar, health);
     }
 }
 

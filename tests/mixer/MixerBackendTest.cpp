@@ -1,8 +1,10 @@
 #include "desktop/mixer/MixerBackend.h"
 
 #include "desktop/mixer/SongShelf.h"
+#include "platform/Log.h"
 #include "synth/ClipSource.h"
 
+#include <cstdlib>
 #include <future>
 #include <gtest/gtest.h>
 #include <string>
@@ -40,6 +42,46 @@ TEST(MixerBackend, MissingClipPlaysSilenceAndRealOnesOverlap) {
     mixer.setVolume(2, 0);
     mixer.stop(2);
     EXPECT_EQ(mixer.playingChannels(), 2) << "stop ends the source's clip; its one-shots play out";
+}
+
+/// A machine with no sound device: the game says so in one line of its log, whatever driver SDL tried
+/// (ALSA alone writes a dozen lines for a missing card). Where the driver does find a card, it says
+/// nothing at all.
+TEST(MixerBackend, NoDeviceIsOneLineOfOurOwnOnAQuietTerminal) {
+    SilentClips clips;
+    for (const char* driver : {"no-such-driver", "alsa"}) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        engine::Log::clear();
+        testing::internal::CaptureStderr();
+        bool ok = false;
+        {
+            const desktop::MixerBackend mixer(clips);
+            ok = mixer.ok();
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, ok ? "" : "[info] no audio device: playing without sound\n") << driver;
+        EXPECT_EQ(engine::Log::hasLineStartingWith("no audio device"), !ok) << driver;
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+/// A mixer that goes with the process leaves the device for the process's end, never waiting on it;
+/// any other closes it.
+TEST(MixerBackend, OnlyTheProcesssLastMixerLeavesTheDeviceOpen) {
+    engine::Resources::setClipLibrary([](const std::string&) { return 1.0f; });
+    SilentClips clips;
+    {
+        const desktop::MixerBackend mixer(clips);
+        ASSERT_TRUE(mixer.ok());
+    }
+    EXPECT_FALSE(desktop::MixerBackend::deviceOpen());
+    {
+        desktop::MixerBackend mixer(clips);
+        ASSERT_TRUE(mixer.ok());
+        mixer.playOneShot(1, clip("SoulCollect"), 1);
+        mixer.leaveDeviceToTheProcess();
+    }
+    EXPECT_TRUE(desktop::MixerBackend::deviceOpen()) << "the device waits for the process's end";
 }
 
 } // namespace

@@ -169,6 +169,16 @@ INSTANTIATE_TEST_SUITE_P(Values, HealthCap,
                          testing::Values(HealthCase{1.4f, 1, false}, HealthCase{0.25f, 0.25f, false},
                                          HealthCase{0.2499f, 0.2499f, true}, HealthCase{0.05f, 0.05f, true}));
 
+TEST_F(RunStep, AnObstacleDeathEmptiesTheHealthBarWhileTheWarningBlinks) {
+    beginRunning();
+    seconds(1.0f);
+    ASSERT_GT(rc().HealthBar->localScale.y, 0.9f);
+    ObstacleKind::harm();
+    frames(2);
+    EXPECT_FLOAT_EQ(rc().HealthBar->localScale.y, 0) << "the bar shows the health the crash took";
+    EXPECT_TRUE(refs.fuelLow->getBool("Low"));
+}
+
 struct ScytheCase {
     int scythe;
     float petChargeMax, healthGain, invincibleFor, doubleFor;

@@ -42,6 +42,8 @@ public:
     long framesPresented() const { return framesPresented_; }
     /// Every frame is drawn, alike or not: for timing what a frame costs to draw.
     void drawEveryFrame() { drawEveryFrame_ = true; }
+    /// The process ends when this desktop goes: it goes without waiting for the sound to drain.
+    void endWithTheProcess() { mixer_.leaveDeviceToTheProcess(); }
     /// Draws the current state of the game, without presenting it.
     void draw();
     /// Shows what was drawn.

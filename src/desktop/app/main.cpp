@@ -202,6 +202,8 @@ int main(int argc, char** argv) {
             status = playScript(desktop, *script, options.maxSeconds, sections);
         else
             runWindow(desktop, options.maxSeconds);
+        // The window is closed: what is left is the save the app waits for as it goes, not the sound.
+        desktop.endWithTheProcess();
     }
     std::error_code ignored;
     if (options.temporaryDataDir) std::filesystem::remove_all(options.dataDir, ignored);

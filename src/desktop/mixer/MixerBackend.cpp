@@ -1,12 +1,16 @@
 #include "desktop/mixer/MixerBackend.h"
 
 #include "desktop/mixer/SongShelf.h"
+#include "platform/Log.h"
 #include "synth/Clip.h"
 #include "synth/ClipSource.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#ifdef DUSKVALE_QUIET_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 namespace desktop {
 namespace {
@@ -15,12 +19,40 @@ constexpr int kChannels = 32;
 
 int mixVolume(float volume) { return int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
+#ifdef DUSKVALE_QUIET_ALSA
+void quiet(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+/// While SDL looks for a device, ALSA keeps to itself the dozen lines it writes for every card it does
+/// not find: a machine without sound says so once, in our own words. (SDL loads the same libasound, so
+/// its handler is ours to set.)
+class QuietAlsa {
+public:
+#ifdef DUSKVALE_QUIET_ALSA
+    QuietAlsa() { snd_lib_error_set_handler(quiet); }
+    ~QuietAlsa() { snd_lib_error_set_handler(nullptr); }
+#else
+    QuietAlsa() = default;
+#endif
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+};
+
+bool openDevice() {
+    const QuietAlsa quietAlsa;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(synth::kSampleRate, AUDIO_S16SYS, 1, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 MixerBackend::MixerBackend(synth::ClipSource& clips, SongShelf* songs) : clips_(clips), songs_(songs) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    if (Mix_OpenAudio(synth::kSampleRate, AUDIO_S16SYS, 1, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!openDevice()) {
+        engine::Log::info("no audio device: playing without sound");
         return;
     }
     Mix_AllocateChannels(kChannels);
@@ -32,9 +64,12 @@ MixerBackend::~MixerBackend() {
     Mix_HaltChannel(-1);
     for (auto& [name, chunk] : chunks_)
         if (chunk->chunk) Mix_FreeChunk(chunk->chunk);
+    if (leaveDevice_) return;
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
+
+bool MixerBackend::deviceOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
 
 bool MixerBackend::notMadeYet(const engine::AudioClip& clip) const {
     return !clip.empty && songs_ && songs_->holds(clip.name) && !songs_->ready(clip.name);

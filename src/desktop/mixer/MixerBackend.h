@@ -32,6 +32,11 @@ public:
     MixerBackend& operator=(const MixerBackend&) = delete;
 
     bool ok() const { return open_; }
+    /// The process ends with this mixer: its going leaves the device open for the process's end to
+    /// close, since a sound server may take seconds to drain it and nobody hears that any more.
+    void leaveDeviceToTheProcess() { leaveDevice_ = true; }
+    /// An audio device is open (for tests).
+    static bool deviceOpen();
 
     void play(uint64_t source, const engine::AudioClip& clip, float volume, bool loop) override;
     void playOneShot(uint64_t source, const engine::AudioClip& clip, float volume) override;
@@ -66,6 +71,7 @@ private:
     synth::ClipSource& clips_;
     SongShelf* songs_;
     bool open_ = false;
+    bool leaveDevice_ = false;
     std::unordered_map<std::string, std::unique_ptr<Chunk>> chunks_;
     std::unordered_map<uint64_t, int> mainChannel_;
     std::unordered_map<int, uint64_t> channelOwner_;

@@ -58,13 +58,32 @@ engine::Text& counted(engine::GameObject& buffButton) {
     return label(buffButton, "Count", {38, -38, 0}, "0", kSmallFont, {60, 44});
 }
 
+/// The pet's charge bar and button. The first pet keeps the reaper company and has no ability, so with
+/// it they stay hidden all run: a bar that never fills and a button that never acts.
+void buildPetHud(engine::GameObject& hud, RunnerController& r) {
+    engine::GameObject& petHud = node(hud, "PetHud", {});
+    r.PetChargeBar =
+        &bar(petHud, "PetChargeBar", layout::kPetBarFoot, layout::kPetBarSize, sprites::PetBar, palette::PetCharge);
+    r.PetChargeBar->localScale = {1, 0, 1};
+
+    engine::GameObject& pet =
+        button(petHud, "PetButton", layout::kPetButtonAt, layout::kPetButton, r, "PetAbility", sprites::PetAbilityIcon);
+    engine::GameObject& glow = node(pet, "PetFull", {});
+    engine::Image& ring = image(glow, sprites::PetFull, {180, 180}, palette::PetCharge);
+    ring.color.a = 0;
+    ring.decoration = true;
+    r.PetChargeFull = &glow.add<engine::Animator>();
+    r.PetChargeFull->animate = runanim::petFull(ring);
+
+    const GameController* game = GameController::Instance;
+    if (game && game->pet1E) inactive(petHud);
+}
+
 void buildHud(engine::GameObject& canvas, RunnerController& r) {
     engine::GameObject& hud = node(canvas, "Hud", {});
     r.HealthBar =
         &bar(hud, "HealthBar", layout::kHealthBarFoot, layout::kHealthBarSize, sprites::HealthBar, palette::Health);
-    r.PetChargeBar =
-        &bar(hud, "PetChargeBar", layout::kPetBarFoot, layout::kPetBarSize, sprites::PetBar, palette::PetCharge);
-    r.PetChargeBar->localScale = {1, 0, 1};
+    buildPetHud(hud, r);
 
     engine::GameObject& warning = node(hud, "FuelLow", layout::kFuelLowAt);
     engine::Image& sign = readout(warning, sprites::FuelLow, {70, 70});
@@ -86,15 +105,6 @@ void buildHud(engine::GameObject& canvas, RunnerController& r) {
     for (int i = 0; i < 3; ++i)
         *buffCounts[i] = &counted(button(hud, std::string(buffOps[i]) + "Button", layout::kBuffButtons[size_t(i)],
                                          layout::kRoundButton, r, buffOps[i], buffIcons[i]));
-
-    engine::GameObject& pet =
-        button(hud, "PetButton", layout::kPetButtonAt, layout::kPetButton, r, "PetAbility", sprites::PetAbilityIcon);
-    engine::GameObject& glow = node(pet, "PetFull", {});
-    engine::Image& ring = image(glow, sprites::PetFull, {180, 180}, palette::PetCharge);
-    ring.color.a = 0;
-    ring.decoration = true;
-    r.PetChargeFull = &glow.add<engine::Animator>();
-    r.PetChargeFull->animate = runanim::petFull(ring);
 }
 
 /// Slot 0: the whole play area is the start button.
