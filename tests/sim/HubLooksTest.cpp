@@ -1,23 +1,14 @@
 // What the hub's cards and prices show the player: what is owned, what is locked, what the purse
 // cannot pay, and that sliding cards stay within their panel.
-#include "app/App.h"
+#include "HubApp.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
-#include "platform/Storage.h"
 #include "platform/Text.h"
-#include "progress/SaveSystem.h"
-#include "progress/SceneIndex.h"
 #include "scenes/tutorial/TutorialTexts.h"
-#include "support/TestReset.h"
-#include "tools/sim/AppDriver.h"
-#include "tools/sim/ScriptRunner.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <initializer_list>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -25,38 +16,22 @@ namespace {
 /// Drawn, but fainter than full.
 bool dim(float alpha) { return alpha > 0 && alpha < 1; }
 
-class HubLooks : public EngineTest {
+/// A player with skin 2 owned, theme 2 unlocked and 1200 souls.
+PlayerData lookingPlayer() {
+    PlayerData saved = test::returningPlayer();
+    saved.skin2P = true;
+    saved.theme2P = true;
+    saved.coins = 1200;
+    return saved;
+}
+
+class HubLooks : public test::HubApp {
 protected:
-    HubLooks() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "duskvale-looks-XXXXXX").string();
-        dataDir_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-        engine::Storage::setPersistentDataPath(dataDir_);
-        PlayerData saved;
-        saved.skin1E = saved.scythe1E = saved.pet1E = saved.furniture1E = saved.theme1E = true;
-        saved.skin2P = true;
-        saved.theme2P = true;
-        saved.CompletedTutorial = true;
-        saved.coins = 1200;
-        SaveSystem::SaveGame(saved);
-        SaveSystem::waitForWrites();
-        app_.start(scenes::kHub);
+    HubLooks() : HubApp(lookingPlayer()) {
         EXPECT_EQ(play("ads interstitial off\nset GameController.PlayIntro false\nload-scene 1\nwait 0.1\n"
                        "press CloseDailyChallenge\nwait 0.3\n"),
                   0)
             << out_.str();
-    }
-    ~HubLooks() override {
-        SaveSystem::waitForWrites();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir_, ignored);
-    }
-
-    int play(const std::string& script) {
-        out_.str("");
-        sim::ScriptRunner runner(
-            app_.engine(), [this] { app_.frame(1.0f / 60.0f); }, out_);
-        driver_.addCommands(runner);
-        return runner.run(script);
     }
 
     /// The object at the end of a path of names, from a shown object of the scene; none if there is none.
@@ -78,11 +53,6 @@ protected:
         if (const auto* image = object->get<engine::Image>()) return image->color.a;
         return -1;
     }
-
-    std::string dataDir_;
-    app::App app_;
-    sim::AppDriver driver_{app_};
-    std::ostringstream out_;
 };
 
 TEST_F(HubLooks, WardrobeCardsShowOwnedTheEquippedMarkAndPricesBeyondThePurseDim) {

@@ -1,20 +1,11 @@
 // The hub's views that the player closes before anything else: while one is open, every point of the
 // screen meets it, so that no button of another view around it can be pressed.
-#include "app/App.h"
+#include "HubApp.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
-#include "platform/Storage.h"
-#include "progress/SaveSystem.h"
-#include "progress/SceneIndex.h"
-#include "support/TestReset.h"
-#include "tools/sim/AppDriver.h"
-#include "tools/sim/ScriptRunner.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <ostream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -25,43 +16,14 @@ struct ViewCase {
     friend void PrintTo(const ViewCase& c, std::ostream* out) { *out << c.view; }
 };
 
-class HubViews : public EngineTest, public ::testing::WithParamInterface<ViewCase> {
+class HubViews : public test::HubApp, public ::testing::WithParamInterface<ViewCase> {
 protected:
-    HubViews() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "duskvale-views-XXXXXX").string();
-        dataDir_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-        engine::Storage::setPersistentDataPath(dataDir_);
-        PlayerData saved;
-        saved.skin1E = saved.scythe1E = saved.pet1E = saved.furniture1E = saved.theme1E = true;
-        saved.CompletedTutorial = true;
-        SaveSystem::SaveGame(saved);
-        SaveSystem::waitForWrites();
-        app_.start(scenes::kHub);
-    }
-    ~HubViews() override {
-        SaveSystem::waitForWrites();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir_, ignored);
-    }
-
-    int play(const std::string& script) {
-        sim::ScriptRunner runner(
-            app_.engine(), [this] { app_.frame(1.0f / 60.0f); }, out_);
-        driver_.addCommands(runner);
-        return runner.run(script);
-    }
-
     /// Whether object is view or lies within it.
     static bool within(const engine::GameObject* object, const engine::GameObject& view) {
         for (; object; object = object->parent())
             if (object == &view) return true;
         return false;
     }
-
-    std::string dataDir_;
-    app::App app_;
-    sim::AppDriver driver_{app_};
-    std::ostringstream out_;
 };
 
 TEST_P(HubViews, TakeEveryTapOnTheScreenWhileOpen) {
