@@ -56,4 +56,28 @@ INSTANTIATE_TEST_SUITE_P(Views, HubViews,
                                            ViewCase{"FurnitureMenu", "FurnitureMenu"}),
                          [](const auto& param) { return std::string(param.param.view); });
 
+class HubNotices : public HubViews {};
+
+// A notice tells; it is no view to close. The buttons it lies over still take their taps while it shows.
+TEST_F(HubNotices, LetEveryTapThroughWhileShown) {
+    ASSERT_EQ(play("ads interstitial off\nset GameController.PlayIntro false\nload-scene 1\nwait 0.1\n"
+                   "press CloseDailyChallenge\nwait 0.3\n"),
+              0)
+        << out_.str();
+    engine::Engine& e = app_.engine();
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    for (const char* name : {"SaveNotice", "HubNotice", "RipeNotice"}) {
+        engine::GameObject* notice = e.findAny(name);
+        ASSERT_NE(notice, nullptr) << name;
+        notice->setActive(true);
+        for (float x = -8.85f; x <= 8.86f; x += 0.59f)
+            for (float y = -4.95f; y <= 4.96f; y += 0.55f) {
+                const engine::TapTarget target = e.tapTargetAt(camera->worldToScreen({x, y}));
+                EXPECT_FALSE(within(target.element, *notice)) << name << " takes the tap at " << x << ", " << y;
+            }
+        notice->setActive(false);
+    }
+}
+
 } // namespace

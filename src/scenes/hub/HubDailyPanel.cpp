@@ -132,8 +132,9 @@ engine::GameObject& panel(engine::GameObject& canvas, HubController& hub) {
 /// The hub's banner for a challenge completed here (the farm's planting), shown by `ShowNoti`.
 engine::GameObject& notice(engine::GameObject& canvas) {
     engine::GameObject& n = node(canvas, "HubNotice", kNoticeAt);
-    image(n, runsprites::Banner, kNoticeSize);
-    image(node(n, "Icon", {-390, 0, 0}), runsprites::SoulCoin, {110, 110});
+    // Told, not tapped: what lies beneath still answers while it shows.
+    image(n, runsprites::Banner, kNoticeSize).decoration = true;
+    image(node(n, "Icon", {-390, 0, 0}), runsprites::SoulCoin, {110, 110}).decoration = true;
     label(n, "Headline", {60, 30, 0}, "Daily challenge complete!", 44, {780, 60});
     label(n, "Line", {60, -35, 0}, "Your reward comes to your purse", 32, {780, 50}, palette::Gold);
     return inactive(n);

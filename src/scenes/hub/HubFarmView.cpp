@@ -311,8 +311,9 @@ engine::GameObject& seedMenu(engine::GameObject& farmView, HubController& hub) {
 engine::GameObject& notice(engine::GameObject& canvas, const std::string& name, engine::Vec3 at, float width,
                            const char* icon, std::string headline, std::string line) {
     engine::GameObject& n = node(canvas, name, at);
-    image(n, runsprites::Banner, {width, 140});
-    image(node(n, "Icon", {-width / 2 + 90, 0, 0}), icon, {100, 100});
+    // Told, not tapped: what lies beneath still answers while it shows.
+    image(n, runsprites::Banner, {width, 140}).decoration = true;
+    image(node(n, "Icon", {-width / 2 + 90, 0, 0}), icon, {100, 100}).decoration = true;
     label(n, "Headline", {50, 26, 0}, std::move(headline), 42, {width - 180, 56});
     label(n, "Line", {50, -32, 0}, std::move(line), 30, {width - 180, 46}, palette::Gold);
     return inactive(n);

@@ -306,7 +306,8 @@ engine::GameObject& musicNotes(engine::GameObject& canvas) {
 /// The notice that the progress cannot be saved, with why and where; shown by the hub when a save fails.
 void saveNotice(engine::GameObject& canvas, HubController& hub) {
     engine::GameObject& n = node(canvas, "SaveNotice", {0, -300, 0});
-    image(n, runsprites::Banner, {1240, 150});
+    // Told, not tapped: Reap beneath it still answers while it shows.
+    image(n, runsprites::Banner, {1240, 150}).decoration = true;
     hub.saveNoticeWhy = &label(n, "Why", {0, 28, 0}, "", 40, {1160, 56});
     hub.saveNoticeWhere = &label(n, "Where", {0, -34, 0}, "", 28, {1160, 44}, palette::Gold);
     hub.saveNotice = &inactive(n);
