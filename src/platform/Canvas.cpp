@@ -30,13 +30,16 @@ Vec2 Canvas::layoutScale(const GameObject& object) const {
     return {parentScale.x * object.localScale.x, parentScale.y * object.localScale.y};
 }
 
+Vec2 Canvas::halfExtent(const GameObject& object, Vec2 size) const {
+    const Vec2 shrink = layoutScale(object);
+    return {std::abs(size.x * shrink.x) * scale() / 2, std::abs(size.y * shrink.y) * scale() / 2};
+}
+
 bool Canvas::covers(const GameObject& object, Vec2 size, Vec2 screen) const {
     const Vec2 centre = toScreen(layoutPosition(object));
-    const Vec2 shrink = layoutScale(object);
-    const float halfW = std::abs(size.x * shrink.x) * scale() / 2;
-    const float halfH = std::abs(size.y * shrink.y) * scale() / 2;
-    if (halfW <= 0 || halfH <= 0) return false;
-    return std::abs(screen.x - centre.x) <= halfW && std::abs(screen.y - centre.y) <= halfH;
+    const Vec2 half = halfExtent(object, size);
+    if (half.x <= 0 || half.y <= 0) return false;
+    return std::abs(screen.x - centre.x) <= half.x && std::abs(screen.y - centre.y) <= half.y;
 }
 
 Canvas* Canvas::of(const GameObject& object) {

@@ -27,6 +27,9 @@ public:
     Vec2 layoutPosition(const GameObject& object) const;
     /// Its accumulated scale below the canvas.
     Vec2 layoutScale(const GameObject& object) const;
+    /// Half the width and height, in screen pixels, of a box of `size` canvas units on object (scaled as
+    /// object is).
+    Vec2 halfExtent(const GameObject& object, Vec2 size) const;
     /// Whether a screen point lies in a box of `size` canvas units centred on object (scaled as object
     /// is); a box scaled to nothing covers no point.
     bool covers(const GameObject& object, Vec2 size, Vec2 screen) const;

@@ -166,7 +166,7 @@ engine::GameObject& page(engine::GameObject& body, std::size_t set, Furniture& f
 void menu(HubController& hub, Furniture& furniture) {
     engine::GameObject& menuView = *hub.UI[slot(HubSlot::FurnitureMenu)];
     // The room beside the panel stays in view, but out of reach.
-    widgets::shield(menuView, hublayout::kScreenSize, hubsprites::Veil);
+    widgets::shield(menuView, hublayout::kScreenSize);
     engine::GameObject& body = node(menuView, "Body", kPanelAt);
     image(body, runsprites::Panel, kPanelSize);
     label(body, "Title", {0, 330, 0}, "Furnish the room", kTitleFont, {700, 80});

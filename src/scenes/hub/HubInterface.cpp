@@ -207,7 +207,7 @@ engine::GameObject& themeCard(engine::GameObject& strip, HubController& hub, int
 /// Slot 1: the theme selection, two pages of two cards.
 engine::GameObject& themeSelection(engine::GameObject& canvas, HubController& hub) {
     engine::GameObject& panel = node(canvas, "ThemeSelection");
-    shield(panel, layout::kScreenSize, sprites::Veil);
+    shield(panel, layout::kScreenSize);
     engine::GameObject& body = node(panel, "Body", layout::kThemeBodyAt);
     image(body, runsprites::Panel, layout::kThemePanelSize);
     label(body, "Title", {0, 370, 0}, "Where will you reap tonight?", kTitleFont * 0.8f, {1200, 90});
@@ -270,7 +270,7 @@ engine::GameObject& soundPanel(engine::GameObject& canvas, HubController& hub) {
 engine::GameObject& creditsPanel(engine::GameObject& canvas, HubController& hub) {
     engine::GameObject& panel = node(canvas, "Credits");
     image(panel, runsprites::Panel, {1100, 760});
-    shield(panel, layout::kScreenSize, sprites::Veil);
+    shield(panel, layout::kScreenSize);
     label(panel, "Title", {0, 260, 0}, "Duskvale", kHugeFont * 0.7f, {900, 130}, palette::Gold);
     label(panel, "Team", {0, 140, 0}, "Made by the Duskvale team", kLabelFont, {900, 60});
     label(panel, "Code", {0, 70, 0}, "Engine, art, music and sound made in code", kSmallFont, {900, 50},

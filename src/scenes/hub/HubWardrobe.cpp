@@ -207,7 +207,7 @@ void addStoreButtons(engine::GameObject& menu, HubController& hub) {
 
 engine::GameObject& buildEquipMenu(engine::GameObject& canvas, HubController& hub) {
     engine::GameObject& menu = node(canvas, "EquipMenu");
-    widgets::shield(menu, hublayout::kScreenSize, hubsprites::Veil);
+    widgets::shield(menu, hublayout::kScreenSize);
     engine::GameObject& body = node(menu, "Body", kPanelAt);
     image(body, runsprites::Panel, kPanelSize);
     Store& store = menu.add<Store>();

@@ -37,13 +37,11 @@ std::optional<engine::Vec2> onScreenMiddle(const engine::Button& button) {
     const engine::Canvas* canvas = engine::Canvas::of(button.gameObject());
     if (!canvas) return std::nullopt;
     const engine::Vec2 centre = button.screenCentre();
-    const engine::Vec2 scale = canvas->layoutScale(button.gameObject());
-    const float halfW = std::abs(button.size.x * scale.x) * canvas->scale() / 2;
-    const float halfH = std::abs(button.size.y * scale.y) * canvas->scale() / 2;
-    const float left = std::max(centre.x - halfW, 0.0f),
-                right = std::min(centre.x + halfW, float(engine::Screen::width - 1));
-    const float top = std::max(centre.y - halfH, 0.0f),
-                bottom = std::min(centre.y + halfH, float(engine::Screen::height - 1));
+    const engine::Vec2 half = canvas->halfExtent(button.gameObject(), button.size);
+    const float left = std::max(centre.x - half.x, 0.0f),
+                right = std::min(centre.x + half.x, float(engine::Screen::width - 1));
+    const float top = std::max(centre.y - half.y, 0.0f),
+                bottom = std::min(centre.y + half.y, float(engine::Screen::height - 1));
     if (left > right || top > bottom) return std::nullopt;
     return engine::Vec2{(left + right) / 2, (top + bottom) / 2};
 }
