@@ -73,13 +73,13 @@ const Button* withRole(const Engine& engine, Roles roles) {
     return nullptr;
 }
 
-/// Buttons off the line of travel count for twice their distance across it: the pad goes to the
-/// button straight ahead before one off to the side that is nearer.
+/// The pad goes to buttons within 45 degrees of its direction, and of those to the one straight ahead
+/// before one off to the side that is nearer: the distance across counts twice.
 float travelCost(Vec2 from, Vec2 to, Vec2 direction) {
     const Vec2 d = to - from;
     const float along = d.x * direction.x + d.y * direction.y;
-    if (along < 1) return std::numeric_limits<float>::infinity();
     const float across = std::abs(d.x * direction.y - d.y * direction.x);
+    if (along < 1 || across > along) return std::numeric_limits<float>::infinity();
     return along + 2 * across;
 }
 

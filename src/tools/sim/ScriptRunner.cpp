@@ -105,7 +105,8 @@ bool ScriptRunner::waitSeconds(double seconds) {
 }
 
 bool ScriptRunner::knows(const std::string& name) const {
-    return insideParens(name, "count") || insideParens(name, "active") || engine::Fields::find(name);
+    return insideParens(name, "count") || insideParens(name, "active") || insideParens(name, "focused") ||
+           engine::Fields::find(name);
 }
 
 std::optional<double> ScriptRunner::valueOf(const std::string& name) const {
