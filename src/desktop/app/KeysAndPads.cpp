@@ -12,29 +12,44 @@ namespace {
 
 std::optional<engine::Key> engineKey(SDL_Keycode code) {
     switch (code) {
-    case SDLK_ESCAPE: return engine::Key::Escape;
+    case SDLK_ESCAPE:
+        return engine::Key::Escape;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return engine::Key::Enter;
+    case SDLK_KP_ENTER:
+        return engine::Key::Enter;
     case SDLK_UP:
-    case SDLK_w: return engine::Key::Up;
+    case SDLK_w:
+        return engine::Key::Up;
     case SDLK_DOWN:
-    case SDLK_s: return engine::Key::Down;
-    case SDLK_LEFT: return engine::Key::Left;
-    case SDLK_RIGHT: return engine::Key::Right;
-    default: return std::nullopt;
+    case SDLK_s:
+        return engine::Key::Down;
+    case SDLK_LEFT:
+        return engine::Key::Left;
+    case SDLK_RIGHT:
+        return engine::Key::Right;
+    default:
+        return std::nullopt;
     }
 }
 
 std::optional<engine::PadButton> engineButton(Uint8 button) {
     switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return engine::PadButton::A;
-    case SDL_CONTROLLER_BUTTON_B: return engine::PadButton::B;
-    case SDL_CONTROLLER_BUTTON_START: return engine::PadButton::Start;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return engine::PadButton::Up;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return engine::PadButton::Down;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return engine::PadButton::Left;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return engine::PadButton::Right;
-    default: return std::nullopt;
+    case SDL_CONTROLLER_BUTTON_A:
+        return engine::PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B:
+        return engine::PadButton::B;
+    case SDL_CONTROLLER_BUTTON_START:
+        return engine::PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return engine::PadButton::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return engine::PadButton::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return engine::PadButton::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return engine::PadButton::Right;
+    default:
+        return std::nullopt;
     }
 }
 
