@@ -51,13 +51,14 @@ constexpr Roles kFocusLoss = kPause;
 
 struct PadDirection {
     PadButton button;
+    Key key;
     Vec2 onScreen; ///< y grows downwards
 };
 constexpr PadDirection kDirections[] = {
-    {PadButton::Up, {0, -1}},
-    {PadButton::Down, {0, 1}},
-    {PadButton::Left, {-1, 0}},
-    {PadButton::Right, {1, 0}},
+    {PadButton::Up, Key::Up, {0, -1}},
+    {PadButton::Down, Key::Down, {0, 1}},
+    {PadButton::Left, Key::Left, {-1, 0}},
+    {PadButton::Right, Key::Right, {1, 0}},
 };
 
 bool hasRole(const Button& button, Roles roles) {
@@ -118,14 +119,18 @@ void Controls::route(Engine& engine) {
         return button != nullptr;
     };
     if (WindowFocus::lostThisFrame() && pressRole(kFocusLoss)) return;
+    // Enter presses the focused button where the arrows have shown one.
+    if (Keys::wentDown(Key::Enter) && focused(engine) && pressFocused(engine)) return;
     for (const KeyBinding& k : kKeys)
         if (Keys::wentDown(k.key) && pressRole(k.roles)) return;
     if (Pad::wentDown(PadButton::A) && pressFocused(engine)) return;
     for (const PadBinding& p : kPadButtons)
         if (Pad::wentDown(p.button) && pressRole(p.roles)) return;
     if (engine.findComponent<FingerSteering>()) return;
+    // Where no finger steers, the arrows that turn no page move the focus as the d-pad does: every
+    // button is in a keyboard's reach, the farm's door and the graves among them.
     for (const PadDirection& d : kDirections)
-        if (Pad::wentDown(d.button)) moveFocus(engine, d.onScreen);
+        if (Pad::wentDown(d.button) || Keys::wentDown(d.key)) moveFocus(engine, d.onScreen);
 }
 
 bool Controls::pressFocused(const Engine& engine) {
