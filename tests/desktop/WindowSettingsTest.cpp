@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -54,7 +56,8 @@ TEST(WindowSettings, APlaceOffEveryScreenGoesToTheMiddleOfTheFirst) {
 }
 
 TEST(WindowSettings, TheFileIsReplacedWhole) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "duskvale-window-settings-test";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("duskvale-window-settings-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     EXPECT_FALSE(desktop::readWindowSettings(dir.string()).place);
