@@ -170,18 +170,19 @@ bool playable(const HubController& hub, int theme) {
 
 /// A card's Reap; while its theme is locked it is drawn dim with a lock on it, and a press does nothing.
 void playButton(engine::GameObject& card, HubController& hub, int theme) {
-    engine::GameObject& b =
-        role(button(card, "Play", layout::kCardPlayAt, layout::kWideButton, hub,
-                    kThemeCards[static_cast<std::size_t>(theme - 1)].play, runsprites::Button, "Reap"),
-             engine::ButtonRole::Main);
+    engine::GameObject& b = button(card, "Play", layout::kCardPlayAt, layout::kWideButton, hub,
+                                   kThemeCards[static_cast<std::size_t>(theme - 1)].play, runsprites::Button, "Reap");
+    engine::Button* press = b.get<engine::Button>();
     engine::Image* face = b.get<engine::Image>();
     engine::Text* caption = b.findChild("Caption")->get<engine::Text>();
     const engine::Color words = caption->color;
     engine::GameObject& lock = inactive(node(b, "Locked", {-105, 0, 0}));
     image(lock, sprites::Lock, {64, 64}).decoration = true;
     const HubController* rules = &hub;
-    b.add<engine::Animator>().animate = [rules, theme, face, caption, words, &lock](engine::Animator&, float) {
+    b.add<engine::Animator>().animate = [rules, theme, press, face, caption, words, &lock](engine::Animator&, float) {
         const bool locked = !playable(*rules, theme);
+        // Enter leaves a locked card alone and reaps on the open one beside it.
+        press->role = locked ? engine::ButtonRole::None : engine::ButtonRole::Main;
         lock.setActive(locked);
         face->color = locked ? kLockedFace : palette::AsDrawn;
         caption->color = locked ? palette::TextDim : words;

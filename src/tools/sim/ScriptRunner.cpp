@@ -319,10 +319,11 @@ ScriptRunner::Outcome ScriptRunner::expectLog(const Command& c) {
 
 ScriptRunner::Outcome ScriptRunner::buttons(const Command& c) {
     if (!c.args.empty()) return Outcome::malformed("expected 'buttons'");
+    const engine::Button* focus = engine_.controls().focused(engine_);
     for (const engine::Button* b : engine_.pressableButtons()) {
         const engine::Vec2 at = b->screenCentre();
         out_ << "  " << b->binding() << " (" << b->gameObject().name() << ") at " << std::lround(at.x) << ","
-             << std::lround(at.y) << "\n";
+             << std::lround(at.y) << (b == focus ? ", focused" : "") << "\n";
     }
     return Outcome::pass();
 }
