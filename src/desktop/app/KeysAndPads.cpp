@@ -116,8 +116,9 @@ void KeysAndPads::padButton(const SDL_ControllerButtonEvent& event) {
 }
 
 void KeysAndPads::stick(const SDL_ControllerAxisEvent& event) {
-    // SDL's stick grows downwards; the engine's grows upwards.
-    if (event.axis == SDL_CONTROLLER_AXIS_LEFTY) engine::Pad::stick(-float(event.value) / 32767.0f);
+    if (event.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+    // An overlay takes the stick as it takes a finger; SDL's stick grows downwards, the engine's upwards.
+    engine::Pad::stick(sdks_.blocksInput() ? 0.0f : -float(event.value) / 32767.0f);
 }
 
 void KeysAndPads::plugged(int deviceIndex) {
