@@ -49,12 +49,13 @@ constexpr PadBinding kPadButtons[] = {
 /// A phone pauses a game when a call takes the screen: so does a window that loses the focus.
 constexpr Roles kFocusLoss = kPause;
 
-struct PadDirection {
+/// The ways the focus moves: the d-pad's, and the arrow keys' where they turn no page.
+struct Direction {
     PadButton button;
     Key key;
     Vec2 onScreen; ///< y grows downwards
 };
-constexpr PadDirection kDirections[] = {
+constexpr Direction kDirections[] = {
     {PadButton::Up, Key::Up, {0, -1}},
     {PadButton::Down, Key::Down, {0, 1}},
     {PadButton::Left, Key::Left, {-1, 0}},
@@ -129,7 +130,7 @@ void Controls::route(Engine& engine) {
     if (engine.findComponent<FingerSteering>()) return;
     // Where no finger steers, the arrows that turn no page move the focus as the d-pad does: every
     // button is in a keyboard's reach, the farm's door and the graves among them.
-    for (const PadDirection& d : kDirections)
+    for (const Direction& d : kDirections)
         if (Pad::wentDown(d.button) || Keys::wentDown(d.key)) moveFocus(engine, d.onScreen);
 }
 

@@ -8,8 +8,8 @@ namespace engine {
 /// Steers with the keys and the pad as a finger would: while Up or Down (the pad's, or its stick) is
 /// held, a finger of its own lies on the screen at the followed object's height and moves from there
 /// along the object's upright line at a steady speed; letting go lifts it. Whatever follows fingers
-/// follows this one, and sees nothing but a touch. While it is in the scene, the pad's directions steer
-/// and move no focus.
+/// follows this one, and sees nothing but a touch. While it is in the scene, the d-pad and the arrow
+/// keys steer and move no focus.
 class FingerSteering : public Component {
 public:
     ENGINE_COMPONENT(FingerSteering)

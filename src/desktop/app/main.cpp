@@ -179,9 +179,10 @@ int main(int argc, char** argv) {
 
     int status = 0;
     {
-        // Only a player's game remembers its window: a script's or a benchmark's is the same every time.
+        // Only a player's window remembers its place: a script's or a benchmark's is the same every time.
+        const bool remembers = playing && onScreen;
         const desktop::WindowSettings remembered =
-            playing ? desktop::readWindowSettings(options.dataDir) : desktop::WindowSettings{};
+            remembers ? desktop::readWindowSettings(options.dataDir) : desktop::WindowSettings{};
         desktop::Desktop desktop({.headless = !onScreen, .place = remembered.place});
         if (desktop.error()) {
             std::cerr << "duskvale: " << *desktop.error() << "\n";
@@ -207,7 +208,8 @@ int main(int argc, char** argv) {
             status = playScript(desktop, *script, options.maxSeconds, sections);
         else
             runWindow(desktop, options.maxSeconds);
-        if (playing && !desktop::writeWindowSettings(options.dataDir, {desktop.display().place(), remembered.controls}))
+        if (remembers &&
+            !desktop::writeWindowSettings(options.dataDir, {desktop.display().place(), remembered.controls}))
             std::cerr << "duskvale: cannot keep the window's place in " << options.dataDir << "\n";
         // The window is closed: what is left is the save the app waits for as it goes, not the sound.
         desktop.endWithTheProcess();
