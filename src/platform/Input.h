@@ -43,6 +43,11 @@ public:
     static void touchUp(int fingerId, Vec2 screen);
     static void touchCancel(int fingerId);
     static void keySpace();
+    /// A touch the engine makes of other input (a key that taps its button, the keys' steering finger):
+    /// it follows from raw events of their own, so whoever records the raw events leaves it out.
+    static void derivedDown(int fingerId, Vec2 screen) { events_.push_back({RawEvent::Down, fingerId, screen}); }
+    static void derivedMove(int fingerId, Vec2 screen) { events_.push_back({RawEvent::Move, fingerId, screen}); }
+    static void derivedUp(int fingerId, Vec2 screen) { events_.push_back({RawEvent::Up, fingerId, screen}); }
     /// Drops the raw events since the last frame (an overlay took them), ending touches that are down.
     static void discardPending();
     /// Whether that finger is down in the raw state.

@@ -1,4 +1,5 @@
 #pragma once
+#include "desktop/app/KeysAndPads.h"
 #include "platform/Vec.h"
 
 #include <SDL.h>
@@ -16,7 +17,8 @@ class SdkOverlays;
 
 /// Turns the window's events into the engine's raw input: the mouse is touch 0, fingers are touches
 /// 1 and up, space is the space key. A touch that begins while an SDK overlay is shown belongs to the
-/// overlay to its end, and none of it reaches the game; its release is the overlay's tap.
+/// overlay to its end, and none of it reaches the game; its release is the overlay's tap. The other
+/// keys and the game pads go through KeysAndPads; a window that loses the focus tells the engine.
 class EventPump {
 public:
     EventPump(Display& display, SdkOverlays& overlays, engine::LocalSdks& sdks);
@@ -28,6 +30,8 @@ public:
     /// Whether the window was uncovered, resized or shown again since the last call: what it showed is
     /// gone and must be drawn again, changed or not.
     bool takeExposed();
+    /// Which of the keyboard and the pads the game listens to.
+    void use(ControlsUse use) { keysAndPads_.use(use); }
 
 private:
     int touchId(SDL_FingerID finger);
@@ -43,6 +47,7 @@ private:
     /// Touches that began on an overlay.
     std::set<int> overlayTouches_;
     bool exposed_ = false;
+    KeysAndPads keysAndPads_;
 };
 
 } // namespace desktop

@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "desktop/app/Bench.h"
 #include "desktop/app/Desktop.h"
+#include "desktop/app/WindowSettings.h"
 #include "platform/NameCheck.h"
 #include "platform/Time.h"
 #include "tools/sim/AppDriver.h"
@@ -178,11 +179,16 @@ int main(int argc, char** argv) {
 
     int status = 0;
     {
-        desktop::Desktop desktop({.headless = !onScreen});
+        // Only a player's window remembers its place: a script's or a benchmark's is the same every time.
+        const bool remembers = playing && onScreen;
+        const desktop::WindowSettings remembered =
+            remembers ? desktop::readWindowSettings(options.dataDir) : desktop::WindowSettings{};
+        desktop::Desktop desktop({.headless = !onScreen, .place = remembered.place});
         if (desktop.error()) {
             std::cerr << "duskvale: " << *desktop.error() << "\n";
             return 1;
         }
+        desktop.events().use(remembered.controls);
         desktop.setNotice(notice);
         desktop.start(options.startScene, options.tutorialDone);
         // Timed frames come at a screen's pace; a script played for its checks goes as fast as it can.
@@ -202,6 +208,9 @@ int main(int argc, char** argv) {
             status = playScript(desktop, *script, options.maxSeconds, sections);
         else
             runWindow(desktop, options.maxSeconds);
+        if (remembers &&
+            !desktop::writeWindowSettings(options.dataDir, {desktop.display().place(), remembered.controls}))
+            std::cerr << "duskvale: cannot keep the window's place in " << options.dataDir << "\n";
         // The window is closed: what is left is the save the app waits for as it goes, not the sound.
         desktop.endWithTheProcess();
     }
