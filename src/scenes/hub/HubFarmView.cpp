@@ -307,6 +307,22 @@ engine::GameObject& seedMenu(engine::GameObject& farmView, HubController& hub) {
     return inactive(menu);
 }
 
+/// Slot 3: the hint along the farm's foot. Its words show only while a grave of the player's own is
+/// empty: with every one planted there is nothing to tap it for.
+engine::GameObject& hint(engine::GameObject& farmView, const HubController& hub) {
+    engine::GameObject& h = node(farmView, "Hint", {0, -505, 0});
+    engine::GameObject* words =
+        &label(h, "Words", {}, "Tap an empty grave to plant a soul", kSmallFont, {1000, 44}, palette::TextDim)
+             .gameObject();
+    const HubController* farm = &hub;
+    h.add<engine::Animator>().animate = [words, farm](engine::Animator&, float) {
+        const bool empty =
+            !farm->grave1plant || (farm->grave2P && !farm->grave2plant) || (farm->grave3P && !farm->grave3plant);
+        words->setActive(empty);
+    };
+    return h;
+}
+
 /// A banner of width canvas units: an icon on its left, a headline and a line beside it.
 engine::GameObject& notice(engine::GameObject& canvas, const std::string& name, engine::Vec3 at, float width,
                            const char* icon, std::string headline, std::string line) {
@@ -330,9 +346,7 @@ engine::GameObject& farmCanvas(engine::Engine& e, HubController& hub, Farm& farm
     engine::GameObject& view = node(canvas, "FarmView");
     rideWithTheCamera(canvas, view, mainCamera);
 
-    hub.UI[slot(HubSlot::FarmHint)] = &label(view, "Hint", {0, -505, 0}, "Tap an empty grave to plant a soul",
-                                             kSmallFont, {1000, 44}, palette::TextDim)
-                                           .gameObject();
+    hub.UI[slot(HubSlot::FarmHint)] = &hint(view, hub);
     for (std::size_t g = 0; g < 3; ++g)
         graveInterface(view, g, hub, farm);
     hub.UI[slot(HubSlot::SeedMenu)] = &seedMenu(view, hub);

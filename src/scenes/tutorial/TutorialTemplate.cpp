@@ -41,8 +41,6 @@ using widgets::node;
 using widgets::words;
 
 constexpr engine::Color kGold{1.0f, 0.78f, 0.28f, 1};
-/// The blocking panels dim what they cover without hiding it.
-constexpr engine::Color kVeil{1, 1, 1, 0.5f};
 constexpr float kBoxFont = 40;
 constexpr float kFrameFont = 34;
 constexpr float kButtonFont = 44;
@@ -89,15 +87,15 @@ engine::GameObject& hubGuide(engine::GameObject& content, TutorialController& co
     image(chevron, sprites::Prompt, {60, 60});
     prompt.add<engine::Animator>().animate = tutorialanim::pulse(chevron);
     zize.ButtonText = &prompt;
-    zize.Button = &inactive(button(body, "GuideButton", layout::kHubGuideButtonAt, layout::kContinueSize, zize, "Next",
-                                   runsprites::Button, texts::HubDone, kButtonFont));
+    zize.Button = &inactive(button(body, "GuideButton", layout::kHubGuideButtonAt, layout::kHubGuideButtonSize, zize,
+                                   "Next", runsprites::Button, texts::HubDone, kButtonFont));
     guide.add<engine::Animator>().animate = tutorialanim::guide(body, kWalkIn);
     return guide;
 }
 
 /// Slot 1: the run and farm guide at the left: its speech holds the run's text and the three farm texts.
-engine::GameObject& leftGuide(engine::GameObject& content, TutorialController& controller) {
-    engine::GameObject& guide = inactive(node(content, "ZizeL", layout::kLeftGuideAt));
+engine::GameObject& leftGuide(engine::GameObject& content, TutorialController& controller, engine::Vec3 at) {
+    engine::GameObject& guide = inactive(node(content, "ZizeL", at));
     engine::AudioSource& typing = typingSound(guide);
     ZizeL& zize = guide.add<ZizeL>();
     zize.typeWriter = &typing;
@@ -137,7 +135,10 @@ void boxes(engine::GameObject& content, TutorialController& controller) {
     // The two that stay up while the reaper runs are read, not tapped: a finger that comes down on
     // one steers the reaper.
     frame.get<engine::Image>()->decoration = true;
-    playing.get<engine::Image>()->decoration = true;
+    engine::Image& plate = *playing.get<engine::Image>();
+    plate.decoration = true;
+    playing.add<engine::Animator>().animate = tutorialanim::readThenFade(
+        plate, *playing.getInChildren<engine::Text>(), layout::kPlayingBoxReadSeconds, layout::kPlayingBoxFadeSeconds);
     std::vector<engine::GameObject*>& shown = controller.TutBoxes;
     shown.assign(5, nullptr);
     shown[slot(TutBox::RunFrame)] = &frame;
@@ -189,8 +190,9 @@ void panels(engine::GameObject& content, TutorialController& controller, const P
     for (std::size_t panel = 0; panel < at.panels.size(); ++panel) {
         const Area& area = at.panels[panel];
         engine::GameObject& p = inactive(node(content, "Block" + std::to_string(panel), area.centre));
-        // A plain image takes the taps it covers: nothing under it acts, and it answers no tap itself.
-        image(p, sprites::Veil, area.size, kVeil);
+        // An unseen image takes the taps it covers all the same: nothing under it acts, and it answers no
+        // tap itself. What the player is to look at is lit instead (the spotlight).
+        image(p, {}, area.size, widgets::Unseen);
         controller.HomeUIBlock.push_back(&p);
     }
 }
@@ -209,7 +211,7 @@ void build(engine::GameObject& root, const Places& at) {
     boxes(content, controller);
     controller.ZizeTuts.assign(2, nullptr);
     controller.ZizeTuts[slot(TutGuide::Hub)] = &hubGuide(content, controller);
-    controller.ZizeTuts[slot(TutGuide::Left)] = &leftGuide(content, controller);
+    controller.ZizeTuts[slot(TutGuide::Left)] = &leftGuide(content, controller, at.leftGuide);
     hands(content, controller, at);
 }
 
