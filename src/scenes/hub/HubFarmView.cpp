@@ -413,6 +413,12 @@ void placeTutorial(tutorialscene::Places& places) {
     places.grave1 = overGrave(0);
     places.swindlerSeed = seedMenu + engine::Vec3{kSeedX[0], kSeedY, 0}.scaled(seedSpace);
     places.farmBack = kWayBackAt;
+    // Each button with its caption, the grave with its headstone.
+    places.lit[slot(HandSlot::FarmDoor)] = {kDoorAt + engine::Vec3{0, -20, 0}, {180, 200}};
+    places.lit[slot(HandSlot::Grave1)] = {places.grave1, kGraveButton};
+    places.lit[slot(HandSlot::SwindlerSeed)] = {places.swindlerSeed + engine::Vec3{0, -15 * kSeedSpaceScale, 0},
+                                                engine::Vec2{180, 200} * kSeedSpaceScale};
+    places.lit[slot(HandSlot::FarmBack)] = {kWayBackAt, {100, 100}};
     places.panels[slot(TutBlock::FarmDoor)] = {kDoorAt, {220, 220}};
     places.panels[slot(TutBlock::FarmWayBack)] = {kWayBackAt, {220, 220}};
     // Graves 2 and 3 with their signs and markers, side by side.

@@ -355,6 +355,7 @@ void placeTutorial(tutorialscene::Places& places) {
     const engine::Vec3 firstCard{layout::kStripUnit * (layout::kPage0.x + layout::kCardX[0]),
                                  layout::kStripUnit * layout::kPage0.y, 0};
     places.reap = layout::kReapAt;
+    places.lit[slot(HandSlot::Reap)] = {layout::kReapAt, layout::kReapButton};
     places.firstThemePlay = layout::kThemeBodyAt + firstCard + layout::kCardPlayAt;
     const tutorialscene::Area adCorner{layout::kRewardAdAt + engine::Vec3{60, 20, 0}, {520, 240}};
     places.panels[slot(TutBlock::MenuColumn)] = {{layout::kMenuColumnX, 10, 0}, {240, 720}};

@@ -11,6 +11,7 @@
 #include "scenes/art/RunSprites.h"
 #include "scenes/art/TutorialSprites.h"
 #include "scenes/sounds/TutorialClips.h"
+#include "scenes/tutorial/Spotlight.h"
 #include "scenes/tutorial/TutorialAnimations.h"
 #include "scenes/tutorial/TutorialLayout.h"
 #include "scenes/tutorial/TutorialTexts.h"
@@ -197,6 +198,16 @@ void panels(engine::GameObject& content, TutorialController& controller, const P
     }
 }
 
+/// The hands that the spotlight follows, each with what it lights.
+std::vector<tutorialspot::Lit> litByHands(const TutorialController& controller, const Places& at) {
+    std::vector<tutorialspot::Lit> lit;
+    for (std::size_t hand = 0; hand < kHands; ++hand) {
+        const Area& area = at.lit[hand];
+        if (area.size.x > 0 && area.size.y > 0) lit.push_back({controller.Hand[hand], area.centre.xy(), area.size});
+    }
+    return lit;
+}
+
 void build(engine::GameObject& root, const Places& at) {
     root.add<engine::AudioSource>();
     TutorialController& controller = root.add<TutorialController>();
@@ -206,13 +217,15 @@ void build(engine::GameObject& root, const Places& at) {
         controller.links.grave1plant = &hub->grave1plant;
     engine::GameObject& content = node(root, "Content");
     root.add<engine::Animator>().animate = tutorialanim::screenSized(root, content);
-    // In drawing order: the panels under the boxes and guides, the hands over everything.
+    // In drawing order: the panels and the spotlight under the boxes and guides, the hands over everything.
     panels(content, controller, at);
+    engine::GameObject& spotlight = node(content, "Spotlight");
     boxes(content, controller);
     controller.ZizeTuts.assign(2, nullptr);
     controller.ZizeTuts[slot(TutGuide::Hub)] = &hubGuide(content, controller);
     controller.ZizeTuts[slot(TutGuide::Left)] = &leftGuide(content, controller, at.leftGuide);
     hands(content, controller, at);
+    tutorialspot::light(spotlight, litByHands(controller, at));
 }
 
 } // namespace

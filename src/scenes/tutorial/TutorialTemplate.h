@@ -25,6 +25,9 @@ struct Places {
     engine::Vec3 leftGuide = tutoriallayout::kLeftGuideAt;
     /// What each blocking panel covers, by `TutBlock`.
     std::array<Area, kBlocks> panels{};
+    /// What the spotlight lights while each hand shows, by `HandSlot`: the thing to be used, whole. A hand
+    /// with nothing given here shows without the spotlight.
+    std::array<Area, kHands> lit{};
 };
 
 /// The tutorial object: its controller, the two guides with their typed texts, the five boxes, the eight
