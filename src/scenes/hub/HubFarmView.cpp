@@ -312,7 +312,7 @@ engine::GameObject& seedMenu(engine::GameObject& farmView, HubController& hub) {
 engine::GameObject& hint(engine::GameObject& farmView, const HubController& hub) {
     engine::GameObject& h = node(farmView, "Hint", {0, -505, 0});
     engine::GameObject* words =
-        &label(h, "Words", {}, "Tap an empty grave to plant a soul", kSmallFont, {1000, 44}, palette::TextDim)
+        &label(h, "HintWords", {}, "Tap an empty grave to plant a soul", kSmallFont, {1000, 44}, palette::TextDim)
              .gameObject();
     const HubController* farm = &hub;
     h.add<engine::Animator>().animate = [words, farm](engine::Animator&, float) {

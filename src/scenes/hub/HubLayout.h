@@ -29,7 +29,7 @@ inline constexpr engine::Vec3 kRewardAdAt{-760, -463, 0};
 inline constexpr engine::Vec2 kRewardAdButton{300, 120};
 /// Where the music-on notes float, by furniture set: over what plays the music, clear of it: the
 /// gramophone's horn, the shamisen's pegs, the war horn's bell.
-inline constexpr engine::Vec3 kMusicNotesAt[3] = {{-370, 30, 0}, {-420, 75, 0}, {-330, 75, 0}};
+inline constexpr engine::Vec3 kMusicNotesAt[3] = {{-380, 40, 0}, {-420, 75, 0}, {-318, 66, 0}};
 
 // The theme selection: the cards ride on a strip in a space of 100 canvas units per unit, so that the
 // strip's slide speed reads in the units it was tuned in.
