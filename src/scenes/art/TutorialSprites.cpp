@@ -103,7 +103,7 @@ void drawSpot(Painter& p) {
     const auto clearAt = [](float u) { return u * u * (3 - 2 * u); };
     for (int i = 1; i <= kSteps; ++i) {
         const float reaches = float(i) / kSteps;
-        const float before = clearAt(float(i - 1) / kSteps), after = i < kSteps ? clearAt(reaches) : 1.0f;
+        const float before = clearAt(float(i - 1) / kSteps), after = clearAt(reaches);
         // The bands from i on leave `before` clear; those after i leave `after`.
         const float alpha = 1 - before / after;
         const float inset = kEdge + fall * reaches;
