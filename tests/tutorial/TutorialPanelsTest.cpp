@@ -1,9 +1,10 @@
-// The tutorial's blocking panels, as a finger meets them: a panel takes the tap like any other panel,
-// so nothing under it acts and the panel itself does not answer as a button would.
+// The tutorial's blocking panels, as a finger meets them: unseen, a panel takes the tap like any other
+// panel, so nothing under it acts and the panel itself does not answer as a button would.
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
+#include "platform/Image.h"
 #include "platform/Input.h"
 #include "progress/GameController.h"
 #include "scenes/tutorial/TutorialTemplate.h"
@@ -59,6 +60,7 @@ TEST_F(TutorialPanels, AShownPanelTakesTheTapWithoutAPressedLookAndNothingUnderI
         e.frame(kFrame);
     const engine::GameObject* panel = e.find("Block0");
     ASSERT_NE(panel, nullptr) << "the first hub step shows panel 0";
+    EXPECT_EQ(panel->get<engine::Image>()->color.a, 0) << "it holds the taps unseen";
     const engine::Vec2 middle{engine::Screen::width / 2.0f, engine::Screen::height / 2.0f};
     EXPECT_EQ(e.tapTargetAt(middle).element, panel);
     engine::Input::touchDown(0, middle);

@@ -126,8 +126,9 @@ void ground(Painter& p) {
         const float reach = 70 + scatter(i, 83) * 50;
         p.glow(Capsule{at - Vec2{reach, 0}, at + Vec2{reach, 0}, 2}, Rgba{0.8f, 0.85f, 1, 0.07f}, 12);
     }
+    // The tufts keep above the strip along the foot, where the farm writes its hint.
     for (int i = 0; i < 40; ++i) {
-        const Vec2 at{scatter(i, 84) * kW, 256 + scatter(i, 85) * 100};
+        const Vec2 at{scatter(i, 84) * kW, 256 + scatter(i, 85) * 70};
         const float h = 5 + scatter(i, 86) * 6;
         p.fill(Polygon{{at.x - 4, at.y},
                        {at.x - 3, at.y - h},

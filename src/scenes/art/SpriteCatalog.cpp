@@ -182,13 +182,14 @@ constexpr std::array kRecipes{
     SpriteRecipe{farmsprites::MenuButton, kFarmButtonSize, kFarmButtonSize, 0, drawFarmButton},
     SpriteRecipe{farmsprites::HarvestButton, kFarmButtonSize, kFarmButtonSize, 0, drawHarvestButton},
 
-    // The tutorial: its two guides, their bubbles, the hands and the veils over what waits.
+    // The tutorial: its two guides, their bubbles, the hands and the spotlight on what comes next.
     SpriteRecipe{tutorialsprites::GuideRight, kGuideWidth, kGuideHeight, 0, drawGuideRight},
     SpriteRecipe{tutorialsprites::GuideLeft, kGuideWidth, kGuideHeight, 0, drawGuideLeft},
     SpriteRecipe{tutorialsprites::Bubble, kBubbleSize, kBubbleSize, kBubbleSlice, drawBubble},
     SpriteRecipe{tutorialsprites::Hand, kHandWidth, kHandHeight, 0, drawHand},
     SpriteRecipe{tutorialsprites::TapRing, kTapRingSize, kTapRingSize, 0, drawTapRing},
-    SpriteRecipe{tutorialsprites::Veil, kVeilSize, kVeilSize, kVeilSlice, drawBlockVeil},
+    SpriteRecipe{tutorialsprites::Dim, kDimWidth, kDimHeight, 0, drawDim, Cover::Backdrop, true, true},
+    SpriteRecipe{tutorialsprites::Spot, kSpotSize, kSpotSize, kSpotSlice, drawSpot, Cover::Backdrop},
     SpriteRecipe{tutorialsprites::Prompt, kPromptSize, kPromptSize, 0, drawPrompt},
     SpriteRecipe{tutorialsprites::Typing, kTypingWidth, kTypingHeight, 0, drawTyping},
 };

@@ -1,5 +1,9 @@
+#include "scenes/art/TutorialSprites.h"
+
 #include "scenes/art/RunArtKit.h"
 #include "scenes/art/TutorialArt.h"
+
+#include <algorithm>
 
 namespace art {
 
@@ -10,6 +14,8 @@ namespace pal = draw::palette;
 namespace {
 
 constexpr float kW = kGuideWidth;
+/// The spotlight's dim: the dusk's deepest violet.
+constexpr Rgba kSpotlightDim{0.03f, 0.01f, 0.08f, 1};
 
 /// The guide facing right; the left-looking one is the same drawing mirrored about the middle.
 /// x runs through face(x) so that one description serves both.
@@ -77,10 +83,33 @@ void drawTapRing(Painter& p) {
     p.stroke(Circle{c, 44}, 6, pal::kGoldLight);
 }
 
-void drawBlockVeil(Painter& p) {
-    const Rect area{2, 2, kVeilSize - 2.0f, kVeilSize - 2.0f};
+void drawDim(Painter& p) {
     // Drawn solid: the scene gives it its see-through dimness by its tint.
-    p.fill(RoundedBox{area, 16}, Rgba{0.03f, 0.01f, 0.08f, 1});
+    p.fill(Box{{0, 0, kDimWidth, kDimHeight}}, kSpotlightDim);
+}
+
+void drawSpot(Painter& p) {
+    // The dim's own colour along the edges, where the dim's strips meet it, falling off inwards as light
+    // does, eased at both ends so that neither the spot's edge nor its clear middle shows a line: gone by
+    // kSpotFade from each edge. The rounding of the lit part ends within the slices, so its middle stays
+    // clear however far it is stretched.
+    constexpr float kEdge = 4, kRound = 40;
+    constexpr int kSteps = 32;
+    const float s = kSpotSize;
+    const float fall = tutorialsprites::kSpotFade - kEdge;
+    const Box whole{{-1, -1, s + 1, s + 1}};
+    // Nested bands, each reaching a step further in: a point is under every band that reaches past it,
+    // so band i's share is what keeps the total at 1 - smoothstep of the depth.
+    const auto clearAt = [](float u) { return u * u * (3 - 2 * u); };
+    for (int i = 1; i <= kSteps; ++i) {
+        const float reaches = float(i) / kSteps;
+        const float before = clearAt(float(i - 1) / kSteps), after = clearAt(reaches);
+        // The bands from i on leave `before` clear; those after i leave `after`.
+        const float alpha = 1 - before / after;
+        const float inset = kEdge + fall * reaches;
+        const RoundedBox lit{Rect{inset, inset, s - inset, s - inset}, std::clamp(kSpotSlice - inset, 2.0f, kRound)};
+        p.fill(subtract(whole, lit), kSpotlightDim.withAlpha(alpha));
+    }
 }
 
 void drawPrompt(Painter& p) {

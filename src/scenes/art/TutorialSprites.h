@@ -13,8 +13,14 @@ inline constexpr const char* Bubble = "tutorial/bubble";
 inline constexpr const char* Hand = "tutorial/hand";
 /// The ring a tap leaves under the finger.
 inline constexpr const char* TapRing = "tutorial/tap-ring";
-/// The dim veil over a part of the screen that cannot be used yet.
-inline constexpr const char* Veil = "tutorial/veil";
+/// The spotlight's dim, one flat colour: a strip laid across whatever box it is shown over. The scene
+/// gives it its see-through dimness by its tint, as it does the spot's.
+inline constexpr const char* Dim = "tutorial/dim";
+/// The spotlight's lit spot: the dim's colour at its edges, fading to clear within; stretched by nine
+/// slices round what is lit.
+inline constexpr const char* Spot = "tutorial/spot";
+/// How far in from the spot's edges, in canvas units, the dim has faded to nothing.
+inline constexpr float kSpotFade = 74;
 /// The prompt that a typed text can be acted on: a small gold chevron.
 inline constexpr const char* Prompt = "tutorial/prompt";
 /// Three dots while a text is still being typed.

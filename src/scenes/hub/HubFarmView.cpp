@@ -310,6 +310,22 @@ engine::GameObject& seedMenu(engine::GameObject& farmView, HubController& hub) {
     return inactive(menu);
 }
 
+/// Slot 3: the hint along the farm's foot. Its words show only while a grave of the player's own is
+/// empty: with every one planted there is nothing to tap it for.
+engine::GameObject& hint(engine::GameObject& farmView, const HubController& hub) {
+    engine::GameObject& h = node(farmView, "Hint", {0, -505, 0});
+    engine::GameObject* words =
+        &label(h, "HintWords", {}, "Tap an empty grave to plant a soul", kSmallFont, {1000, 44}, palette::TextDim)
+             .gameObject();
+    const HubController* farm = &hub;
+    h.add<engine::Animator>().animate = [words, farm](engine::Animator&, float) {
+        const bool empty =
+            !farm->grave1plant || (farm->grave2P && !farm->grave2plant) || (farm->grave3P && !farm->grave3plant);
+        words->setActive(empty);
+    };
+    return h;
+}
+
 /// A banner of width canvas units: an icon on its left, a headline and a line beside it.
 engine::GameObject& notice(engine::GameObject& canvas, const std::string& name, engine::Vec3 at, float width,
                            const char* icon, std::string headline, std::string line) {
@@ -333,9 +349,7 @@ engine::GameObject& farmCanvas(engine::Engine& e, HubController& hub, Farm& farm
     engine::GameObject& view = node(canvas, "FarmView");
     rideWithTheCamera(canvas, view, mainCamera);
 
-    hub.UI[slot(HubSlot::FarmHint)] = &label(view, "Hint", {0, -505, 0}, "Tap an empty grave to plant a soul",
-                                             kSmallFont, {1000, 44}, palette::TextDim)
-                                           .gameObject();
+    hub.UI[slot(HubSlot::FarmHint)] = &hint(view, hub);
     for (std::size_t g = 0; g < 3; ++g)
         graveInterface(view, g, hub, farm);
     hub.UI[slot(HubSlot::SeedMenu)] = &seedMenu(view, hub);
@@ -403,6 +417,12 @@ void placeTutorial(tutorialscene::Places& places) {
     places.grave1 = overGrave(0);
     places.swindlerSeed = seedMenu + engine::Vec3{kSeedX[0], kSeedY, 0}.scaled(seedSpace);
     places.farmBack = kWayBackAt;
+    // Each button with its caption, the grave with its headstone.
+    places.lit[slot(HandSlot::FarmDoor)] = {kDoorAt + engine::Vec3{0, -20, 0}, {180, 200}};
+    places.lit[slot(HandSlot::Grave1)] = {places.grave1, kGraveButton};
+    places.lit[slot(HandSlot::SwindlerSeed)] = {places.swindlerSeed + engine::Vec3{0, -15 * kSeedSpaceScale, 0},
+                                                engine::Vec2{180, 200} * kSeedSpaceScale};
+    places.lit[slot(HandSlot::FarmBack)] = {kWayBackAt, {100, 100}};
     places.panels[slot(TutBlock::FarmDoor)] = {kDoorAt, {220, 220}};
     places.panels[slot(TutBlock::FarmWayBack)] = {kWayBackAt, {220, 220}};
     // Graves 2 and 3 with their signs and markers, side by side.

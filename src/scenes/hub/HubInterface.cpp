@@ -1,6 +1,7 @@
 #include "scenes/hub/HubInterface.h"
 
 #include "daily/ThemeUnlocks.h"
+#include "hub/Furniture.h"
 #include "hub/HubController.h"
 #include "hub/HubSlots.h"
 #include "hub/StartReapingScroll.h"
@@ -18,6 +19,7 @@
 #include "scenes/hub/HubWardrobe.h"
 #include "scenes/widgets/Widgets.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -313,12 +315,17 @@ engine::GameObject& introOverlay(engine::GameObject& canvas) {
     return inactive(overlay);
 }
 
-/// Slot 23: notes over the gramophone while music plays.
+/// Slot 23: notes over what plays the music while it plays; they move with the set the room shows.
 engine::GameObject& musicNotes(engine::GameObject& canvas) {
-    engine::GameObject& notes = node(canvas, "MusicNotes", layout::kMusicNotesAt);
+    engine::GameObject& notes = node(canvas, "MusicNotes", layout::kMusicNotesAt[0]);
     engine::GameObject& drawn = node(notes, "Notes");
     image(drawn, sprites::MusicNotes, {130, 130}).decoration = true;
-    notes.add<engine::Animator>().animate = hubanim::bob(drawn);
+    engine::GameObject* placed = &notes;
+    notes.add<engine::Animator>().animate = [placed, bob = hubanim::bob(drawn)](engine::Animator& a, float dt) {
+        const auto set = static_cast<std::size_t>(std::clamp(Furniture::FurnitureSet, 0, 2));
+        placed->localPosition = layout::kMusicNotesAt[set];
+        bob(a, dt);
+    };
     return notes;
 }
 
@@ -367,6 +374,7 @@ void placeTutorial(tutorialscene::Places& places) {
     const engine::Vec3 firstCard{layout::kStripUnit * (layout::kPage0.x + layout::kCardX[0]),
                                  layout::kStripUnit * layout::kPage0.y, 0};
     places.reap = layout::kReapAt;
+    places.lit[slot(HandSlot::Reap)] = {layout::kReapAt, layout::kReapButton};
     places.firstThemePlay = layout::kThemeBodyAt + firstCard + layout::kCardPlayAt;
     const tutorialscene::Area adCorner{layout::kRewardAdAt + engine::Vec3{60, 20, 0}, {520, 240}};
     places.panels[slot(TutBlock::MenuColumn)] = {{layout::kMenuColumnX, 10, 0}, {240, 720}};

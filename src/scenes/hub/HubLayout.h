@@ -24,10 +24,12 @@ inline constexpr engine::Vec2 kWideButton{300, 110};
 inline constexpr float kMenuColumnX = 850;
 inline constexpr engine::Vec3 kReapAt{560, -400, 0};
 inline constexpr engine::Vec2 kReapButton{380, 140};
-inline constexpr engine::Vec3 kRewardAdAt{-760, -420, 0};
+/// On the floor in the bottom left corner, under the furniture of every set.
+inline constexpr engine::Vec3 kRewardAdAt{-760, -463, 0};
 inline constexpr engine::Vec2 kRewardAdButton{300, 120};
-/// Where the music-on notes float: over the gramophone of the furniture.
-inline constexpr engine::Vec3 kMusicNotesAt{-370, 30, 0};
+/// Where the music-on notes float, by furniture set: over what plays the music, clear of it: the
+/// gramophone's horn, the shamisen's pegs, the war horn's bell.
+inline constexpr engine::Vec3 kMusicNotesAt[3] = {{-380, 40, 0}, {-420, 75, 0}, {-318, 66, 0}};
 
 // The theme selection: the cards ride on a strip in a space of 100 canvas units per unit, so that the
 // strip's slide speed reads in the units it was tuned in.

@@ -269,6 +269,8 @@ void placeTutorial(tutorialscene::Places& places) {
     constexpr float kCanvasPerWorld = 1080 / (2 * layout::kOrthographicSize);
     places.drag = {layout::kReaperStart.x * kCanvasPerWorld, layout::kReaperStart.y * kCanvasPerWorld - 40, 0};
     places.returnToHub = layout::kReturnToHubAt;
+    // Beside the pet's button, not on it, with its speech short of the buff buttons.
+    places.leftGuide = {layout::kPetButtonAt.x + layout::kPetButton.x / 2 + 110, -330, 0};
 }
 
 } // namespace runinterface

@@ -96,4 +96,22 @@ Animate pulse(engine::GameObject& look) {
     };
 }
 
+Animate readThenFade(engine::Image& plate, engine::Text& words, float readSeconds, float fadeSeconds) {
+    struct State {
+        long long lastFrame = -2;
+        float clock = 0;
+    };
+    auto s = std::make_shared<State>();
+    engine::Image* drawn = &plate;
+    engine::Text* said = &words;
+    const float plateAlpha = plate.color.a, wordsAlpha = words.color.a;
+    return [s, drawn, said, plateAlpha, wordsAlpha, readSeconds, fadeSeconds](engine::Animator&, float dt) {
+        if (!resumed(s->lastFrame)) s->clock = 0;
+        s->clock += dt;
+        const float left = 1 - smooth((s->clock - readSeconds) / fadeSeconds);
+        drawn->color.a = plateAlpha * left;
+        said->color.a = wordsAlpha * left;
+    };
+}
+
 } // namespace tutorialanim

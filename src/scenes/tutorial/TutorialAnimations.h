@@ -3,6 +3,7 @@
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Text.h"
 
 #include <functional>
 
@@ -24,5 +25,9 @@ Animate screenSized(engine::GameObject& root, engine::GameObject& content);
 
 /// A gentle pulse, for the prompts that wait for the player.
 Animate pulse(engine::GameObject& look);
+
+/// Each time it is shown, a box stands for readSeconds, then its plate and words fade out over
+/// fadeSeconds and stay unseen: it is read once, then what passes under it shows.
+Animate readThenFade(engine::Image& plate, engine::Text& words, float readSeconds, float fadeSeconds);
 
 } // namespace tutorialanim

@@ -11,6 +11,7 @@
 #include "scenes/art/RunSprites.h"
 #include "scenes/art/TutorialSprites.h"
 #include "scenes/sounds/TutorialClips.h"
+#include "scenes/tutorial/Spotlight.h"
 #include "scenes/tutorial/TutorialAnimations.h"
 #include "scenes/tutorial/TutorialLayout.h"
 #include "scenes/tutorial/TutorialTexts.h"
@@ -42,8 +43,6 @@ using widgets::role;
 using widgets::words;
 
 constexpr engine::Color kGold{1.0f, 0.78f, 0.28f, 1};
-/// The blocking panels dim what they cover without hiding it.
-constexpr engine::Color kVeil{1, 1, 1, 0.5f};
 constexpr float kBoxFont = 40;
 constexpr float kFrameFont = 34;
 constexpr float kButtonFont = 44;
@@ -90,16 +89,16 @@ engine::GameObject& hubGuide(engine::GameObject& content, TutorialController& co
     image(chevron, sprites::Prompt, {60, 60});
     prompt.add<engine::Animator>().animate = tutorialanim::pulse(chevron);
     zize.ButtonText = &prompt;
-    zize.Button = &inactive(role(button(body, "GuideButton", layout::kHubGuideButtonAt, layout::kContinueSize, zize,
-                                        "Next", runsprites::Button, texts::HubDone, kButtonFont),
+    zize.Button = &inactive(role(button(body, "GuideButton", layout::kHubGuideButtonAt, layout::kHubGuideButtonSize,
+                                        zize, "Next", runsprites::Button, texts::HubDone, kButtonFont),
                                  engine::ButtonRole::Main));
     guide.add<engine::Animator>().animate = tutorialanim::guide(body, kWalkIn);
     return guide;
 }
 
 /// Slot 1: the run and farm guide at the left: its speech holds the run's text and the three farm texts.
-engine::GameObject& leftGuide(engine::GameObject& content, TutorialController& controller) {
-    engine::GameObject& guide = inactive(node(content, "ZizeL", layout::kLeftGuideAt));
+engine::GameObject& leftGuide(engine::GameObject& content, TutorialController& controller, engine::Vec3 at) {
+    engine::GameObject& guide = inactive(node(content, "ZizeL", at));
     engine::AudioSource& typing = typingSound(guide);
     ZizeL& zize = guide.add<ZizeL>();
     zize.typeWriter = &typing;
@@ -139,7 +138,10 @@ void boxes(engine::GameObject& content, TutorialController& controller) {
     // The two that stay up while the reaper runs are read, not tapped: a finger that comes down on
     // one steers the reaper.
     frame.get<engine::Image>()->decoration = true;
-    playing.get<engine::Image>()->decoration = true;
+    engine::Image& plate = *playing.get<engine::Image>();
+    plate.decoration = true;
+    playing.add<engine::Animator>().animate = tutorialanim::readThenFade(
+        plate, *playing.getInChildren<engine::Text>(), layout::kPlayingBoxReadSeconds, layout::kPlayingBoxFadeSeconds);
     std::vector<engine::GameObject*>& shown = controller.TutBoxes;
     shown.assign(5, nullptr);
     shown[slot(TutBox::RunFrame)] = &frame;
@@ -192,10 +194,21 @@ void panels(engine::GameObject& content, TutorialController& controller, const P
     for (std::size_t panel = 0; panel < at.panels.size(); ++panel) {
         const Area& area = at.panels[panel];
         engine::GameObject& p = inactive(node(content, "Block" + std::to_string(panel), area.centre));
-        // A plain image takes the taps it covers: nothing under it acts, and it answers no tap itself.
-        image(p, sprites::Veil, area.size, kVeil);
+        // An unseen image takes the taps it covers all the same: nothing under it acts, and it answers no
+        // tap itself. What the player is to look at is lit instead (the spotlight).
+        image(p, {}, area.size, widgets::Unseen);
         controller.HomeUIBlock.push_back(&p);
     }
+}
+
+/// The hands that the spotlight follows, each with what it lights.
+std::vector<tutorialspot::Lit> litByHands(const TutorialController& controller, const Places& at) {
+    std::vector<tutorialspot::Lit> lit;
+    for (std::size_t hand = 0; hand < kHands; ++hand) {
+        const Area& area = at.lit[hand];
+        if (area.size.x > 0 && area.size.y > 0) lit.push_back({controller.Hand[hand], area.centre.xy(), area.size});
+    }
+    return lit;
 }
 
 void build(engine::GameObject& root, const Places& at) {
@@ -207,13 +220,15 @@ void build(engine::GameObject& root, const Places& at) {
         controller.links.grave1plant = &hub->grave1plant;
     engine::GameObject& content = node(root, "Content");
     root.add<engine::Animator>().animate = tutorialanim::screenSized(root, content);
-    // In drawing order: the panels under the boxes and guides, the hands over everything.
+    // In drawing order: the panels and the spotlight under the boxes and guides, the hands over everything.
     panels(content, controller, at);
+    engine::GameObject& spotlight = node(content, "Spotlight");
     boxes(content, controller);
     controller.ZizeTuts.assign(2, nullptr);
     controller.ZizeTuts[slot(TutGuide::Hub)] = &hubGuide(content, controller);
-    controller.ZizeTuts[slot(TutGuide::Left)] = &leftGuide(content, controller);
+    controller.ZizeTuts[slot(TutGuide::Left)] = &leftGuide(content, controller, at.leftGuide);
     hands(content, controller, at);
+    tutorialspot::light(spotlight, litByHands(controller, at));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Engine.h"
 #include "platform/Vec.h"
+#include "scenes/tutorial/TutorialLayout.h"
 #include "tutorial/TutorialSlots.h"
 
 #include <array>
@@ -20,8 +21,13 @@ struct Area {
 struct Places {
     engine::Vec3 reap, firstThemePlay, farmDoor, grave1, swindlerSeed, farmBack;
     engine::Vec3 drag, returnToHub;
+    /// Where the run and farm guide stands: clear of what the scene shows in its corner.
+    engine::Vec3 leftGuide = tutoriallayout::kLeftGuideAt;
     /// What each blocking panel covers, by `TutBlock`.
     std::array<Area, kBlocks> panels{};
+    /// What the spotlight lights while each hand shows, by `HandSlot`: the thing to be used, whole. A hand
+    /// with nothing given here shows without the spotlight.
+    std::array<Area, kHands> lit{};
 };
 
 /// The tutorial object: its controller, the two guides with their typed texts, the five boxes, the eight
