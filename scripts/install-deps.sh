@@ -10,6 +10,7 @@ packages=(
   libsqlite3-dev libpng-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-dejavu-core
+  parallel
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Vec.h"
 #include "tools/sim/RunStats.h"
+#include "tools/sim/Skill.h"
 #include "tools/sim/Steering.h"
 
 #include <cstdint>
@@ -25,6 +26,10 @@ struct BotSettings {
     bool revive = true;
     /// Runs to play before it stops pressing try-again; negative: no end.
     int runs = -1;
+    /// How well it steers; the default is the unhindered autopilot.
+    Skill skill = {};
+    /// Seed of the finger's wander (unused at a skill without one).
+    uint64_t skillSeed = 0;
 };
 
 /// The autopilot: plays runs the way a player does, by touch alone. It holds one finger on the screen
@@ -105,6 +110,7 @@ private:
     };
     std::vector<HazardSeen> hazardsSeen_, hazardsNow_;
     SteeringPlanner planner_;
+    SkillFilter skill_;
     float targetY_ = 0;
     float homeX_ = 0;
     bool needsHome_ = true;
