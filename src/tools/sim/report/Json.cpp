@@ -1,5 +1,6 @@
 #include "tools/sim/report/Json.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -34,8 +35,8 @@ std::string numberText(double value) {
     // Whole numbers as such; others with enough digits to read back the same double.
     if (value == std::floor(value) && std::fabs(value) < 1e15) return std::to_string((long long)value);
     char text[32];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr; // the shortest that reads back the same
+    return std::string(text, end);
 }
 
 void writeString(const std::string& text, std::string& out) {
