@@ -64,7 +64,7 @@ std::string compare(const Json& older, const Json& newer) {
         for (const char* m : {"distance", "minutes", "souls", "soulsPerMinute", "petActivations", "clearScreenUsed",
                               "invincibilityUsed", "doubleSoulsUsed"})
             out += meanLine(m, a, b);
-        for (const char* s : {"endedByObstacle", "revived"})
+        for (const char* s : {"endedByObstacle", "cutAtLimit", "revived"})
             out += shareLine(s, a, b);
     }
     return out;

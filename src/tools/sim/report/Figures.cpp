@@ -64,10 +64,10 @@ Json statOf(const Runs& runs, const Measure& measure) {
 }
 
 /// A count out of the group's runs.
-Json shareOf(const Runs& runs, const std::function<bool(const sim::RunRecord&)>& counts) {
+Json shareOf(const Runs& runs, const std::function<bool(const PlayedRun&)>& counts) {
     int n = 0;
     for (const PlayedRun* r : runs)
-        n += counts(r->record) ? 1 : 0;
+        n += counts(*r) ? 1 : 0;
     return Json::object().add("count", n).add("share", runs.empty() ? 0.0 : double(n) / double(runs.size()));
 }
 
@@ -76,8 +76,9 @@ Json groupOf(const Runs& runs) {
     g.add("runs", int(runs.size()));
     for (const auto& [name, measure] : kMeasures)
         g.add(name, statOf(runs, measure));
-    g.add("endedByObstacle", shareOf(runs, [](const sim::RunRecord& r) { return r.killedByObstacle; }));
-    g.add("revived", shareOf(runs, [](const sim::RunRecord& r) { return r.revived; }));
+    g.add("endedByObstacle", shareOf(runs, [](const PlayedRun& r) { return r.record.killedByObstacle; }));
+    g.add("cutAtLimit", shareOf(runs, [](const PlayedRun& r) { return r.cut; }));
+    g.add("revived", shareOf(runs, [](const PlayedRun& r) { return r.record.revived; }));
     return g;
 }
 
@@ -109,10 +110,10 @@ std::vector<double> logEdges(const std::vector<const PlayedRun*>& runs, const Me
 }
 
 Json countsIn(const std::vector<double>& edges, const Runs& runs, const Measure& measure,
-              const std::function<bool(const sim::RunRecord&)>& counts = nullptr) {
+              const std::function<bool(const PlayedRun&)>& counts = nullptr) {
     std::vector<int> bins(edges.size() > 1 ? edges.size() - 1 : 0, 0);
     for (const PlayedRun* r : runs) {
-        if (counts && !counts(r->record)) continue;
+        if (counts && !counts(*r)) continue;
         const double v = std::max(1e-3, measure(r->record));
         const auto upper = std::upper_bound(edges.begin(), edges.end(), v);
         const size_t bin = size_t(std::clamp<long>(long(upper - edges.begin()) - 1, 0, long(bins.size()) - 1));
@@ -195,8 +196,11 @@ Json skillFigures(int skill, const Runs& runs, const std::vector<double>& distan
     s.add("skill", skill).add("overall", groupOf(runs));
     s.add("distanceHistogram", countsIn(distanceEdges, runs, distance));
     s.add("minutesHistogram", countsIn(minuteEdges, runs, minutes));
-    s.add("endsByObstacle", countsIn(distanceEdges, runs, distance, [](const auto& r) { return r.killedByObstacle; }));
-    s.add("endsByHealth", countsIn(distanceEdges, runs, distance, [](const auto& r) { return !r.killedByObstacle; }));
+    s.add("endsByObstacle",
+          countsIn(distanceEdges, runs, distance, [](const PlayedRun& r) { return r.record.killedByObstacle; }));
+    s.add("endsByHealth", countsIn(distanceEdges, runs, distance,
+                                   [](const PlayedRun& r) { return !r.record.killedByObstacle && !r.cut; }));
+    s.add("endsAtLimit", countsIn(distanceEdges, runs, distance, [](const PlayedRun& r) { return r.cut; }));
     s.add("byPet", groupsBy(runs, 7, &PlannedRun::pet, "pet"));
     s.add("byScythe", groupsBy(runs, 7, &PlannedRun::scythe, "scythe"));
     s.add("byTheme", groupsBy(runs, 4, &PlannedRun::theme, "theme"));
@@ -228,6 +232,7 @@ Json figuresOf(const Plan& plan, std::vector<PlayedRun> runs) {
         .add("runsPerSkill", plan.runs)
         .add("revive", plan.revive)
         .add("buffs", plan.buffs)
+        .add("limitSeconds", plan.limitSeconds)
         .add("distanceEdges", numbers(distanceEdges))
         .add("minuteEdges", numbers(minuteEdges))
         .add("skills", skills);

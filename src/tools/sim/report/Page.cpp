@@ -74,8 +74,9 @@ std::string overview(const Json& figures) {
     for (const Json& skill : skills.items)
         s += svg::stacked("Ends of runs at " + skillName(skill), "distance at the end (logarithmic)",
                           valuesOf(at(figures, "distanceEdges")),
-                          {"obstacle", "#d62728", valuesOf(at(skill, "endsByObstacle"))},
-                          {"health", "#2ca02c", valuesOf(at(skill, "endsByHealth"))});
+                          {{"obstacle", "#d62728", valuesOf(at(skill, "endsByObstacle"))},
+                           {"health", "#2ca02c", valuesOf(at(skill, "endsByHealth"))},
+                           {"cut at the limit", "#999999", valuesOf(at(skill, "endsAtLimit"))}});
     return s;
 }
 
@@ -83,8 +84,8 @@ std::string row(const std::string& name, const Json& g) {
     std::string s = "<tr><td>" + name + "</td><td>" + fixed(g.numberAt("runs"), 0) + "</td>";
     for (const char* m : {"distance", "minutes", "souls", "soulsPerMinute"})
         s += "<td>" + fixed(at(g, m).numberAt("median"), m[0] == 'm' ? 1 : 0) + "</td>";
-    s += "<td>" + fixed(100 * at(g, "endedByObstacle").numberAt("share"), 0) + "%</td><td>" +
-         fixed(100 * at(g, "revived").numberAt("share"), 0) + "%</td>";
+    for (const char* share : {"endedByObstacle", "cutAtLimit", "revived"})
+        s += "<td>" + fixed(100 * at(g, share).numberAt("share"), 0) + "%</td>";
     for (const char* m : {"clearScreenUsed", "invincibilityUsed", "doubleSoulsUsed", "petActivations"})
         s += "<td>" + fixed(at(g, m).numberAt("mean"), 1) + "</td>";
     return s + "</tr>\n";
@@ -92,7 +93,7 @@ std::string row(const std::string& name, const Json& g) {
 
 constexpr const char* kTableHead =
     "<tr><th></th><th>runs</th><th>median distance</th><th>median minutes</th><th>median souls</th>"
-    "<th>median souls/min</th><th>ended by obstacle</th><th>revived</th><th>clear screens</th>"
+    "<th>median souls/min</th><th>ended by obstacle</th><th>cut at the limit</th><th>revived</th><th>clear screens</th>"
     "<th>invincibilities</th><th>double souls</th><th>pet abilities</th></tr>\n";
 
 std::string loadouts(const Json& skill) {
@@ -157,7 +158,10 @@ std::string pageOf(const Json& figures, const std::string& comparison) {
                     "</head><body>\n<h1>Duskvale balance report</h1>\n";
     s += "<p>" + fixed(figures.numberAt("runsPerSkill"), 0) + " autopilot runs at each skill, from first seed " +
          at(figures, "firstSeed").text +
-         "; every run starts from a new player's progress, with the pet, scythe and theme given by its index. "
+         "; every run starts from a new player's progress, with the pet, scythe and theme given by its index, "
+         "and one still going after " +
+         fixed(figures.numberAt("limitSeconds") / 3600, 1) +
+         " hours of play is ended there as an empty health bar ends it (cut at the limit). "
          "Skill 1 stands for a new player, 10 is the unhindered autopilot. Boxes span the quartiles, whiskers "
          "the 5th to 95th percentiles.</p>\n";
     s += overview(figures);

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "run/RunnerController.h"
 #include "tools/sim/AppDriver.h"
 #include "tools/sim/BotSession.h"
 
@@ -16,7 +17,18 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 /// The finger's wander draws from a sequence of its own, apart from the game's.
 constexpr uint64_t kWanderSalt = 0x5ca1ab1e0ddba11ULL;
 
-sim::RunRecord playRun(const Plan& plan, const PlannedRun& run) {
+/// Frames after the limit within which a run must have ended; past them it is taken as it stands.
+constexpr long long kEndingFrames = 60 * 600;
+
+/// A run cut off as it stands, when even an empty health bar did not end it.
+sim::RunRecord standing() {
+    sim::RunRecord record;
+    record.distance = RunnerController::distance;
+    record.score = RunnerController::Score;
+    return record;
+}
+
+PlayedRun playRun(const Plan& plan, const PlannedRun& run) {
     // Every run logs the missing save file of a new player; a thousand such lines tell nobody anything.
     engine::Log::clear();
     engine::Random::seed(run.seed);
@@ -32,12 +44,17 @@ sim::RunRecord playRun(const Plan& plan, const PlannedRun& run) {
     options.skills = {run.skill};
     options.skillSeed = run.seed ^ kWanderSalt;
     sim::Bot& bot = sim::startBotRuns(driver, options, nullptr);
-    while (!bot.done())
+    const long long limit = 60LL * plan.limitSeconds;
+    long long frame = 0;
+    for (; !bot.done() && frame < limit + kEndingFrames; ++frame) {
+        // Past the limit the run ends the way it ends by itself, so that it is paid and counted as any other.
+        if (frame >= limit && RunnerController::start && !RunnerController::PlayerDead) RunnerController::health = 0;
         app.frame(kFrameSeconds);
-    sim::RunRecord record = bot.runs().front();
-    record.number = run.index + 1;
+    }
+    PlayedRun played{run, bot.done() ? bot.runs().front() : standing(), frame >= limit};
+    played.record.number = run.index + 1;
     driver.setBot(nullptr);
-    return record;
+    return played;
 }
 
 /// The run played in a child process, which leaves no trace in this one: a second app in one process
@@ -49,7 +66,7 @@ std::optional<PlayedRun> playApart(const Plan& plan, const PlannedRun& run) {
     const pid_t child = fork();
     if (child == 0) {
         close(ends[0]);
-        const std::string line = runLine({run, playRun(plan, run)});
+        const std::string line = runLine(playRun(plan, run));
         for (size_t sent = 0; sent < line.size();) {
             const ssize_t n = ::write(ends[1], line.data() + sent, line.size() - sent);
             if (n <= 0) _exit(1);

@@ -137,26 +137,42 @@ pid_t spawnSelf(const std::vector<std::string>& args) {
     return error == 0 ? pid : 0;
 }
 
-/// Plays the plan's slices in `jobs` processes of this program, each into a directory of its own.
+/// Slices per process: run lengths are heavy-tailed (an unhindered run may last hours), so the runs
+/// are cut finer than the processes and each process takes the next slice as it finishes one.
+constexpr int kSlicesPerJob = 8;
+
+/// Waits for one of the workers to end; false if it failed.
+bool reap(std::vector<pid_t>& running) {
+    int status = 0;
+    const pid_t pid = wait(&status);
+    std::erase(running, pid);
+    return pid > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// Plays the plan's slices in at most `jobs` processes of this program at once, each slice into a
+/// directory of its own.
 std::optional<std::string> playInJobs(const app::Options& options, const Plan& plan, int jobs,
                                       std::vector<PlayedRun>& runs) {
     std::error_code error;
     std::string pattern = (fs::temp_directory_path(error) / "duskvale-jobs-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return "cannot make a directory for the jobs' slices";
+    const int slices = int(std::min<size_t>(plannedRuns(plan).size(), size_t(kSlicesPerJob * jobs)));
     std::vector<std::string> dirs;
-    std::vector<pid_t> workers;
-    for (int k = 1; k <= jobs; ++k) {
+    std::vector<pid_t> running;
+    bool failed = false;
+    for (int k = 1; k <= slices && !failed; ++k) {
+        if (int(running.size()) >= jobs) failed = !reap(running);
         dirs.push_back((fs::path(pattern) / std::to_string(k)).string());
-        if (const pid_t pid = spawnSelf(workerArgs(options, plan, k, jobs, dirs.back()))) workers.push_back(pid);
+        if (const pid_t pid = spawnSelf(workerArgs(options, plan, k, slices, dirs.back())))
+            running.push_back(pid);
+        else
+            failed = true;
     }
-    bool allFinished = int(workers.size()) == jobs;
-    for (const pid_t pid : workers) {
-        int status = 0;
-        allFinished = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && allFinished;
-    }
+    while (!running.empty())
+        failed = !reap(running) || failed;
     Plan gathered;
     std::optional<std::string> failure =
-        allFinished ? gather(dirs, gathered, runs) : std::optional<std::string>("a job did not finish its slice");
+        failed ? std::optional<std::string>("a job did not finish its slice") : gather(dirs, gathered, runs);
     fs::remove_all(pattern, error);
     return failure;
 }

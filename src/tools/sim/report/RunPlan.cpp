@@ -65,7 +65,8 @@ std::string planLine(const Plan& plan) {
         .add("runs", plan.runs)
         .add("skills", intsJson(plan.skills))
         .add("revive", plan.revive)
-        .add("buffs", plan.buffs);
+        .add("buffs", plan.buffs)
+        .add("limitSeconds", plan.limitSeconds);
     return write(Json::object().add("plan", p));
 }
 
@@ -81,6 +82,7 @@ std::optional<Plan> planOf(const Json& line) {
     const Json* revive = p->find("revive");
     plan.revive = revive && revive->boolean;
     plan.buffs = intAt(*p, "buffs");
+    plan.limitSeconds = intAt(*p, "limitSeconds");
     return plan;
 }
 
@@ -92,7 +94,8 @@ std::string runLine(const PlayedRun& run) {
         .add("seed", std::to_string(p.seed))
         .add("pet", p.pet)
         .add("scythe", p.scythe)
-        .add("theme", p.theme);
+        .add("theme", p.theme)
+        .add("cut", run.cut);
     // The record as the runner prints it for a run, so that one reader serves both.
     std::string line = write(head);
     line.pop_back();
@@ -105,6 +108,8 @@ std::optional<PlayedRun> runOf(const Json& line) {
     PlayedRun run;
     run.planned = {intAt(line, "skill"), intAt(line, "index"),  seedAt(line, "seed"),
                    intAt(line, "pet"),   intAt(line, "scythe"), intAt(line, "theme")};
+    const Json* cut = line.find("cut");
+    run.cut = cut && cut->boolean;
     sim::RunRecord& rec = run.record;
     const Json none = Json::object();
     const auto part = [&](const char* key) -> const Json& {

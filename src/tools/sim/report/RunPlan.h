@@ -16,6 +16,9 @@ struct Plan {
     std::vector<int> skills;
     bool revive = true;
     int buffs = -1; ///< held count of each buff at every run's start; negative: a new player's
+    /// Seconds of play after which a run still going is ended, as an empty health bar ends it: the
+    /// unhindered autopilot with some pets would otherwise play for days.
+    int limitSeconds = 2 * 3600;
     bool operator==(const Plan&) const = default;
 };
 
@@ -39,6 +42,7 @@ std::vector<PlannedRun> sliceOf(const std::vector<PlannedRun>& runs, int shard, 
 struct PlayedRun {
     PlannedRun planned;
     sim::RunRecord record;
+    bool cut = false; ///< still going at the plan's limit, and ended there
 };
 
 /// The plan as the first line of a slice's runs.

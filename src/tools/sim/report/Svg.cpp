@@ -150,22 +150,29 @@ std::string histograms(const std::string& title, const std::string& xLabel, cons
 }
 
 std::string stacked(const std::string& title, const std::string& xLabel, const std::vector<double>& edges,
-                    const Series& below, const Series& above) {
-    if (edges.size() < 2) return open(title) + "</svg>\n";
-    const std::vector<Series> both{below, above};
+                    const std::vector<Series>& series) {
+    if (edges.size() < 2 || series.empty()) return open(title) + "</svg>\n";
+    const size_t bins = edges.size() - 1;
+    std::vector<double> totals(bins, 0);
+    for (const Series& one : series)
+        for (size_t i = 0; i < bins && i < one.values.size(); ++i)
+            totals[i] += one.values[i];
     const Axis x{edges.front(), edges.back(), true, kLeft, kLeft + kPlotW};
-    const Axis y{0, largest({below}, [&](const Series&, size_t i) { return below.values[i] + above.values[i]; }), false,
-                 kTop + kPlotH, kTop};
+    const Axis y{0, largest({{"", "", totals}}, [](const Series& t, size_t i) { return t.values[i]; }), false,
+                 kTop + kPlotH, kTop + 16};
     std::string s = open(title) + axes(x, y, xLabel, "runs", true);
-    for (size_t i = 0; i + 1 < edges.size() && i < below.values.size(); ++i) {
-        const double x0 = x.at(edges[i]) + 1, w = std::max(1.0, x.at(edges[i + 1]) - x.at(edges[i]) - 2);
-        const double b = below.values[i], a = above.values[i];
-        s += "<rect x=\"" + num(x0) + "\" y=\"" + num(y.at(b)) + "\" width=\"" + num(w) + "\" height=\"" +
-             num(y.at(0) - y.at(b)) + "\" fill=\"" + below.colour + "\"/>";
-        s += "<rect x=\"" + num(x0) + "\" y=\"" + num(y.at(a + b)) + "\" width=\"" + num(w) + "\" height=\"" +
-             num(y.at(b) - y.at(a + b)) + "\" fill=\"" + above.colour + "\"/>\n";
+    std::vector<double> base(bins, 0);
+    for (const Series& one : series) {
+        for (size_t i = 0; i < bins && i < one.values.size(); ++i) {
+            if (one.values[i] <= 0) continue;
+            const double x0 = x.at(edges[i]) + 1, w = std::max(1.0, x.at(edges[i + 1]) - x.at(edges[i]) - 2);
+            const double top = base[i] + one.values[i];
+            s += "<rect x=\"" + num(x0) + "\" y=\"" + num(y.at(top)) + "\" width=\"" + num(w) + "\" height=\"" +
+                 num(y.at(base[i]) - y.at(top)) + "\" fill=\"" + one.colour + "\"/>\n";
+            base[i] = top;
+        }
     }
-    return s + legend(both) + "</svg>\n";
+    return s + legend(series) + "</svg>\n";
 }
 
 std::string boxes(const std::string& title, const std::string& yLabel, const std::vector<Box>& list, bool logScale) {

@@ -24,9 +24,10 @@ std::string colour(size_t index);
 /// series, as the share of the series' runs in each bin.
 std::string histograms(const std::string& title, const std::string& xLabel, const std::vector<double>& edges,
                        const std::vector<Series>& series);
-/// Histograms of two series stacked in each bin (counts), edges on a logarithmic axis.
+/// Histograms of several series stacked in each bin (counts, the first at the bottom), edges on a
+/// logarithmic axis.
 std::string stacked(const std::string& title, const std::string& xLabel, const std::vector<double>& edges,
-                    const Series& below, const Series& above);
+                    const std::vector<Series>& series);
 /// Box plots side by side, on a logarithmic axis when asked.
 std::string boxes(const std::string& title, const std::string& yLabel, const std::vector<Box>& boxes, bool logScale);
 /// Groups of bars, one group per category and one bar per series in each.
