@@ -14,7 +14,7 @@ namespace {
 constexpr float kWanderSeconds = 0.4f;
 
 /// The lowest level's hindrances, chosen so that its runs end as a new player's do: by an obstacle,
-/// after two minutes or so of game time, a few dozen souls and about fifty thousand of distance. The
+/// after two minutes or so of game time, a hundred-odd souls and some seventy thousand of distance. The
 /// planner does not anticipate, so the delay that stands for a person's is far below their measured
 /// reaction time: a tenth of a second already halves the runs. A first fit on the known shape of new
 /// players' runs; to be fitted again on runs recorded by hand.

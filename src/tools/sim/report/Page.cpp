@@ -59,17 +59,25 @@ std::string overview(const Json& figures) {
     for (const Json& skill : skills.items)
         perMinute.push_back(boxOf(skillName(skill), at(at(skill, "overall"), "soulsPerMinute")));
     s += svg::boxes("Souls per minute", "souls per minute", perMinute, false);
-    std::vector<std::string> what{"revived", "clear screen", "invincibility", "double souls", "pet abilities / 10"};
-    std::vector<svg::Series> used;
+    std::vector<std::string> what{"revived (share)", "clear screens", "invincibilities", "double souls"};
+    std::vector<svg::Series> used, abilities;
+    std::vector<std::string> pets;
     for (size_t i = 0; i < skills.items.size(); ++i) {
-        const Json& o = at(skills.items[i], "overall");
-        used.push_back({skillName(skills.items[i]),
+        const Json& skill = skills.items[i];
+        const Json& o = at(skill, "overall");
+        used.push_back({skillName(skill),
                         svg::colour(i),
                         {at(o, "revived").numberAt("share"), at(o, "clearScreenUsed").numberAt("mean"),
-                         at(o, "invincibilityUsed").numberAt("mean"), at(o, "doubleSoulsUsed").numberAt("mean"),
-                         at(o, "petActivations").numberAt("mean") / 10}});
+                         at(o, "invincibilityUsed").numberAt("mean"), at(o, "doubleSoulsUsed").numberAt("mean")}});
+        abilities.push_back({skillName(skill), svg::colour(i), {}});
+        pets.clear();
+        for (const Json& g : at(skill, "byPet").items) {
+            pets.push_back("pet " + fixed(g.numberAt("pet"), 0));
+            abilities.back().values.push_back(at(at(g, "figures"), "petActivations").numberAt("mean"));
+        }
     }
-    s += svg::bars("Revives, buffs and pet abilities used", what, used);
+    s += svg::bars("Revives and buffs used, per run", what, used);
+    s += svg::bars("Pet abilities used, per run", pets, abilities);
     s += "<h2>What ends runs</h2>\n";
     for (const Json& skill : skills.items)
         s += svg::stacked("Ends of runs at " + skillName(skill), "distance at the end (logarithmic)",

@@ -138,8 +138,9 @@ pid_t spawnSelf(const std::vector<std::string>& args) {
 }
 
 /// Slices per process: run lengths are heavy-tailed (an unhindered run may last hours), so the runs
-/// are cut finer than the processes and each process takes the next slice as it finishes one.
-constexpr int kSlicesPerJob = 8;
+/// are cut sixteen times finer than the processes, and the next slice goes to whichever process is
+/// free first: the last slices to end then hold up the others for a sixteenth of a share at most.
+constexpr int kSlicesPerJob = 16;
 
 /// Waits for one of the workers to end; false if it failed.
 bool reap(std::vector<pid_t>& running) {

@@ -18,16 +18,18 @@ std::string num(double v) {
     return text;
 }
 
-/// A tick label: 3 400, 1.2M, 0.25.
+/// A tick label: 3400, 12k, 1.2M, 0.25.
 std::string label(double v) {
     char text[32];
     const double a = std::fabs(v);
-    if (a >= 1e6)
-        std::snprintf(text, sizeof text, "%.3gM", v / 1e6);
+    if (a >= 1e9)
+        std::snprintf(text, sizeof text, "%.4gG", v / 1e9);
+    else if (a >= 1e6)
+        std::snprintf(text, sizeof text, "%.4gM", v / 1e6);
     else if (a >= 1e4)
-        std::snprintf(text, sizeof text, "%.3gk", v / 1e3);
+        std::snprintf(text, sizeof text, "%.4gk", v / 1e3);
     else
-        std::snprintf(text, sizeof text, "%.3g", v);
+        std::snprintf(text, sizeof text, "%.4g", v);
     return text;
 }
 
