@@ -34,8 +34,6 @@ constexpr int kSoulsWorthDoubling = 6;
 constexpr float kHomeLeftOfCentre = 0.225f;
 /// Frames before a screen's button is tapped again when the first tap changed nothing.
 constexpr long long kRetapFrames = 120;
-/// The runner's frame, in real seconds: the reaction delay is counted in frames.
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 /// Keeps the reaper this far inside the camera's top and bottom edges, clear of the stop zones there.
 constexpr float kEdgeMargin = 0.8f;
 

@@ -20,6 +20,9 @@ class RunnerController;
 
 namespace sim {
 
+/// The runner's frame, in seconds of real time: it plays at exactly 60 frames a second.
+inline constexpr float kFrameSeconds = 1.0f / 60.0f;
+
 /// How the autopilot plays.
 struct BotSettings {
     /// Take the revive offer (watch the advertisement) or decline it.

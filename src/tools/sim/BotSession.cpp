@@ -12,8 +12,6 @@
 namespace sim {
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
-
 /// Item `item` of the family becomes the one equipped; for the families whose flags are all a run reads.
 void equip(GameController& game, ItemFamily family, int item) {
     const auto flags = equippedFlagFields(game, family);

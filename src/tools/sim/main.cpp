@@ -54,6 +54,10 @@ int main(int argc, char** argv) {
         std::cerr << "duskvale-sim: --bot plays on its own; use 'bot on' inside a script instead\n";
         return 2;
     }
+    if (options.bot.skills.size() > 1 && options.report.dir.empty()) {
+        std::cerr << "duskvale-sim: the autopilot plays at one skill; a list of them is for a --report\n";
+        return 2;
+    }
     if (!options.report.dir.empty() || !options.report.merge.empty()) {
         const bool asked = !options.report.dir.empty() && (options.bot.enabled || !options.report.merge.empty());
         if (!asked) std::cerr << "duskvale-sim: a report needs --report DIR, and --bot or --merge\n";

@@ -13,7 +13,6 @@
 namespace report {
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 /// The finger's wander draws from a sequence of its own, apart from the game's.
 constexpr uint64_t kWanderSalt = 0x5ca1ab1e0ddba11ULL;
 
@@ -49,7 +48,7 @@ PlayedRun playRun(const Plan& plan, const PlannedRun& run) {
     for (; !bot.done() && frame < limit + kEndingFrames; ++frame) {
         // Past the limit the run ends the way it ends by itself, so that it is paid and counted as any other.
         if (frame >= limit && RunnerController::start && !RunnerController::PlayerDead) RunnerController::health = 0;
-        app.frame(kFrameSeconds);
+        app.frame(sim::kFrameSeconds);
     }
     PlayedRun played{run, bot.done() ? bot.runs().front() : standing(), frame >= limit};
     played.record.number = run.index + 1;
