@@ -11,6 +11,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-dejavu-core
   dpkg-dev appstream desktop-file-utils # the Debian package, and the checks of its menu entry and metadata
+  parallel                              # the balance report's slices played as an array job
 )
 
 missing=()

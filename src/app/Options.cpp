@@ -96,6 +96,51 @@ constexpr Option<Options> kOptions[] = {
      [](const std::string& v, Options& o) {
          return number(v, o.bot.buffs, 0, kMost, "--buffs", "a count of 0 or more");
      }},
+    {"--skill", "L[,L...]",
+     "the autopilot's skill, 1 (a new player) to 10 (default: unhindered); a report\n"
+     "plays its runs at each level of the list (default 1,4,7,10)",
+     [](const std::string& v, Options& o) -> Error {
+         o.bot.skills.clear();
+         for (std::size_t at = 0; at <= v.size();) {
+             const std::size_t comma = std::min(v.find(',', at), v.size());
+             int level = 0;
+             if (number(v.substr(at, comma - at), level, kLowestSkill, kHighestSkill, "--skill", ""))
+                 return "--skill needs levels from " + std::to_string(kLowestSkill) + " to " +
+                        std::to_string(kHighestSkill) + ", separated by commas, got '" + v + "'";
+             o.bot.skills.push_back(level);
+             at = comma + 1;
+         }
+         return std::nullopt;
+     }},
+    {"--report", "DIR", "write the balance report of the autopilot's runs (or of --merge's slices) into DIR",
+     [](const std::string& v, Options& o) -> Error {
+         o.report.dir = v;
+         return std::nullopt;
+     }},
+    {"--jobs", "J", "processes that play the report's runs (default 1)",
+     [](const std::string& v, Options& o) {
+         return number(v, o.report.jobs, 1, 1024, "--jobs", "a number of processes from 1 to 1024");
+     }},
+    {"--shard", "K/N", "play only the K-th of N slices of the report's runs, and write its figures",
+     [](const std::string& v, Options& o) -> Error {
+         const std::size_t slash = v.find('/');
+         const Error bad = "--shard needs K/N with 1 <= K <= N, got '" + v + "'";
+         if (slash == std::string::npos || !parseNumber(v.substr(0, slash), o.report.shard) ||
+             !parseNumber(v.substr(slash + 1), o.report.shards) || o.report.shard < 1 ||
+             o.report.shard > o.report.shards)
+             return bad;
+         return std::nullopt;
+     }},
+    {"--merge", "DIR...", "make one report (--report) of the slices written into these directories",
+     [](const std::string& v, Options& o) -> Error {
+         o.report.merge.push_back(v);
+         return std::nullopt;
+     }},
+    {"--compare", "OLD_DIR", "say what changed in the report since the one in OLD_DIR, beyond the noise",
+     [](const std::string& v, Options& o) -> Error {
+         o.report.compare = v;
+         return std::nullopt;
+     }},
 };
 
 } // namespace
@@ -104,7 +149,16 @@ std::string optionsHelp() { return helpOf<Options>(kOptions); }
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& options,
                                         std::vector<std::string>& rest) {
-    return parseWith<Options>(kOptions, args, options, rest);
+    if (auto error = parseWith<Options>(kOptions, args, options, rest)) return error;
+    // The slices to merge are usually a shell's expansion of one pattern: every word after the first that
+    // is no option belongs to them.
+    if (!options.report.merge.empty())
+        std::erase_if(rest, [&](const std::string& word) {
+            if (word.starts_with("-")) return false;
+            options.report.merge.push_back(word);
+            return true;
+        });
+    return std::nullopt;
 }
 
 std::optional<SetUpError> applyOptions(Options& options) {
@@ -126,6 +180,7 @@ std::optional<SetUpError> applyOptions(Options& options) {
     const auto seed = options.seed.value_or(
         static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine::Random::seed(seed);
+    options.bot.skillSeed = seed;
     engine::LocalDate::setDayOfMonth(options.day);
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -8,6 +9,14 @@
 #include <vector>
 
 namespace app {
+
+/// The autopilot's skill levels: the lowest plays like a new player, the highest (the default) is the
+/// unhindered autopilot.
+inline constexpr int kLowestSkill = 1;
+inline constexpr int kHighestSkill = 10;
+/// The levels a report plays at unless told (the help of --skill names them): a new player's, two
+/// between and the autopilot's own.
+inline constexpr int kReportSkills[] = {1, 4, 7, 10};
 
 /// The autopilot's options: it plays runs one after another instead of a script.
 struct BotOptions {
@@ -17,6 +26,20 @@ struct BotOptions {
     bool json = false;  ///< one JSON object per run and one of totals
     int pet = 0;        ///< pet to equip (1 to 7); 0 keeps the progress's
     int buffs = -1;     ///< held count of each buff at the start (the runs spend them); negative keeps the progress's
+    /// Skill levels: one for the autopilot's runs (none: kHighestSkill); a report plays at each.
+    std::vector<int> skills;
+    uint64_t skillSeed = 0; ///< seed of the skill's own randomness (the finger's wander)
+    int scythe = 0;         ///< scythe to equip (1 to 7); 0 keeps the progress's
+    int theme = 0;          ///< theme to play (1 to 4); 0 keeps the progress's
+};
+
+/// The balance report: runs played over processes or slices, and the pages made of them.
+struct ReportOptions {
+    std::string dir;                ///< where the report goes; empty for none
+    int jobs = 1;                   ///< processes that play its runs
+    int shard = 0, shards = 0;      ///< play only slice `shard` (1 to shards) of the runs; 0 for all
+    std::vector<std::string> merge; ///< slices' directories to make one report of
+    std::string compare;            ///< an earlier report to compare with; empty for none
 };
 
 /// The command line both programs take: how the app starts, and what the runner plays on it.
@@ -30,6 +53,7 @@ struct Options {
     bool temporaryDataDir = false; ///< the data directory was made for this run and goes with it
     bool tutorialDone = false;     ///< mark the tutorial completed once the progress is loaded
     BotOptions bot;
+    ReportOptions report;
 };
 
 /// One option of a command line: its name, what it does and how it takes its value into T. A program's

@@ -110,7 +110,8 @@ bool isClip(const engine::AudioClip& played, const engine::AudioClip& slot) {
 
 Bot::Bot(engine::Engine& engine, engine::LocalAdvertising& ads, BotSettings settings, engine::AudioBackend* forwardTo)
     : engine_(engine), ads_(ads), settings_(settings), previousMixer_(&engine::Audio::backend()),
-      tap_(forwardTo, [this](const engine::AudioClip& clip) { onSound(clip); }) {
+      tap_(forwardTo, [this](const engine::AudioClip& clip) { onSound(clip); }),
+      planner_(settings.skill.lookAheadSeconds), skill_(settings.skill, settings.skillSeed, kFrameSeconds) {
     engine::Audio::setBackend(&tap_);
 }
 
@@ -312,13 +313,16 @@ void Bot::steer(const RunnerController& controller) {
             camera ? camera->gameObject().position().x - kHomeLeftOfCentre * camera->halfWidth() : reaper->position().x;
         targetY_ = reaper->position().y;
         needsHome_ = false;
+        skill_.reset();
     }
     const SteeringView v = view(*reaper);
-    const SteeringPlan plan = planner_.plan(v, drifters());
+    // A player acts on what they saw a moment ago; until the first sight has sunk in, the finger stays.
+    const std::optional<SteeringPlan> plan = skill_.delay(planner_.plan(v, drifters()));
+    if (!plan) return holdFinger({homeX_, targetY_});
     // Back from the body's centre to the reaper's origin, which the finger pulls.
-    targetY_ = plan.targetY - (v.reaperY - reaper->position().y);
-    holdFinger({homeX_, targetY_});
-    spend(controller, plan);
+    targetY_ = plan->targetY - (v.reaperY - reaper->position().y);
+    holdFinger({homeX_, skill_.aim(targetY_)});
+    spend(controller, *plan);
 }
 
 void Bot::spend(const RunnerController& controller, const SteeringPlan& plan) {

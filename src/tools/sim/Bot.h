@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Vec.h"
 #include "tools/sim/RunStats.h"
+#include "tools/sim/Skill.h"
 #include "tools/sim/Steering.h"
 
 #include <cstdint>
@@ -19,12 +20,19 @@ class RunnerController;
 
 namespace sim {
 
+/// The runner's frame, in seconds of real time: it plays at exactly 60 frames a second.
+inline constexpr float kFrameSeconds = 1.0f / 60.0f;
+
 /// How the autopilot plays.
 struct BotSettings {
     /// Take the revive offer (watch the advertisement) or decline it.
     bool revive = true;
     /// Runs to play before it stops pressing try-again; negative: no end.
     int runs = -1;
+    /// How well it steers; the default is the unhindered autopilot.
+    Skill skill = {};
+    /// Seed of the finger's wander (unused at a skill without one).
+    uint64_t skillSeed = 0;
 };
 
 /// The autopilot: plays runs the way a player does, by touch alone. It holds one finger on the screen
@@ -105,6 +113,7 @@ private:
     };
     std::vector<HazardSeen> hazardsSeen_, hazardsNow_;
     SteeringPlanner planner_;
+    SkillFilter skill_;
     float targetY_ = 0;
     float homeX_ = 0;
     bool needsHome_ = true;

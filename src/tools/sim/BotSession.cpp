@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "platform/Time.h"
 #include "progress/GameController.h"
+#include "progress/ItemFamily.h"
 #include "scenes/GameScenes.h"
 #include "tools/sim/AppDriver.h"
 
@@ -11,7 +12,12 @@
 namespace sim {
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
+/// Item `item` of the family becomes the one equipped; for the families whose flags are all a run reads.
+void equip(GameController& game, ItemFamily family, int item) {
+    const auto flags = equippedFlagFields(game, family);
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        if (flags[i]) *flags[i] = int(i) == item - 1;
+}
 
 void equipPet(GameController& game, int pet) {
     bool* const equipped[] = {&game.pet1E, &game.pet2E, &game.pet3E, &game.pet4E,
@@ -30,6 +36,8 @@ void prepareProgress(const app::BotOptions& options) {
     if (!game) return;
     game->CompletedTutorial = true;
     if (options.pet > 0) equipPet(*game, options.pet);
+    if (options.scythe > 0) equip(*game, ItemFamily::Scythe, options.scythe);
+    if (options.theme > 0) equip(*game, ItemFamily::Theme, options.theme);
     if (options.buffs >= 0) game->ClearScreenBuff = game->InvincibilityBuff = game->DoublePointsBuff = options.buffs;
 }
 
@@ -45,7 +53,9 @@ Bot& startBotRuns(AppDriver& driver, const app::BotOptions& options, engine::Aud
     scenes::createProgressState(engine);
     prepareProgress(options);
     prepareAdvertising(app.sdks().ads);
-    driver.setBot(std::make_unique<Bot>(engine, app.sdks().ads, BotSettings{options.revive, options.runs}, forwardTo));
+    const int level = options.skills.empty() ? app::kHighestSkill : options.skills.front();
+    const BotSettings settings{options.revive, options.runs, skillOf(level), options.skillSeed};
+    driver.setBot(std::make_unique<Bot>(engine, app.sdks().ads, settings, forwardTo));
     engine.loadSceneNow(scenes::kRun);
     return *driver.bot();
 }

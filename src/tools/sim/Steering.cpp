@@ -25,8 +25,6 @@ struct Crossing {
 
 namespace {
 
-/// Objects further ahead than this many seconds do not count yet.
-constexpr float kHorizonSeconds = 1.6f;
 constexpr float kLaneStep = 0.2f;
 /// Clearance kept from hazards on top of the touching distance.
 constexpr float kSafetyMargin = 0.35f;
@@ -68,12 +66,12 @@ struct Passage {
 };
 
 /// When the object's horizontal extent overlaps the reaper's, if within the horizon.
-bool passage(const SteeringView& v, const Drifter& d, float halfWidth, Passage& out) {
+bool passage(const SteeringView& v, const Drifter& d, float halfWidth, float horizon, Passage& out) {
     const float speed = std::max(1.0f, v.driftSpeed);
     const float dx = d.x - v.reaperX;
     out.enter = std::max(0.0f, (dx - d.halfWidth - halfWidth) / speed);
     out.exit = (dx + d.halfWidth + halfWidth) / speed;
-    return out.exit >= 0 && out.enter <= kHorizonSeconds;
+    return out.exit >= 0 && out.enter <= horizon;
 }
 
 Crossing crossingOf(const SteeringView& v, const Drifter& d, bool hazard, const Passage& p) {
@@ -85,13 +83,14 @@ Crossing crossingOf(const SteeringView& v, const Drifter& d, bool hazard, const 
     return c;
 }
 
-/// The objects of this frame that any lane could meet, in the order they were given.
-void crossings(const SteeringView& v, const std::vector<Drifter>& drifters, std::vector<Crossing>& out) {
+/// The objects of this frame that any lane could meet within the horizon, in the order they were given.
+void crossings(const SteeringView& v, const std::vector<Drifter>& drifters, float horizon, std::vector<Crossing>& out) {
     out.clear();
     for (const Drifter& d : drifters) {
         const bool hazard = isHazard(d.kind);
         Passage p;
-        if (passage(v, d, hazard ? v.bodyHalfWidth : v.reachHalfWidth, p)) out.push_back(crossingOf(v, d, hazard, p));
+        if (passage(v, d, hazard ? v.bodyHalfWidth : v.reachHalfWidth, horizon, p))
+            out.push_back(crossingOf(v, d, hazard, p));
     }
 }
 
@@ -146,11 +145,11 @@ struct LaneScores {
 
 } // namespace
 
-SteeringPlanner::SteeringPlanner() = default;
+SteeringPlanner::SteeringPlanner(float lookAheadSeconds) : lookAheadSeconds_(lookAheadSeconds) {}
 SteeringPlanner::~SteeringPlanner() = default;
 
 SteeringPlan SteeringPlanner::plan(const SteeringView& view, const std::vector<Drifter>& drifters) {
-    crossings(view, drifters, ahead_);
+    crossings(view, drifters, lookAheadSeconds_, ahead_);
     const std::vector<Crossing>& ahead = ahead_;
     SteeringPlan plan;
     plan.targetY = std::clamp(view.currentTargetY, view.minY, view.maxY);

@@ -41,12 +41,16 @@ struct SteeringPlan {
 
 struct Crossing;
 
+/// How far ahead the unhindered autopilot judges drifting objects, in seconds.
+inline constexpr float kFullLookAheadSeconds = 1.6f;
+
 /// Chooses the height the finger should hold: the reaper follows a held finger at five times the gap
 /// per second, so each lane is judged by where the reaper will actually be when each object passes.
 /// It keeps its working lists from one plan to the next, as the autopilot plans every frame.
 class SteeringPlanner {
 public:
-    SteeringPlanner();
+    /// Judges only objects that reach the reaper within lookAheadSeconds.
+    explicit SteeringPlanner(float lookAheadSeconds = kFullLookAheadSeconds);
     ~SteeringPlanner();
     SteeringPlanner(const SteeringPlanner&) = delete;
     SteeringPlanner& operator=(const SteeringPlanner&) = delete;
@@ -60,6 +64,7 @@ public:
     };
 
 private:
+    float lookAheadSeconds_;
     std::vector<Crossing> ahead_;
     Lanes lanes_;
 };

@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "platform/Time.h"
 #include "tools/sim/AppDriver.h"
+#include "tools/sim/BalanceReport.h"
 #include "tools/sim/BotSession.h"
 #include "tools/sim/ScriptRunner.h"
 
@@ -52,6 +53,17 @@ int main(int argc, char** argv) {
     if (options.bot.enabled && !options.scriptPath.empty()) {
         std::cerr << "duskvale-sim: --bot plays on its own; use 'bot on' inside a script instead\n";
         return 2;
+    }
+    if (options.bot.skills.size() > 1 && options.report.dir.empty()) {
+        std::cerr << "duskvale-sim: the autopilot plays at one skill; a list of them is for a --report\n";
+        return 2;
+    }
+    if (!options.report.dir.empty() || !options.report.merge.empty()) {
+        const bool asked = !options.report.dir.empty() && (options.bot.enabled || !options.report.merge.empty());
+        if (!asked) std::cerr << "duskvale-sim: a report needs --report DIR, and --bot or --merge\n";
+        const int status = asked ? report::makeReport(options, std::cout) : 2;
+        if (options.temporaryDataDir) std::filesystem::remove_all(options.dataDir);
+        return status;
     }
     std::optional<std::string> script;
     if (!options.scriptPath.empty()) {
