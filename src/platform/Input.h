@@ -2,6 +2,8 @@
 #include "platform/Vec.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -19,6 +21,15 @@ struct Touch {
     /// Came down on the interface (a button, a panel, a dialog): the interface's, not the play field's,
     /// for as long as what it came down on is there to take taps.
     bool interface = false;
+};
+
+/// One raw event as the platform feeds it: what a session's recording keeps and a replay feeds again.
+/// A new kind of raw input is a kind here, a case in Input::feed, and a line in the replay's coding.
+struct RawInput {
+    enum class Kind : uint8_t { TouchDown, TouchMove, TouchUp, TouchCancel, SpaceKey };
+    Kind kind = Kind::TouchDown;
+    int fingerId = 0;
+    Vec2 position; ///< screen pixels; none for a cancel or a key
 };
 
 /// Class-wide input of the current frame. Platforms feed raw events (touchDown, touchMove, ...);
@@ -43,6 +54,11 @@ public:
     static void touchUp(int fingerId, Vec2 screen);
     static void touchCancel(int fingerId);
     static void keySpace();
+    /// Feeds one raw event, as the functions above would.
+    static void feed(const RawInput& event);
+    /// Hears every raw event as it is fed, before the frame takes it (a session's recording); empty
+    /// for none.
+    static void setListener(std::function<void(const RawInput&)> listener) { listener_ = std::move(listener); }
     /// Drops the raw events since the last frame (an overlay took them), ending touches that are down.
     static void discardPending();
     /// Whether that finger is down in the raw state.
@@ -89,6 +105,11 @@ private:
     static Unseen* unseenOf(int fingerId);
     static bool knownToSteps(int fingerId);
 
+    static void heard(const RawInput& event) {
+        if (listener_) listener_(event);
+    }
+
+    static inline std::function<void(const RawInput&)> listener_;
     static inline std::vector<RawEvent> events_;
     static inline std::vector<Finger> fingers_;
     static inline std::vector<Touch> frameTouches_;
