@@ -39,7 +39,7 @@ ReplayPlayer::ReplayPlayer(Replay replay) : replay_(std::move(replay)) {}
 
 ReplayPlayer::~ReplayPlayer() { SaveSystem::setProblemSource({}); }
 
-std::optional<std::string> ReplayPlayer::start(App& app) {
+std::optional<std::string> ReplayPlayer::start(App& app, const Starter& startApp) {
     const std::string path = SaveSystem::savePath();
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
@@ -52,7 +52,10 @@ std::optional<std::string> ReplayPlayer::start(App& app) {
     // The replay's own disk answers nothing: the game is told what the recorded one told.
     SaveSystem::setProblemSource([this] { return engine::FileError(saveProblem_); });
     engine::LocalDate::setDayOfMonth(replay_.start.day);
-    app.start(replay_.start.scene, replay_.start.tutorialDone);
+    if (startApp)
+        startApp(replay_.start.scene, replay_.start.tutorialDone);
+    else
+        app.start(replay_.start.scene, replay_.start.tutorialDone);
     return std::nullopt;
 }
 

@@ -24,9 +24,13 @@ public:
     ReplayPlayer(const ReplayPlayer&) = delete;
     ReplayPlayer& operator=(const ReplayPlayer&) = delete;
 
+    /// How the app is started at a scene (App::start, or a desktop's start around it).
+    using Starter = std::function<void(int scene, bool tutorialDone)>;
+
     /// Writes the session's save file into the data directory (or removes one there) and starts the
-    /// app as the session started; an error message when the save file cannot be written.
-    std::optional<std::string> start(App& app);
+    /// app as the session started, through startApp when given; an error message when the save file
+    /// cannot be written.
+    std::optional<std::string> start(App& app, const Starter& startApp = {});
     /// Plays the next frame: its events, then runFrame with its duration (the app's frame, drawn or
     /// not). False once every frame has been played or the state has departed from the recording.
     bool playFrame(App& app, const std::function<void(float)>& runFrame);

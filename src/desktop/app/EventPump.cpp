@@ -62,9 +62,18 @@ bool EventPump::handle(const SDL_Event& event) {
         break;
     case SDL_KEYDOWN:
         if (event.key.repeat) break;
-        if (event.key.keysym.sym == SDLK_SPACE) engine::Input::keySpace();
         if (event.key.keysym.sym == SDLK_F11) display_.toggleFullScreen();
+        if (event.key.keysym.sym == SDLK_SPACE && !watchOnly_) engine::Input::keySpace();
         break;
+    default:
+        if (!watchOnly_) playerInput(event);
+        break;
+    }
+    return true;
+}
+
+void EventPump::playerInput(const SDL_Event& event) {
+    switch (event.type) {
     // Touch screens also send mouse events; those come as fingers already.
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
@@ -91,7 +100,6 @@ bool EventPump::handle(const SDL_Event& event) {
     default:
         break;
     }
-    return true;
 }
 
 void EventPump::touchDown(int touch, engine::Vec2 at) {
@@ -124,12 +132,12 @@ void EventPump::windowEvent(const SDL_WindowEvent& event) {
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
-        sdks_.social.setWindowVisible(false);
+        if (!watchOnly_) sdks_.social.setWindowVisible(false);
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
         exposed_ = true;
-        sdks_.social.setWindowVisible(true);
+        if (!watchOnly_) sdks_.social.setWindowVisible(true);
         break;
     default:
         break;

@@ -2,8 +2,10 @@
 // frame by frame as the runner plays it, with every frame drawn. Only --script reaches into the
 // runner (tools/sim): the window itself plays the app alone.
 #include "app/Options.h"
+#include "app/ReplayPlayer.h"
 #include "desktop/app/Bench.h"
 #include "desktop/app/Desktop.h"
+#include "desktop/app/Replays.h"
 #include "platform/NameCheck.h"
 #include "platform/Time.h"
 #include "tools/sim/AppDriver.h"
@@ -22,6 +24,7 @@ namespace {
 struct WindowOptions {
     bool headless = false;
     int benchFrames = 0;
+    double replaySpeed = 1;
 };
 
 /// Their names, help and parsing.
@@ -41,6 +44,13 @@ constexpr app::Option<WindowOptions> kWindowOptions[] = {
              return "--bench-frames needs a number, not '" + count + "'";
          if (o.benchFrames <= 0) return "--bench-frames needs a positive number";
          o.headless = true;
+         return std::nullopt;
+     }},
+    {"--replay-speed", "X", "show --replay's session X times as fast as it was played (default 1)",
+     [](const std::string& speed, WindowOptions& o) -> std::optional<std::string> {
+         const auto [end, error] = std::from_chars(speed.data(), speed.data() + speed.size(), o.replaySpeed);
+         if (error != std::errc() || end != speed.data() + speed.size() || !(o.replaySpeed > 0))
+             return "--replay-speed needs a positive number, not '" + speed + "'";
          return std::nullopt;
      }},
 };
@@ -81,14 +91,19 @@ std::vector<std::string> progressNotKept(const std::string& why, const std::stri
 /// Runs the window at the screen's pace until it is closed (or the time limit passes).
 void runWindow(desktop::Desktop& desktop, double maxSeconds) {
     using Clock = std::chrono::steady_clock;
-    constexpr double kLongestFrame = 0.1;
+    using Milliseconds = std::chrono::milliseconds;
+    constexpr long long kLongestFrame = 100;
     constexpr double kFrameSeconds = 1.0 / 60.0;
-    auto last = Clock::now();
+    // The game is given whole milliseconds, the remainder carried to the next frame: the frames of a
+    // steady screen then repeat a few lengths, which the session's recording keeps in next to nothing.
+    const auto began = Clock::now();
+    long long given = 0;
     for (bool open = true; open && (maxSeconds < 0 || engine::Time::realTime < maxSeconds);) {
         const auto now = Clock::now();
-        const double seconds = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
-        last = now;
-        open = desktop.frame(float(seconds));
+        const long long passed = std::chrono::duration_cast<Milliseconds>(now - began).count();
+        const long long step = std::min(passed - given, kLongestFrame);
+        given = passed;
+        open = desktop.frame(float(step) / 1000.0f);
         // Without vsync, or with nothing presented to wait on, the loop paces itself to about 60 frames
         // a second: a tap is still answered in the next frame.
         if (!desktop.display().vsync() || !desktop.presentedLast()) {
@@ -134,7 +149,21 @@ int main(int argc, char** argv) {
     if (!rest.empty()) return usage("unknown option '" + rest.front() + "'");
     // A player's game keeps its progress in the per-user directory; scripts and benchmarks get a
     // throw-away one unless told otherwise, so that they never touch a player's save.
-    const bool playing = options.scriptPath.empty() && window.benchFrames == 0;
+    const bool replaying = !options.replayPath.empty();
+    const bool playing = options.scriptPath.empty() && window.benchFrames == 0 && !replaying;
+    std::optional<app::Replay> replay;
+    if (replaying) {
+        // A replay writes its own save file: never into a player's data directory.
+        if (!options.dataDir.empty() || !options.scriptPath.empty() || window.benchFrames > 0)
+            return usage("--replay plays the session alone, in a new temporary data directory");
+        std::string why;
+        replay = app::readReplayFile(options.replayPath, why);
+        if (!replay) {
+            std::cerr << "duskvale: " << why << "\n";
+            return 2;
+        }
+        app::takeSessionStart(replay->start, options);
+    }
 #ifdef NDEBUG
     // A player's release game logs a misspelt name and goes on; scripts and development builds stop.
     if (playing) engine::NameCheck::setFatal(false);
@@ -184,7 +213,13 @@ int main(int argc, char** argv) {
             return 1;
         }
         desktop.setNotice(notice);
-        desktop.start(options.startScene, options.tutorialDone);
+        // A player's game keeps its last sessions, for a bug report; a script's only when asked.
+        const std::string recordTo =
+            playing ? app::newSessionFile(options.dataDir, desktop::kSessionsKept) : options.recordPath;
+        std::unique_ptr<app::SessionRecorder> recorder;
+        if (!recordTo.empty() && !replaying) recorder = desktop::startRecording(desktop, options, recordTo);
+        if (recorder && playing) app::SessionRecorder::installFaultHandlers();
+        if (!replaying) desktop.start(options.startScene, options.tutorialDone);
         // Timed frames come at a screen's pace; a script played for its checks goes as fast as it can.
         desktop::FrameSections sections(window.benchFrames > 0);
         // The walks time what drawing a frame costs, so every frame is drawn.
@@ -200,8 +235,12 @@ int main(int argc, char** argv) {
             desktop::printBench(desktop::runBench(desktop, window.benchFrames, programStart), std::cout);
         else if (script)
             status = playScript(desktop, *script, options.maxSeconds, sections);
+        else if (replay)
+            status = desktop::showReplay(desktop, std::move(*replay), window.replaySpeed);
         else
             runWindow(desktop, options.maxSeconds);
+        if (recorder) recorder->end(desktop.app().engine());
+        desktop.app().setRecorder(nullptr);
         // The window is closed: what is left is the save the app waits for as it goes, not the sound.
         desktop.endWithTheProcess();
     }
