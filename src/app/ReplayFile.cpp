@@ -211,6 +211,26 @@ void SessionCoder::end(const SessionEnd& e) {
 
 void SessionCoder::stopped() { putByte(out_, uint8_t(Token::Stopped)); }
 
+std::vector<uint8_t> replayFileBytes(const Replay& replay) {
+    std::vector<uint8_t> coded;
+    SessionCoder coder(coded);
+    coder.start(replay.start);
+    for (const RecordedFrame& frame : replay.frames) {
+        for (const SessionEvent& event : frame.events)
+            coder.event(event);
+        coder.frame(frame.seconds);
+        if (frame.checksum) coder.checksum(*frame.checksum);
+    }
+    if (replay.end) coder.end(*replay.end);
+    if (replay.stoppedByFault) coder.stopped();
+    std::vector<uint8_t> file(kReplayMagic.begin(), kReplayMagic.end());
+    uLongf packed = compressBound(uLong(coded.size()));
+    file.resize(file.size() + packed);
+    compress2(file.data() + kReplayMagic.size(), &packed, coded.data(), uLong(coded.size()), Z_BEST_COMPRESSION);
+    file.resize(kReplayMagic.size() + packed);
+    return file;
+}
+
 std::optional<Replay> readReplay(std::span<const uint8_t> file, std::string& why) {
     if (file.size() < kReplayMagic.size() || !std::equal(kReplayMagic.begin(), kReplayMagic.end(), file.begin(),
                                                          [](char a, uint8_t b) { return uint8_t(a) == b; })) {
@@ -245,6 +265,8 @@ std::optional<Replay> readReplay(std::span<const uint8_t> file, std::string& why
             seconds = r.real();
             [[fallthrough]];
         case Token::FrameAsBefore:
+            // A file cut short within a piece keeps only the pieces it holds whole.
+            if (r.shortOfBytes()) break;
             next.seconds = seconds;
             replay.frames.push_back(std::exchange(next, {}));
             break;
@@ -262,10 +284,12 @@ std::optional<Replay> readReplay(std::span<const uint8_t> file, std::string& why
         case Token::SaveProblem:
             next.events.emplace_back(SaveProblemChange{int(r.varint())});
             break;
-        case Token::Checksum:
-            if (replay.frames.empty()) break;
-            replay.frames.back().checksum = r.u32();
+        case Token::Checksum: {
+            const uint32_t checksum = r.u32();
+            if (replay.frames.empty() || r.shortOfBytes()) break;
+            replay.frames.back().checksum = checksum;
             break;
+        }
         case Token::End: {
             SessionEnd e;
             e.checksum = r.u32();

@@ -90,6 +90,10 @@ private:
 /// The magic line a replay file starts with, before its compressed session.
 inline constexpr std::string_view kReplayMagic = "DUSKVALE REPLAY 1\n";
 
+/// The bytes of a replay file that holds the session whole: for a replay read, changed and written
+/// again (a bug report's session cut down to its last minute, a test's tampered input).
+std::vector<uint8_t> replayFileBytes(const Replay& replay);
+
 /// Reads a replay file's bytes back; why not for one that is not a replay or is damaged before its
 /// last whole second.
 std::optional<Replay> readReplay(std::span<const uint8_t> file, std::string& why);

@@ -5,6 +5,7 @@
 #include "app/StateChecksum.h"
 #include "platform/FileOps.h"
 #include "platform/LocalDate.h"
+#include "platform/Random.h"
 #include "progress/FileBytes.h"
 #include "progress/SaveStream.h"
 #include "progress/SaveSystem.h"
@@ -51,6 +52,7 @@ std::optional<std::string> ReplayPlayer::start(App& app, const Starter& startApp
     app.sdks().services.giveStoredSignIn(replay_.start.storedSignIn);
     // The replay's own disk answers nothing: the game is told what the recorded one told.
     SaveSystem::setProblemSource([this] { return engine::FileError(saveProblem_); });
+    engine::Random::seed(replay_.start.seed);
     engine::LocalDate::setDayOfMonth(replay_.start.day);
     if (startApp)
         startApp(replay_.start.scene, replay_.start.tutorialDone);

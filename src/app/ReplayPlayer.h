@@ -15,8 +15,8 @@ void takeSessionStart(const SessionStart& start, Options& options);
 
 /// Plays a recorded session on an app, frame for frame: the session's start (its save file in the data
 /// directory, its stored sign-in, its scene), then before every frame what reached the game before it,
-/// and after every frame with a checksum the state's checksum against the recording's. The process's
-/// seed and day come from the session's start (see Options) before the app is made.
+/// and after every frame with a checksum the state's checksum against the recording's. It seeds the
+/// random generator and sets the day as the session had them.
 class ReplayPlayer {
 public:
     explicit ReplayPlayer(Replay replay);

@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
+#include <utility>
 
 namespace app {
 namespace {
@@ -48,6 +49,7 @@ SessionRecorder::SessionRecorder(const std::string& path, const SessionStart& st
     engine::SdkAnswers::setListener([this](const engine::SdkAnswer& answer) { code(answer); });
     SaveSystem::setProblemSource([this] { return engine::FileError(problem_); });
     recording_ = this;
+    installFaultHandlers();
 }
 
 SessionRecorder::~SessionRecorder() {
@@ -148,10 +150,12 @@ void SessionRecorder::onFault(int signal) {
 }
 
 void SessionRecorder::installFaultHandlers() {
+    static bool installed = false;
+    if (std::exchange(installed, true)) return;
     struct sigaction action {};
     action.sa_handler = &SessionRecorder::onFault;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND;
+    action.sa_flags = 0;
     for (const int signal : kFaults)
         sigaction(signal, &action, nullptr);
 }

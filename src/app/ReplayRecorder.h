@@ -20,7 +20,8 @@ struct Options;
 /// SDKs' answers, the day and what the saves' writer tells are heard from where they enter the game;
 /// the app tells it where each frame begins and ends. The file is compressed and written a second at
 /// a time, in small appends: a process that is killed loses at most its last second, and one that a
-/// fault stops (see installFaultHandlers) writes the rest of its frames before it goes.
+/// fault stops (a crash, a failed check's abort) writes the rest of its frames and a mark of the fault
+/// from its signal handler before it goes on to end as it would have.
 class SessionRecorder {
 public:
     /// Opens path for a session that starts so; check error(). Listens from now on.
@@ -41,10 +42,6 @@ public:
     /// The session ends here, where the game left it: waits for the saves and notes the state.
     void end(const engine::Engine& engine);
 
-    /// Makes a fault (a crash, a failed check) end the file of the recorder that is recording then,
-    /// before the process goes as it would have.
-    static void installFaultHandlers();
-
 private:
     void code(const SessionEvent& event);
     /// Compresses what was coded and appends it to the file; finish ends the compressed stream.
@@ -53,6 +50,8 @@ private:
     /// From a fault's signal handler: allocates nothing and calls only what a handler may.
     void stopInHandler();
     static void onFault(int signal);
+    /// Makes a fault end the file of the recorder that records then; once for the process.
+    static void installFaultHandlers();
 
     std::string path_;
     std::optional<std::string> error_;

@@ -218,7 +218,6 @@ int main(int argc, char** argv) {
             playing ? app::newSessionFile(options.dataDir, desktop::kSessionsKept) : options.recordPath;
         std::unique_ptr<app::SessionRecorder> recorder;
         if (!recordTo.empty() && !replaying) recorder = desktop::startRecording(desktop, options, recordTo);
-        if (recorder && playing) app::SessionRecorder::installFaultHandlers();
         if (!replaying) desktop.start(options.startScene, options.tutorialDone);
         // Timed frames come at a screen's pace; a script played for its checks goes as fast as it can.
         desktop::FrameSections sections(window.benchFrames > 0);
