@@ -16,8 +16,6 @@
 namespace app {
 namespace {
 
-template <class... F> struct Visit : F... { using F::operator()...; };
-
 /// The first saved field whose value differs between two save files, for the message.
 std::string firstDifference(const std::optional<std::vector<uint8_t>>& recorded,
                             const std::optional<std::vector<uint8_t>>& replayed) {
@@ -62,13 +60,14 @@ std::optional<std::string> ReplayPlayer::start(App& app, const Starter& startApp
 }
 
 void ReplayPlayer::give(App& app, const SessionEvent& event) {
-    std::visit(Visit{
-                   [](const engine::RawInput& input) { engine::Input::feed(input); },
-                   [&app](const engine::SdkAnswer& answer) { app.sdks().give(answer); },
-                   [](const DayChange& change) { engine::LocalDate::setDayOfMonth(change.day); },
-                   [this](const SaveProblemChange& change) { saveProblem_ = change.problem; },
-               },
-               event);
+    if (const auto* input = std::get_if<engine::RawInput>(&event))
+        engine::Input::feed(*input);
+    else if (const auto* answer = std::get_if<engine::SdkAnswer>(&event))
+        app.sdks().give(*answer);
+    else if (const auto* day = std::get_if<DayChange>(&event))
+        engine::LocalDate::setDayOfMonth(day->day);
+    else if (const auto* problem = std::get_if<SaveProblemChange>(&event))
+        saveProblem_ = problem->problem;
 }
 
 bool ReplayPlayer::playFrame(App& app, const std::function<void(float)>& runFrame) {

@@ -27,6 +27,9 @@ namespace {
 /// there before a fault comes, so that the handler's last byte needs no allocation.
 constexpr size_t kCodedRoom = 64 * 1024;
 constexpr size_t kFlushAt = kCodedRoom / 2;
+/// Frames between two appends to the file: ten seconds' worth. Each append costs the compressed
+/// stream a few bytes of its own, and a fault writes whatever is held since the last.
+constexpr long kFramesPerAppend = 600;
 
 /// The signals of a fault: a crash, or abort() from a failed check.
 constexpr int kFaults[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
@@ -83,12 +86,8 @@ void SessionRecorder::frameBegins() {
 void SessionRecorder::frameEnded(float seconds, const engine::Engine& engine) {
     if (fd_ < 0) return;
     coder_.frame(seconds);
-    if (++frames_ % SessionCoder::kFramesPerChecksum == 0) {
-        coder_.checksum(stateChecksum(engine));
-        flush(false);
-    } else if (coded_.size() >= kFlushAt) {
-        flush(false);
-    }
+    if (++frames_ % SessionCoder::kFramesPerChecksum == 0) coder_.checksum(stateChecksum(engine));
+    if (frames_ % kFramesPerAppend == 0 || coded_.size() >= kFlushAt) flush(false);
 }
 
 void SessionRecorder::end(const engine::Engine& engine) {

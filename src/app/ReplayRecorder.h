@@ -18,8 +18,8 @@ struct Options;
 /// Records a session into a replay file as it plays: its start, then for every frame what reached the
 /// game before it and the frame's duration, and every second a checksum of the state. The inputs, the
 /// SDKs' answers, the day and what the saves' writer tells are heard from where they enter the game;
-/// the app tells it where each frame begins and ends. The file is compressed and written a second at
-/// a time, in small appends: a process that is killed loses at most its last second, and one that a
+/// the app tells it where each frame begins and ends. The file is compressed and written ten seconds at
+/// a time, in small appends: a process that is killed loses at most those seconds, and one that a
 /// fault stops (a crash, a failed check's abort) writes the rest of its frames and a mark of the fault
 /// from its signal handler before it goes on to end as it would have.
 class SessionRecorder {

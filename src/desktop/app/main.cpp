@@ -5,6 +5,7 @@
 #include "app/ReplayPlayer.h"
 #include "desktop/app/Bench.h"
 #include "desktop/app/Desktop.h"
+#include "desktop/app/FrameClock.h"
 #include "desktop/app/Replays.h"
 #include "platform/NameCheck.h"
 #include "platform/Time.h"
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <thread>
 
 namespace {
 
@@ -91,25 +93,22 @@ std::vector<std::string> progressNotKept(const std::string& why, const std::stri
 /// Runs the window at the screen's pace until it is closed (or the time limit passes).
 void runWindow(desktop::Desktop& desktop, double maxSeconds) {
     using Clock = std::chrono::steady_clock;
-    using Milliseconds = std::chrono::milliseconds;
-    constexpr long long kLongestFrame = 100;
     constexpr double kFrameSeconds = 1.0 / 60.0;
-    // The game is given whole milliseconds, the remainder carried to the next frame: the frames of a
-    // steady screen then repeat a few lengths, which the session's recording keeps in next to nothing.
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+    desktop::FrameClock clock(kFrameSeconds);
     const auto began = Clock::now();
-    long long given = 0;
+    auto due = began;
     for (bool open = true; open && (maxSeconds < 0 || engine::Time::realTime < maxSeconds);) {
         const auto now = Clock::now();
-        const long long passed = std::chrono::duration_cast<Milliseconds>(now - began).count();
-        const long long step = std::min(passed - given, kLongestFrame);
-        given = passed;
-        open = desktop.frame(float(step) / 1000.0f);
-        // Without vsync, or with nothing presented to wait on, the loop paces itself to about 60 frames
-        // a second: a tap is still answered in the next frame.
-        if (!desktop.display().vsync() || !desktop.presentedLast()) {
-            const double spent = std::chrono::duration<double>(Clock::now() - now).count();
-            if (spent < kFrameSeconds) SDL_Delay(Uint32((kFrameSeconds - spent) * 1000));
-        }
+        open = desktop.frame(clock.step(std::chrono::duration<double>(now - began).count()));
+        // Without vsync, or with nothing presented to wait on, the loop paces itself to 60 frames a
+        // second, each due a period after the one before (a tap is still answered in the next frame);
+        // a loop that fell behind starts its count again rather than rush.
+        due = std::max(due + period, Clock::now() - period);
+        if (!desktop.display().vsync() || !desktop.presentedLast())
+            std::this_thread::sleep_until(due);
+        else
+            due = Clock::now();
     }
 }
 
@@ -214,8 +213,9 @@ int main(int argc, char** argv) {
         }
         desktop.setNotice(notice);
         // A player's game keeps its last sessions, for a bug report; a script's only when asked.
-        const std::string recordTo =
-            playing ? app::newSessionFile(options.dataDir, desktop::kSessionsKept) : options.recordPath;
+        const std::string recordTo = !options.recordPath.empty() ? options.recordPath
+                                     : playing ? app::newSessionFile(options.dataDir, desktop::kSessionsKept)
+                                               : std::string();
         std::unique_ptr<app::SessionRecorder> recorder;
         if (!recordTo.empty() && !replaying) recorder = desktop::startRecording(desktop, options, recordTo);
         if (!replaying) desktop.start(options.startScene, options.tutorialDone);
