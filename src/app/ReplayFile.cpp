@@ -169,12 +169,22 @@ void SessionCoder::event(const SessionEvent& event) {
 }
 
 void SessionCoder::input(const engine::RawInput& input) {
+    const bool move = input.kind == engine::RawInput::Kind::TouchMove;
+    if (move && lastMove_ && lastMove_->finger == input.fingerId && lastMove_->end == out_.size()) {
+        out_.resize(lastMove_->at);
+        lastX_ = lastMove_->x, lastY_ = lastMove_->y;
+    }
+    const LastMove before{out_.size(), input.fingerId, lastX_, lastY_, 0};
     putByte(out_, uint8_t(Token::Input));
     putByte(out_, uint8_t(input.kind));
     if (input.kind == engine::RawInput::Kind::SpaceKey) return;
     putVarint(out_, zigzag(input.fingerId));
     if (input.kind == engine::RawInput::Kind::TouchCancel) return;
     position(input.position);
+    if (move) {
+        lastMove_ = before;
+        lastMove_->end = out_.size();
+    }
 }
 
 void SessionCoder::position(engine::Vec2 at) {

@@ -77,6 +77,8 @@ public:
     void end(const SessionEnd& end);
     /// A fault stopped the session: nothing follows.
     void stopped();
+    /// The bytes coded so far have gone on (compressed): the last move can no longer be taken back.
+    void forgetLastMove() { lastMove_.reset(); }
 
 private:
     void input(const engine::RawInput& input);
@@ -85,6 +87,15 @@ private:
     std::vector<uint8_t>& out_;
     float lastSeconds_ = -1;
     int lastX_ = 0, lastY_ = 0;
+    /// The move coded last, while nothing has been coded after it: a frame shows only a finger's last
+    /// position, so a move that follows it for the same finger takes its place.
+    struct LastMove {
+        size_t at; ///< where its bytes begin
+        int finger;
+        int x, y;   ///< lastX_ and lastY_ before it
+        size_t end; ///< where its bytes end
+    };
+    std::optional<LastMove> lastMove_;
 };
 
 /// The magic line a replay file starts with, before its compressed session.

@@ -118,6 +118,7 @@ void SessionRecorder::flush(bool finish) {
         write(chunk, sizeof chunk - zip_.avail_out);
     } while (zip_.avail_out == 0 || (finish && status == Z_OK));
     coded_.clear();
+    coder_.forgetLastMove();
     flushing_ = false;
 }
 
