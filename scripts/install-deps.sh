@@ -10,6 +10,7 @@ packages=(
   libsqlite3-dev libpng-dev zlib1g-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-dejavu-core
+  dpkg-dev appstream desktop-file-utils # the Debian package, and the checks of its menu entry and metadata
 )
 
 missing=()

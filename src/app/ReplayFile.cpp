@@ -123,12 +123,47 @@ std::optional<std::vector<uint8_t>> inflateAll(std::span<const uint8_t> packed) 
     return out;
 }
 
+/// Whether a raw input carries a finger and a position, a button's number, an amount or nothing.
+enum class Carries { Touch, Finger, Code, Amount, Nothing };
+
+Carries carriedBy(engine::RawInput::Kind kind) {
+    using K = engine::RawInput::Kind;
+    switch (kind) {
+    case K::TouchDown:
+    case K::TouchMove:
+    case K::TouchUp:
+        return Carries::Touch;
+    case K::TouchCancel:
+        return Carries::Finger;
+    case K::KeyPress:
+    case K::KeyRelease:
+    case K::PadPress:
+    case K::PadRelease:
+        return Carries::Code;
+    case K::PadStick:
+        return Carries::Amount;
+    case K::SpaceKey:
+    case K::FocusLost:
+        break;
+    }
+    return Carries::Nothing;
+}
+
 engine::RawInput readInput(Reader& r, int& lastX, int& lastY) {
     engine::RawInput input;
     input.kind = engine::RawInput::Kind(r.byte());
-    if (input.kind == engine::RawInput::Kind::SpaceKey) return input;
+    const Carries carries = carriedBy(input.kind);
+    if (carries == Carries::Nothing) return input;
+    if (carries == Carries::Code) {
+        input.code = int(r.varint());
+        return input;
+    }
+    if (carries == Carries::Amount) {
+        input.amount = r.real();
+        return input;
+    }
     input.fingerId = int(unzigzag(r.varint()));
-    if (input.kind == engine::RawInput::Kind::TouchCancel) return input;
+    if (carries == Carries::Finger) return input;
     const uint64_t head = r.varint();
     if (head & 1) {
         input.position.x = r.real();
@@ -177,9 +212,12 @@ void SessionCoder::input(const engine::RawInput& input) {
     const LastMove before{out_.size(), input.fingerId, lastX_, lastY_, 0};
     putByte(out_, uint8_t(Token::Input));
     putByte(out_, uint8_t(input.kind));
-    if (input.kind == engine::RawInput::Kind::SpaceKey) return;
+    const Carries carries = carriedBy(input.kind);
+    if (carries == Carries::Nothing) return;
+    if (carries == Carries::Code) return putVarint(out_, uint64_t(input.code));
+    if (carries == Carries::Amount) return putFloat(out_, input.amount);
     putVarint(out_, zigzag(input.fingerId));
-    if (input.kind == engine::RawInput::Kind::TouchCancel) return;
+    if (carries == Carries::Finger) return;
     position(input.position);
     if (move) {
         lastMove_ = before;

@@ -1,9 +1,12 @@
 #include "platform/Button.h"
 
+#include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/NameCheck.h"
 #include "platform/TapGroup.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -18,6 +21,18 @@ Vec2 Button::screenCentre() const {
     const Canvas* canvas = Canvas::of(gameObject());
     if (!canvas) return {};
     return canvas->toScreen(canvas->layoutPosition(gameObject()));
+}
+
+std::optional<Vec2> Button::onScreenMiddle() const {
+    const Canvas* canvas = Canvas::of(gameObject());
+    if (!canvas) return std::nullopt;
+    const Vec2 centre = screenCentre();
+    const Vec2 half = canvas->halfExtent(gameObject(), size);
+    const float left = std::max(centre.x - half.x, 0.0f), right = std::min(centre.x + half.x, float(Screen::width - 1));
+    const float top = std::max(centre.y - half.y, 0.0f),
+                bottom = std::min(centre.y + half.y, float(Screen::height - 1));
+    if (left > right || top > bottom) return std::nullopt;
+    return Vec2{(left + right) / 2, (top + bottom) / 2};
 }
 
 bool Button::contains(Vec2 screen) const {

@@ -1,7 +1,9 @@
 #pragma once
+#include "platform/ButtonRole.h"
 #include "platform/Component.h"
 #include "platform/Vec.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -20,6 +22,8 @@ public:
     Vec2 size{200, 80};
     /// Held down by a finger that began on it (the renderer shows the pressed look).
     bool held = false;
+    /// What a key or a pad button that stands for it presses it as.
+    ButtonRole role = ButtonRole::None;
 
     /// Active in the scene, under an active canvas, interactable, and in no group that takes no taps.
     bool pressable() const;
@@ -27,6 +31,9 @@ public:
     bool contains(Vec2 screen) const;
     /// The rectangle's centre in screen pixels.
     Vec2 screenCentre() const;
+    /// The middle of the part of the rectangle that lies on the screen, where a finger taps it; none
+    /// where no part does.
+    std::optional<Vec2> onScreenMiddle() const;
     /// Runs the bound operation, as a completed tap does. A target without that operation is
     /// reported to NameCheck.
     void click();

@@ -1,7 +1,10 @@
 #include "platform/Engine.h"
 
 #include "platform/Input.h"
+#include "platform/Keys.h"
+#include "platform/Pad.h"
 #include "platform/Time.h"
+#include "platform/WindowFocus.h"
 
 #include <algorithm>
 #include <cassert>
@@ -21,6 +24,9 @@ Engine::Engine() : physics_(std::make_unique<PhysicsWorld>(*this)) {
     current_ = this;
     Time::reset();
     Input::reset();
+    Keys::reset();
+    Pad::reset();
+    WindowFocus::reset();
 }
 
 Engine::~Engine() {
@@ -265,7 +271,11 @@ void Engine::frame(float realSeconds) {
     Time::smoothDeltaTime_ = sum / float(frames);
 
     Input::beginFrame(scaled > 0);
+    Keys::beginFrame();
+    Pad::beginFrame();
+    WindowFocus::beginFrame();
     processTaps();
+    controls_.route(*this);
 
     accumulator_ = std::min(accumulator_ + double(scaled), kMaxStepTimePerFrame);
     while (accumulator_ + kStepEpsilon >= double(Time::fixedDeltaTime)) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/CallbackList.h"
+#include "platform/Controls.h"
 #include "platform/GameObject.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/Scheduler.h"
@@ -118,6 +119,8 @@ public:
     /// Where a tap at a screen point goes: the topmost element under it, in drawing order across canvases
     /// and within them, and the button it presses, if any.
     TapTarget tapTargetAt(Vec2 screen) const;
+    /// What the keys, the pad and the window's focus press on the interface.
+    const Controls& controls() const { return controls_; }
 
     /// The trigger physics of the scene (bodies and colliders join it themselves).
     PhysicsWorld& physics() { return *physics_; }
@@ -174,6 +177,7 @@ private:
     std::vector<Held> held_;
     std::unique_ptr<PhysicsWorld> physics_;
     Scheduler scheduler_;
+    Controls controls_;
     uint64_t nextOrder_ = 0;
     int batchDepth_ = 0;
     bool inStep_ = false;

@@ -1,5 +1,9 @@
 #include "platform/Input.h"
 
+#include "platform/Keys.h"
+#include "platform/Pad.h"
+#include "platform/WindowFocus.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -42,6 +46,18 @@ void Input::feed(const RawInput& event) {
         return touchCancel(event.fingerId);
     case RawInput::Kind::SpaceKey:
         return keySpace();
+    case RawInput::Kind::KeyPress:
+        return Keys::press(Key(event.code));
+    case RawInput::Kind::KeyRelease:
+        return Keys::release(Key(event.code));
+    case RawInput::Kind::PadPress:
+        return Pad::press(PadButton(event.code));
+    case RawInput::Kind::PadRelease:
+        return Pad::release(PadButton(event.code));
+    case RawInput::Kind::PadStick:
+        return Pad::stick(event.amount);
+    case RawInput::Kind::FocusLost:
+        return WindowFocus::lose();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/Log.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "scenes/art/HubSprites.h"
@@ -14,6 +15,7 @@
 #include "scenes/art/SpriteCatalog.h"
 #include "support/TestReset.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -264,6 +266,20 @@ TEST_F(RendererTest, TextsChangingSizeAreScaledUntilTheSizeHolds) {
     EXPECT_NEAR(held.width, small.width * 2, small.width / 5);
     // A text never rendered before has nothing to stand in for it.
     EXPECT_NE(texts_.line("Sow", 40, false, engine::FontStyle::Normal, white).texture, nullptr);
+}
+
+// An installed game whose font is not where it looks draws every text blank: the log says which file.
+TEST_F(RendererTest, AFontThatCannotBeOpenedIsNamedInTheLogOnce) {
+    desktop::TextCache texts(*renderer_, {"/nowhere/Regular.ttf", "/nowhere/Bold.ttf"});
+    const SDL_Color white{255, 255, 255, 255};
+    EXPECT_EQ(texts.line("Reap", 20, false, engine::FontStyle::Normal, white).texture, nullptr);
+    EXPECT_EQ(texts.line("Sow", 40, false, engine::FontStyle::Normal, white).texture, nullptr);
+    const auto& lines = engine::Log::lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.starts_with("cannot open the font /nowhere/Regular.ttf");
+                            }),
+              1);
 }
 
 TEST_F(RendererTest, RichTextDrawsEachSpanInItsOwnWeightAndColour) {

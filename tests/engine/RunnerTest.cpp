@@ -191,7 +191,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "line 1: expect Counter.steps == many: expected a number, true or false, got 'many'\n"},
         MalformedCase{"press-blocked\n", "line 1: press-blocked: expected 'press-blocked OPERATION' or "
                                          "'press-blocked Class.OPERATION'\n"},
-        MalformedCase{"key enter\n", "line 1: key enter: expected 'key space'\n"},
+        MalformedCase{"key tab\n",
+                      "line 1: key tab: expected a key: space, escape, enter, up, down, left, right, w or s\n"},
+        MalformedCase{"key-down space\n", "line 1: key-down space: expected a key: escape, enter, up, down, left, "
+                                          "right, w or s\n"},
+        MalformedCase{"pad x\n", "line 1: pad x: expected a pad button: a, b, start, up, down, left or right\n"},
+        MalformedCase{"pad stick 2\n", "line 1: pad stick 2: expected 'pad stick Y' with Y from -1 (down) to 1 (up)\n"},
         MalformedCase{"date 32\n", "line 1: date 32: expected 'date DAY' with a day of the month from 1 to 31\n"}));
 
 } // namespace

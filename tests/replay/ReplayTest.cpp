@@ -80,12 +80,12 @@ std::pair<size_t, int> firstTapFrom(const app::Replay& replay, size_t from) {
     return {replay.frames.size(), -1};
 }
 
-TEST_F(ReplayTest, ATapTakenOutDepartsAtTheFirstCheckAfterIt) {
+TEST_F(ReplayTest, ATapMovedAwayDepartsAtTheFirstCheckAfterIt) {
     app::Replay replay = recorded();
     // A tap a few seconds in: the launch intro's or the guide's, one the session cannot do without.
     const auto [tapped, finger] = firstTapFrom(replay, 300);
     ASSERT_LT(tapped, replay.frames.size());
-    // The touch moves to the screen's corner, where it reaches nothing of the interface.
+    // That finger touches the screen's corner from then on, where it reaches nothing of the interface.
     for (size_t i = tapped; i < replay.frames.size(); ++i)
         for (app::SessionEvent& event : replay.frames[i].events)
             if (auto* input = std::get_if<engine::RawInput>(&event); input && input->fingerId == finger)
@@ -127,6 +127,10 @@ TEST(ReplayFile, EveryKindOfEventReadsBackAsItWasCoded) {
         engine::RawInput{Kind::TouchUp, 0, {1279, 0}},
         engine::RawInput{Kind::TouchCancel, 1, {}},
         engine::RawInput{Kind::SpaceKey, 0, {}},
+        engine::RawInput::of(Kind::KeyPress, 4),
+        engine::RawInput::of(Kind::PadRelease, 6),
+        engine::RawInput::of(Kind::PadStick, 0, -0.75f),
+        engine::RawInput::of(Kind::FocusLost),
         engine::SdkAnswer{engine::SdkAnswer::Kind::SignInAnswered, false},
         engine::SdkAnswer{engine::SdkAnswer::Kind::StoredSignIn, true},
         app::DayChange{1},
@@ -155,13 +159,15 @@ TEST(ReplayFile, EveryKindOfEventReadsBackAsItWasCoded) {
             EXPECT_EQ(out.fingerId, in->fingerId) << "event " << i;
             EXPECT_EQ(out.position.x, in->position.x) << "event " << i;
             EXPECT_EQ(out.position.y, in->position.y) << "event " << i;
+            EXPECT_EQ(out.code, in->code) << "event " << i;
+            EXPECT_EQ(out.amount, in->amount) << "event " << i;
         } else if (const auto* answer = std::get_if<engine::SdkAnswer>(&events[i])) {
             EXPECT_EQ(std::get<engine::SdkAnswer>(back[i]).kind, answer->kind);
             EXPECT_EQ(std::get<engine::SdkAnswer>(back[i]).yes, answer->yes);
         }
     }
-    EXPECT_EQ(std::get<app::DayChange>(back[8]).day, 1);
-    EXPECT_EQ(std::get<app::SaveProblemChange>(back[9]).problem, 3);
+    EXPECT_EQ(std::get<app::DayChange>(back[12]).day, 1);
+    EXPECT_EQ(std::get<app::SaveProblemChange>(back[13]).problem, 3);
     EXPECT_EQ(read->frames[1].checksum, std::optional<uint32_t>(42));
     EXPECT_EQ(read->frames[2].seconds, 0.016f);
     ASSERT_TRUE(read->end);

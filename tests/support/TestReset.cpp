@@ -4,11 +4,14 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/Keys.h"
 #include "platform/LocalDate.h"
 #include "platform/Log.h"
 #include "platform/NameCheck.h"
+#include "platform/Pad.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "platform/WindowFocus.h"
 #include "platform/sdk/Sdk.h"
 
 #include <cstdio>
@@ -24,6 +27,9 @@ void TestReset::everything() {
     }
     Time::reset();
     Input::reset();
+    Keys::reset();
+    Pad::reset();
+    WindowFocus::reset();
     Random::restart();
     Sdk::reset();
     Audio::setBackend(nullptr);

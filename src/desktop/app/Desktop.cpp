@@ -1,6 +1,7 @@
 #include "desktop/app/Desktop.h"
 
 #include "audio/MusicOrder.h"
+#include "desktop/app/FocusRing.h"
 #include "desktop/app/Screenshot.h"
 #include "desktop/app/Shapes.h"
 #include "platform/Camera.h"
@@ -70,6 +71,7 @@ bool Desktop::changed() {
     FrameSignature now = FrameSignature::of(app_.engine(), scene_->coversLast());
     for (const std::string& line : notice_)
         now.addText(line);
+    if (const auto ring = focusRing(app_.engine())) now.addFrame(*ring);
     const bool alike = shown_ && now == *shown_;
     // An overlay's countdown and fading veil are not in the signature; overlays are seldom up.
     const bool overlay = !app_.sdks().overlayShown().empty();
@@ -91,6 +93,7 @@ void Desktop::drawFrame(bool whole) {
         scene_->drawWhole(app_.engine());
     else
         scene_->draw(app_.engine());
+    if (const auto ring = focusRing(app_.engine())) drawFocusRing(renderer, *ring);
     overlays_->draw();
     drawTouches();
     drawNotice();

@@ -1,6 +1,7 @@
 #include "desktop/app/Display.h"
 
 #include "desktop/app/TextureMemory.h"
+#include "desktop/app/WindowSettings.h"
 #include "platform/Camera.h"
 
 #include <cstdlib>
@@ -44,6 +45,20 @@ bool isCpuRasteriser(std::string_view glRenderer) {
 
 bool drawsOnTheCpu(const SDL_Renderer& renderer) { return isCpuRasteriser(glRendererName(renderer)); }
 
+namespace {
+
+/// The remembered place, on a screen that is there now; else the middle of the first screen.
+WindowPlace startingPlace(const DisplayOptions& options) {
+    WindowPlace centred{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), options.width, options.height};
+    if (!options.place) return centred;
+    std::vector<SDL_Rect> screens(size_t(std::max(SDL_GetNumVideoDisplays(), 0)));
+    for (size_t i = 0; i < screens.size(); ++i)
+        SDL_GetDisplayBounds(int(i), &screens[i]);
+    return onAScreen(*options.place, screens);
+}
+
+} // namespace
+
 Display::Display(const DisplayOptions& options) {
     TextureMemory::install();
     if (options.headless) {
@@ -59,12 +74,14 @@ Display::Display(const DisplayOptions& options) {
         return;
     }
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window_ = SDL_CreateWindow("Duskvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    const WindowPlace place = startingPlace(options);
+    window_ = SDL_CreateWindow("Duskvale", place.x, place.y, place.width, place.height, flags);
     if (!window_) {
         error_ = std::string("cannot open the window: ") + SDL_GetError();
         return;
     }
+    windowed_ = place;
+    if (place.fullScreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (!options.headless) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         vsync_ = renderer_ != nullptr;
@@ -95,7 +112,21 @@ Display::~Display() {
 
 void Display::toggleFullScreen() {
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!full) windowed_ = place();
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+WindowPlace Display::place() const {
+    if (!window_) return windowed_;
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) {
+        WindowPlace kept = windowed_;
+        kept.fullScreen = true;
+        return kept;
+    }
+    WindowPlace now;
+    SDL_GetWindowPosition(window_, &now.x, &now.y);
+    SDL_GetWindowSize(window_, &now.width, &now.height);
+    return now;
 }
 
 } // namespace desktop

@@ -6,12 +6,24 @@
 
 namespace desktop {
 
+/// Where a window stands on the desktop, its size out of full screen, and whether it fills the screen.
+struct WindowPlace {
+    int x = 0;
+    int y = 0;
+    int width = 1280;
+    int height = 720;
+    bool fullScreen = false;
+};
+
 /// How the window is made.
 struct DisplayOptions {
     /// No screen: SDL's offscreen video driver and the software renderer (scripts, tests, benchmarks).
     bool headless = false;
     int width = 1280;
     int height = 720;
+    /// Where it stood last time (brought onto a screen if it lies on none); centred at width x height
+    /// when not given.
+    std::optional<WindowPlace> place = std::nullopt;
 };
 
 /// Whether the process has a screen to show a window on.
@@ -40,11 +52,15 @@ public:
     bool vsync() const { return vsync_; }
     /// Between a window and the whole screen.
     void toggleFullScreen();
+    /// Where the window stands now; in full screen, the place it goes back to.
+    WindowPlace place() const;
 
 private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
+    /// The window's place out of full screen, kept while it fills the screen.
+    WindowPlace windowed_;
     std::optional<std::string> error_;
 };
 

@@ -4,6 +4,7 @@
 #include "desktop/app/SdkOverlays.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
+#include "platform/WindowFocus.h"
 #include "sdk/LocalSdks.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ engine::Vec2 mousePosition(int x, int y) { return onScreen(float(x), float(y)); 
 } // namespace
 
 EventPump::EventPump(Display& display, SdkOverlays& overlays, engine::LocalSdks& sdks)
-    : display_(display), overlays_(overlays), sdks_(sdks) {}
+    : display_(display), overlays_(overlays), sdks_(sdks), keysAndPads_(overlays, sdks) {}
 
 bool EventPump::pump() {
     SDL_Event event;
@@ -54,6 +55,7 @@ int EventPump::touchId(SDL_FingerID finger) {
 }
 
 bool EventPump::handle(const SDL_Event& event) {
+    if (!watchOnly_ && keysAndPads_.handle(event)) return true;
     switch (event.type) {
     case SDL_QUIT:
         return false;
@@ -129,6 +131,9 @@ void EventPump::windowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         exposed_ = true;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        if (!watchOnly_) engine::WindowFocus::lose();
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:

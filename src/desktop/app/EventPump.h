@@ -1,4 +1,5 @@
 #pragma once
+#include "desktop/app/KeysAndPads.h"
 #include "platform/Vec.h"
 
 #include <SDL.h>
@@ -16,7 +17,8 @@ class SdkOverlays;
 
 /// Turns the window's events into the engine's raw input: the mouse is touch 0, fingers are touches
 /// 1 and up, space is the space key. A touch that begins while an SDK overlay is shown belongs to the
-/// overlay to its end, and none of it reaches the game; its release is the overlay's tap.
+/// overlay to its end, and none of it reaches the game; its release is the overlay's tap. The other
+/// keys and the game pads go through KeysAndPads; a window that loses the focus tells the engine.
 class EventPump {
 public:
     EventPump(Display& display, SdkOverlays& overlays, engine::LocalSdks& sdks);
@@ -31,6 +33,8 @@ public:
     /// From now on the player's touches, keys and window reach nothing of the game (a replay plays
     /// the recorded ones); closing, full screen and redrawing still work.
     void watchOnly() { watchOnly_ = true; }
+    /// Which of the keyboard and the pads the game listens to.
+    void use(ControlsUse use) { keysAndPads_.use(use); }
 
 private:
     /// A touch, a drag or a release of the player's.
@@ -49,6 +53,7 @@ private:
     std::set<int> overlayTouches_;
     bool exposed_ = false;
     bool watchOnly_ = false;
+    KeysAndPads keysAndPads_;
 };
 
 } // namespace desktop

@@ -24,6 +24,8 @@ public:
 
     /// Adds a text drawn over the scene (the notice): it is part of what is shown.
     void addText(std::string_view text);
+    /// Adds a frame drawn over the scene (the pad's focus).
+    void addFrame(const SDL_FRect& rect) { mix(rect); }
 
     bool operator==(const FrameSignature&) const = default;
 

@@ -1,5 +1,7 @@
 #include "desktop/app/TextCache.h"
 
+#include "platform/Log.h"
+
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -102,6 +104,8 @@ SDL_Color opaque(std::optional<Uint32> rgb, SDL_Color otherwise) {
 
 } // namespace
 
+std::string fontPath(std::string_view file) { return std::string(DUSKVALE_FONT_DIR) + "/" + std::string(file); }
+
 TextCache::TextCache(SDL_Renderer& renderer, FontFiles files) : renderer_(renderer), files_(std::move(files)) {
     if (!TTF_WasInit()) TTF_Init();
 }
@@ -132,8 +136,12 @@ void TextCache::trim() {
 
 TTF_Font* TextCache::font(int pixelSize, bool bold) {
     auto it = fonts_.find(bold);
-    if (it == fonts_.end())
-        it = fonts_.emplace(bold, TTF_OpenFont((bold ? files_.bold : files_.regular).c_str(), pixelSize)).first;
+    if (it == fonts_.end()) {
+        const std::string& file = bold ? files_.bold : files_.regular;
+        it = fonts_.emplace(bold, TTF_OpenFont(file.c_str(), pixelSize)).first;
+        // Without its font every text of the game is left blank: the log names the file, once.
+        if (!it->second) engine::Log::error("cannot open the font " + file + ": " + TTF_GetError());
+    }
     if (it->second && TTF_SetFontSize(it->second, pixelSize) != 0) return nullptr;
     return it->second;
 }

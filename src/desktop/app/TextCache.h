@@ -6,15 +6,20 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 namespace desktop {
 
-/// The game's two faces, from the system's DejaVu fonts.
+/// A font file in the folder this build looks for its fonts in (DUSKVALE_FONT_DIR, the system's DejaVu
+/// folder unless configured otherwise).
+std::string fontPath(std::string_view file);
+
+/// The game's two faces, DejaVu Sans and its bold.
 struct FontFiles {
-    std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    std::string regular = fontPath("DejaVuSans.ttf");
+    std::string bold = fontPath("DejaVuSans-Bold.ttf");
 };
 
 /// A rendered line of text, ready to copy.

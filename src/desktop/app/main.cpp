@@ -7,6 +7,7 @@
 #include "desktop/app/Desktop.h"
 #include "desktop/app/FrameClock.h"
 #include "desktop/app/Replays.h"
+#include "desktop/app/WindowSettings.h"
 #include "platform/NameCheck.h"
 #include "platform/Time.h"
 #include "tools/sim/AppDriver.h"
@@ -206,11 +207,16 @@ int main(int argc, char** argv) {
 
     int status = 0;
     {
-        desktop::Desktop desktop({.headless = !onScreen});
+        // Only a player's window remembers its place: a script's or a benchmark's is the same every time.
+        const bool remembers = playing && onScreen;
+        const desktop::WindowSettings remembered =
+            remembers ? desktop::readWindowSettings(options.dataDir) : desktop::WindowSettings{};
+        desktop::Desktop desktop({.headless = !onScreen, .place = remembered.place});
         if (desktop.error()) {
             std::cerr << "duskvale: " << *desktop.error() << "\n";
             return 1;
         }
+        desktop.events().use(remembered.controls);
         desktop.setNotice(notice);
         // A player's game keeps its last sessions, for a bug report; a script's only when asked.
         const std::string recordTo = !options.recordPath.empty() ? options.recordPath
@@ -240,6 +246,9 @@ int main(int argc, char** argv) {
             runWindow(desktop, options.maxSeconds);
         if (recorder) recorder->end(desktop.app().engine());
         desktop.app().setRecorder(nullptr);
+        if (remembers &&
+            !desktop::writeWindowSettings(options.dataDir, {desktop.display().place(), remembered.controls}))
+            std::cerr << "duskvale: cannot keep the window's place in " << options.dataDir << "\n";
         // The window is closed: what is left is the save the app waits for as it goes, not the sound.
         desktop.endWithTheProcess();
     }

@@ -35,6 +35,7 @@ using widgets::image;
 using widgets::inactive;
 using widgets::label;
 using widgets::node;
+using widgets::role;
 using widgets::words;
 
 namespace palette = hubpalette;
@@ -106,8 +107,9 @@ engine::GameObject& kindLine(engine::GameObject& body, int kind) {
 }
 
 engine::GameObject& closeButton(engine::GameObject& body, HubController& hub) {
-    return button(body, "Close", {0, -250, 0}, hublayout::kWideButton, hub, "CloseDailyChallenge", runsprites::Button,
-                  "Onward");
+    return role(button(body, "Close", {0, -250, 0}, hublayout::kWideButton, hub, "CloseDailyChallenge",
+                       runsprites::Button, "Onward"),
+                engine::ButtonRole::Dismiss);
 }
 
 engine::GameObject& panel(engine::GameObject& canvas, HubController& hub) {

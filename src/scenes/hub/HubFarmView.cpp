@@ -39,6 +39,7 @@ using widgets::label;
 using widgets::look;
 using widgets::node;
 using widgets::placed;
+using widgets::role;
 
 namespace layout = hublayout;
 namespace palette = hubpalette;
@@ -276,8 +277,10 @@ engine::GameObject& purchaseDialog(engine::GameObject& canvas, HubController& hu
     engine::Text& amount = label(price, "Amount", {50, 0, 0}, kGravePrice, kTitleFont, {200, 80}, palette::Gold);
     amount.align = engine::TextAlign::Left;
     affordable(amount, hub, &coin);
-    button(body, "Buy", {-170, -140, 0}, layout::kWideButton, hub, "confirm", runsprites::Button, "Buy");
-    button(body, "NotNow", {170, -140, 0}, layout::kWideButton, hub, "cancel", runsprites::Button, "Not now");
+    role(button(body, "Buy", {-170, -140, 0}, layout::kWideButton, hub, "confirm", runsprites::Button, "Buy"),
+         engine::ButtonRole::Main);
+    role(button(body, "NotNow", {170, -140, 0}, layout::kWideButton, hub, "cancel", runsprites::Button, "Not now"),
+         engine::ButtonRole::Back);
     return inactive(dialog);
 }
 
@@ -298,7 +301,7 @@ engine::GameObject& seedMenu(engine::GameObject& farmView, HubController& hub) {
         label(b, "Caption", {0, -100, 0}, seed.caption, kSmallFont, {180, 40});
         counts[i] = &label(b, "Held", {52, -52, 0}, "0", kSmallFont, {70, 40}, palette::Gold);
     }
-    button(menu, "Close", {290, 150, 0}, {80, 80}, hub, "plantback", hubsprites::Back);
+    role(button(menu, "Close", {290, 150, 0}, {80, 80}, hub, "plantback", hubsprites::Back), engine::ButtonRole::Back);
     const std::array<engine::Text**, 3> shown{&hub.SwindlerNumber, &hub.InvincibleNumber, &hub.DoubleNumber};
     menu.add<engine::Animator>().animate = [counts, shown](engine::Animator&, float) {
         for (std::size_t i = 0; i < counts.size(); ++i)
@@ -339,7 +342,8 @@ engine::GameObject& farmCanvas(engine::Engine& e, HubController& hub, Farm& farm
     hub.seedmenu = hub.UI[slot(HubSlot::SeedMenu)];
 
     engine::GameObject& way =
-        button(canvas, "FarmBack", kWayBackAt, {100, 100}, move, "camerareturn", hubsprites::Back);
+        role(button(canvas, "FarmBack", kWayBackAt, {100, 100}, move, "camerareturn", hubsprites::Back),
+             engine::ButtonRole::Back);
     engine::GameObject& purse = node(canvas, "FarmPurse", {-760, 470, 0});
     image(purse, hubsprites::CountPlate, {340, 90});
     image(node(purse, "Coin", {-120, 0, 0}), runsprites::SoulCoin, {76, 76});

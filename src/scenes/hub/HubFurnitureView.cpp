@@ -30,6 +30,7 @@ using widgets::label;
 using widgets::look;
 using widgets::node;
 using widgets::placed;
+using widgets::role;
 
 namespace layout = hublayout;
 namespace palette = hubpalette;
@@ -182,13 +183,17 @@ void menu(HubController& hub, Furniture& furniture) {
         hub.SoulsFur->fontSize = kLabelFont;
     }
 
-    button(body, "PageLeft", {-kArrowX, kCrestAt.y, 0}, layout::kRoundButton, furniture, "pageLeft",
-           hubsprites::ArrowLeft);
-    button(body, "PageRight", {kArrowX, kCrestAt.y, 0}, layout::kRoundButton, furniture, "pageRight",
-           hubsprites::ArrowRight);
-    button(body, "Confirm", kConfirmAt, layout::kWideButton, furniture, "FurnitureConfirm", runsprites::Button);
+    role(button(body, "PageLeft", {-kArrowX, kCrestAt.y, 0}, layout::kRoundButton, furniture, "pageLeft",
+                hubsprites::ArrowLeft),
+         engine::ButtonRole::PageLeft);
+    role(button(body, "PageRight", {kArrowX, kCrestAt.y, 0}, layout::kRoundButton, furniture, "pageRight",
+                hubsprites::ArrowRight),
+         engine::ButtonRole::PageRight);
+    role(button(body, "Confirm", kConfirmAt, layout::kWideButton, furniture, "FurnitureConfirm", runsprites::Button),
+         engine::ButtonRole::Main);
     engine::GameObject& back =
-        button(body, "Back", kBackAt, layout::kWideButton, furniture, "back", runsprites::Button);
+        role(button(body, "Back", kBackAt, layout::kWideButton, furniture, "back", runsprites::Button),
+             engine::ButtonRole::Back);
     label(back, "Caption", {}, "Back", kLabelFont, layout::kWideButton);
 
     // The decorations run the other way round from the pages: slot 2 - s is page s's.

@@ -30,6 +30,7 @@ using widgets::image;
 using widgets::inactive;
 using widgets::label;
 using widgets::node;
+using widgets::role;
 using widgets::shield;
 
 namespace layout = hublayout;
@@ -94,7 +95,8 @@ engine::GameObject& topBar(engine::GameObject& canvas, HubController& hub) {
 engine::GameObject& mainMenu(engine::GameObject& canvas, HubController& hub) {
     engine::GameObject& menu = node(canvas, "MainMenu");
     engine::GameObject& reap =
-        button(menu, "Reap", layout::kReapAt, layout::kReapButton, hub, "StartReaping", sprites::Play);
+        role(button(menu, "Reap", layout::kReapAt, layout::kReapButton, hub, "StartReaping", sprites::Play),
+             engine::ButtonRole::Main);
     label(reap, "Caption", {30, 0, 0}, "Reap", kTitleFont, {260, 110});
 
     const float x = layout::kMenuColumnX;
@@ -170,14 +172,17 @@ bool playable(const HubController& hub, int theme) {
 void playButton(engine::GameObject& card, HubController& hub, int theme) {
     engine::GameObject& b = button(card, "Play", layout::kCardPlayAt, layout::kWideButton, hub,
                                    kThemeCards[static_cast<std::size_t>(theme - 1)].play, runsprites::Button, "Reap");
+    engine::Button* press = b.get<engine::Button>();
     engine::Image* face = b.get<engine::Image>();
     engine::Text* caption = b.findChild("Caption")->get<engine::Text>();
     const engine::Color words = caption->color;
     engine::GameObject& lock = inactive(node(b, "Locked", {-105, 0, 0}));
     image(lock, sprites::Lock, {64, 64}).decoration = true;
     const HubController* rules = &hub;
-    b.add<engine::Animator>().animate = [rules, theme, face, caption, words, &lock](engine::Animator&, float) {
+    b.add<engine::Animator>().animate = [rules, theme, press, face, caption, words, &lock](engine::Animator&, float) {
         const bool locked = !playable(*rules, theme);
+        // Enter leaves a locked card alone and reaps on the open one beside it.
+        press->role = locked ? engine::ButtonRole::None : engine::ButtonRole::Main;
         lock.setActive(locked);
         face->color = locked ? kLockedFace : palette::AsDrawn;
         caption->color = locked ? palette::TextDim : words;
@@ -223,11 +228,13 @@ engine::GameObject& themeSelection(engine::GameObject& canvas, HubController& hu
     scroll.themes = &strip;
     scroll.movePos = {&node(space, "Page0", layout::kPage0), &node(space, "Page1", layout::kPage1)};
     scroll.hub = &hub;
-    scroll.Buttons = {
-        &button(body, "LeftArrow", {-layout::kArrowX, 20, 0}, layout::kRoundButton, scroll, "Left", sprites::ArrowLeft),
-        &button(body, "RightArrow", {layout::kArrowX, 20, 0}, layout::kRoundButton, scroll, "Right",
-                sprites::ArrowRight)};
-    button(body, "Back", {760, 360, 0}, {100, 100}, hub, "backSR", sprites::Back);
+    scroll.Buttons = {&role(button(body, "LeftArrow", {-layout::kArrowX, 20, 0}, layout::kRoundButton, scroll, "Left",
+                                   sprites::ArrowLeft),
+                            engine::ButtonRole::PageLeft),
+                      &role(button(body, "RightArrow", {layout::kArrowX, 20, 0}, layout::kRoundButton, scroll, "Right",
+                                   sprites::ArrowRight),
+                            engine::ButtonRole::PageRight)};
+    role(button(body, "Back", {760, 360, 0}, {100, 100}, hub, "backSR", sprites::Back), engine::ButtonRole::Back);
     // A card sliding to the other page takes no taps until it has stopped. The renderer clips nothing, so
     // a card is drawn only while it lies wholly within the panel's frame.
     strip.add<engine::Animator>().animate = [&strip, &scroll, cards](engine::Animator&, float) {
@@ -262,8 +269,18 @@ engine::GameObject& soundPanel(engine::GameObject& canvas, HubController& hub) {
     hub.MusicOff = sprites::MusicOff;
     hub.SFXon = sprites::SfxOn;
     hub.SFXoff = sprites::SfxOff;
-    button(panel, "Back", {0, -225, 0}, layout::kWideButton, hub, "SoundBack", runsprites::Button, "Back");
+    role(button(panel, "Back", {0, -225, 0}, layout::kWideButton, hub, "SoundBack", runsprites::Button, "Back"),
+         engine::ButtonRole::Back);
     return inactive(view);
+}
+
+/// How to play without touching the screen, in two short lines.
+void keyLegend(engine::GameObject& panel) {
+    constexpr float kLegendFont = 26;
+    label(panel, "Keys", {0, -145, 0}, "Keys: Enter goes on, Esc goes back or pauses, arrows turn pages", kLegendFont,
+          {1000, 40}, palette::TextDim);
+    label(panel, "Steering", {0, -185, 0}, "Up and Down (or W and S) steer; a pad's stick, A, B and Start do too",
+          kLegendFont, {1000, 40}, palette::TextDim);
 }
 
 /// The credits: the project's own.
@@ -276,8 +293,10 @@ engine::GameObject& creditsPanel(engine::GameObject& canvas, HubController& hub)
     label(panel, "Code", {0, 70, 0}, "Engine, art, music and sound made in code", kSmallFont, {900, 50},
           palette::TextDim);
     label(panel, "Thanks", {0, -10, 0}, "Built on SDL, Box2D and SQLite", kSmallFont, {900, 50}, palette::TextDim);
-    label(panel, "Night", {0, -90, 0}, "Thank you for reaping with us", kSmallFont, {900, 50});
-    button(panel, "Back", {0, -270, 0}, layout::kWideButton, hub, "creditsBack", runsprites::Button, "Back");
+    label(panel, "Night", {0, -80, 0}, "Thank you for reaping with us", kSmallFont, {900, 50});
+    keyLegend(panel);
+    role(button(panel, "Back", {0, -270, 0}, layout::kWideButton, hub, "creditsBack", runsprites::Button, "Back"),
+         engine::ButtonRole::Back);
     return inactive(panel);
 }
 

@@ -27,6 +27,7 @@ using widgets::image;
 using widgets::inactive;
 using widgets::label;
 using widgets::node;
+using widgets::role;
 
 namespace layout = hublayout;
 namespace palette = hubpalette;
@@ -171,7 +172,8 @@ void preview(engine::GameObject& body, Store& store) {
 /// The buy/equip button under the preview; its caption follows the sprite the store gives it.
 engine::GameObject& confirmButton(engine::GameObject& body, Store& store) {
     engine::GameObject& b =
-        button(body, "BuyEquip", kStageAt + kConfirmAt, kConfirmSize, store, "confirm", storesprites::Buy);
+        role(button(body, "BuyEquip", kStageAt + kConfirmAt, kConfirmSize, store, "confirm", storesprites::Buy),
+             engine::ButtonRole::Main);
     store.rend = b.get<engine::Image>();
     store.Buy = storesprites::Buy;
     store.Equip = storesprites::Equip;
@@ -229,7 +231,7 @@ engine::GameObject& buildEquipMenu(engine::GameObject& canvas, HubController& hu
         hub.UI[slot(info.pageSlot)] = &page(body, store, hub, info);
     }
     engine::GameObject& confirm = confirmButton(body, store);
-    button(body, "Back", kBackAt, {100, 100}, store, "backEM", hubsprites::Back);
+    role(button(body, "Back", kBackAt, {100, 100}, store, "backEM", hubsprites::Back), engine::ButtonRole::Back);
 
     // Closing hides the pages and marks, then brings back the main menu.
     store.UI.assign(kStoreSlots, nullptr);

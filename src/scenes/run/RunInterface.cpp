@@ -28,6 +28,7 @@ using widgets::image;
 using widgets::inactive;
 using widgets::label;
 using widgets::node;
+using widgets::role;
 
 constexpr float kTitleFont = 72;
 constexpr float kNumberFont = 56;
@@ -97,7 +98,9 @@ void buildHud(engine::GameObject& canvas, RunnerController& r) {
     r.text = &label(score, "Souls", {40, 0, 0}, "0", kNumberFont, {180, 80});
     r.text->align = engine::TextAlign::Left;
 
-    r.PauseButton = &button(hud, "PauseButton", layout::kPauseAt, layout::kRoundButton, r, "Pause", sprites::Pause);
+    r.PauseButton =
+        &role(button(hud, "PauseButton", layout::kPauseAt, layout::kRoundButton, r, "Pause", sprites::Pause),
+              engine::ButtonRole::Pause);
 
     const char* buffOps[3] = {"ClearScreen", "Invincibility", "DoubleSouls"};
     const char* buffIcons[3] = {sprites::ClearScreenIcon, sprites::InvincibleIcon, sprites::DoubleSoulsIcon};
@@ -114,6 +117,7 @@ engine::GameObject& startPrompt(engine::GameObject& canvas, RunnerController& r)
     play.target = &r;
     play.operation = "Play";
     play.size = layout::kScreenSize;
+    play.role = engine::ButtonRole::Main;
     // The button is the whole screen, so it shows nothing of itself: only the hint below.
     image(prompt, "", layout::kScreenSize, engine::Color{0, 0, 0, 0});
     label(prompt, "Hint", {0, -150, 0}, "Touch to start", kTitleFont, {900, 110});
@@ -145,9 +149,11 @@ engine::GameObject& results(engine::GameObject& canvas, RunnerController& r) {
     r.distanceEnd = &label(screen, "DistanceEnd", {200, 30, 0}, "0", kNumberFont);
     label(screen, "RecordCaption", {-200, -60, 0}, "Record", kLabelFont);
     r.YourRecord = &label(screen, "YourRecord", {200, -60, 0}, "0", kNumberFont);
-    button(screen, "TryAgain", {-200, -220, 0}, layout::kWideButton, r, "TryAgain", sprites::Button, "Again");
-    button(screen, "ReturnToHub", layout::kReturnToHubAt, layout::kWideButton, r, "ReturnToHub", sprites::Button,
-           "Home");
+    role(button(screen, "TryAgain", {-200, -220, 0}, layout::kWideButton, r, "TryAgain", sprites::Button, "Again"),
+         engine::ButtonRole::Main);
+    role(button(screen, "ReturnToHub", layout::kReturnToHubAt, layout::kWideButton, r, "ReturnToHub", sprites::Button,
+                "Home"),
+         engine::ButtonRole::Back);
     return inactive(view);
 }
 
@@ -158,8 +164,10 @@ engine::GameObject& reviveOffer(engine::GameObject& canvas, RunnerController& r)
     label(screen, "Title", {0, 170, 0}, "Rise again?", kTitleFont, {700, 110});
     label(screen, "Hint", {0, 80, 0}, "Watch an advertisement to go on", kSmallFont, {700, 60});
     engine::Text& countdown = label(screen, "Countdown", {0, -10, 0}, "5", kTitleFont, {200, 110});
-    button(screen, "Ad", {-170, -160, 0}, layout::kWideButton, r, "Ad", sprites::Button, "Revive");
-    button(screen, "NoAd", {170, -160, 0}, layout::kWideButton, r, "NoAd", sprites::Button, "No thanks");
+    role(button(screen, "Ad", {-170, -160, 0}, layout::kWideButton, r, "Ad", sprites::Button, "Revive"),
+         engine::ButtonRole::Main);
+    role(button(screen, "NoAd", {170, -160, 0}, layout::kWideButton, r, "NoAd", sprites::Button, "No thanks"),
+         engine::ButtonRole::Back);
     r.AdMenu = &offer.add<engine::Animator>();
     r.AdMenu->animate = runanim::offer(screen, countdown);
     return inactive(offer);
@@ -169,7 +177,8 @@ engine::GameObject& pauseMenu(engine::GameObject& canvas, RunnerController& r) {
     engine::GameObject& view = modal(canvas, "PauseMenu");
     engine::GameObject& menu = panel(view, "Panel", {700, 480});
     label(menu, "Title", {0, 150, 0}, "Paused", kTitleFont);
-    button(menu, "Continue", {0, 10, 0}, layout::kWideButton, r, "Continue", sprites::Button, "Go on");
+    role(button(menu, "Continue", {0, 10, 0}, layout::kWideButton, r, "Continue", sprites::Button, "Go on"),
+         engine::ButtonRole::Main);
     button(menu, "PauseReturnHub", {0, -130, 0}, layout::kWideButton, r, "PauseReturnHub", sprites::Button, "Home");
     return inactive(view);
 }

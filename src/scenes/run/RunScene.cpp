@@ -9,6 +9,7 @@
 #include "platform/Canvas.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
+#include "platform/FingerSteering.h"
 #include "platform/Sprite.h"
 #include "run/RunSlots.h"
 #include "run/RunTags.h"
@@ -43,6 +44,9 @@ void camera(engine::Engine& e) {
     cam.setTag("MainCamera");
     cam.add<engine::Camera>().orthographicSize = layout::kOrthographicSize;
 }
+
+/// The keys and the pad steer the reaper through a finger of their own, as a player's finger would.
+void keySteering(engine::Engine& e) { e.create("KeySteering").add<engine::FingerSteering>().follow = tags::Player; }
 
 /// A static trigger box.
 void zone(engine::Engine& e, const char* name, std::string_view tag, engine::Vec3 centre, engine::Vec2 size) {
@@ -110,6 +114,7 @@ void buildRunScene(engine::Engine& e) {
     addRunnerMusic(e);
     e.create(AdEventListener::objectName).add<AdEventListener>();
     camera(e);
+    keySteering(e);
 
     const runscenery::Scenery scenery = runscenery::buildScenery(e);
     playArea(e);

@@ -38,6 +38,7 @@ using widgets::button;
 using widgets::image;
 using widgets::inactive;
 using widgets::node;
+using widgets::role;
 using widgets::words;
 
 constexpr engine::Color kGold{1.0f, 0.78f, 0.28f, 1};
@@ -89,8 +90,9 @@ engine::GameObject& hubGuide(engine::GameObject& content, TutorialController& co
     image(chevron, sprites::Prompt, {60, 60});
     prompt.add<engine::Animator>().animate = tutorialanim::pulse(chevron);
     zize.ButtonText = &prompt;
-    zize.Button = &inactive(button(body, "GuideButton", layout::kHubGuideButtonAt, layout::kContinueSize, zize, "Next",
-                                   runsprites::Button, texts::HubDone, kButtonFont));
+    zize.Button = &inactive(role(button(body, "GuideButton", layout::kHubGuideButtonAt, layout::kContinueSize, zize,
+                                        "Next", runsprites::Button, texts::HubDone, kButtonFont),
+                                 engine::ButtonRole::Main));
     guide.add<engine::Animator>().animate = tutorialanim::guide(body, kWalkIn);
     return guide;
 }
@@ -148,8 +150,9 @@ void boxes(engine::GameObject& content, TutorialController& controller) {
     shown[slot(TutBox::RunPlaying)] = &playing;
     shown[slot(TutBox::LastBox)] =
         &box(content, "LastBox", layout::kBoxAt, layout::kBoxSize, texts::HubLastBox, kBoxFont);
-    controller.Button = &inactive(button(content, "Continue", layout::kContinueAt, layout::kContinueSize, controller,
-                                         "NextBox", runsprites::Button, texts::Next, kButtonFont));
+    controller.Button = &inactive(role(button(content, "Continue", layout::kContinueAt, layout::kContinueSize,
+                                              controller, "NextBox", runsprites::Button, texts::Next, kButtonFont),
+                                       engine::ButtonRole::Main));
 }
 
 engine::GameObject& hand(engine::GameObject& content, HandSlot which, engine::Vec3 fingertip) {

@@ -59,6 +59,11 @@ engine::GameObject& button(engine::GameObject& parent, const std::string& name, 
     return b;
 }
 
+engine::GameObject& role(engine::GameObject& button, engine::ButtonRole role) {
+    button.get<engine::Button>()->role = role;
+    return button;
+}
+
 engine::Image& shield(engine::GameObject& view, engine::Vec2 screen, const std::string& sprite, engine::Color color) {
     return image(node(view, "Shield"), sprite, screen, color);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ButtonRole.h"
 #include "platform/Color.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -43,6 +44,9 @@ engine::Text& label(engine::GameObject& parent, const std::string& name, engine:
 engine::GameObject& button(engine::GameObject& parent, const std::string& name, engine::Vec3 at, engine::Vec2 size,
                            engine::Component& target, const std::string& operation, const std::string& sprite,
                            std::string caption = {}, float captionFont = kCaptionFont);
+/// Gives a button what a key or a pad button presses it as (its view's back, main or page button), and
+/// hands it back.
+engine::GameObject& role(engine::GameObject& button, engine::ButtonRole role);
 /// A veil over the whole screen under a view's panel that takes every tap around it, as a view to be
 /// closed before anything else is touched does: unseen unless given a picture and a colour. Make it the
 /// view's first part.

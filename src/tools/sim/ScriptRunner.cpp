@@ -9,6 +9,7 @@
 #include "platform/LocalDate.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
+#include "tools/sim/ControlCommands.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,20 +31,6 @@ std::optional<double> number(const std::string& text) {
     const auto v = parseValue(text);
     if (!v || text == "true" || text == "false") return std::nullopt;
     return v;
-}
-
-/// The middle of the part of a button's rectangle that lies on the screen, none where no part does.
-std::optional<engine::Vec2> onScreenMiddle(const engine::Button& button) {
-    const engine::Canvas* canvas = engine::Canvas::of(button.gameObject());
-    if (!canvas) return std::nullopt;
-    const engine::Vec2 centre = button.screenCentre();
-    const engine::Vec2 half = canvas->halfExtent(button.gameObject(), button.size);
-    const float left = std::max(centre.x - half.x, 0.0f),
-                right = std::min(centre.x + half.x, float(engine::Screen::width - 1));
-    const float top = std::max(centre.y - half.y, 0.0f),
-                bottom = std::min(centre.y + half.y, float(engine::Screen::height - 1));
-    if (left > right || top > bottom) return std::nullopt;
-    return engine::Vec2{(left + right) / 2, (top + bottom) / 2};
 }
 
 /// What a tap reached, as a reader finds it in the scene: a button by its binding, anything else by its
@@ -73,12 +60,12 @@ ScriptRunner::ScriptRunner(engine::Engine& engine, std::function<void()> advance
     addCommand("touch", bind(&ScriptRunner::touch));
     addCommand("move", bind(&ScriptRunner::touch));
     addCommand("release", bind(&ScriptRunner::touch));
-    addCommand("key", bind(&ScriptRunner::key));
     addCommand("expect", bind(&ScriptRunner::expect));
     addCommand("set", bind(&ScriptRunner::set));
     addCommand("expect-log", bind(&ScriptRunner::expectLog));
     addCommand("buttons", bind(&ScriptRunner::buttons));
     addCommand("date", bind(&ScriptRunner::date));
+    addControlCommands(*this);
 }
 
 void ScriptRunner::addCommand(const std::string& name, Handler handler) { commands_[name] = std::move(handler); }
@@ -118,19 +105,25 @@ bool ScriptRunner::waitSeconds(double seconds) {
 }
 
 bool ScriptRunner::knows(const std::string& name) const {
-    return insideParens(name, "count") || insideParens(name, "active") || engine::Fields::find(name);
+    return insideParens(name, "count") || insideParens(name, "active") || insideParens(name, "focused") ||
+           engine::Fields::find(name);
 }
 
 std::optional<double> ScriptRunner::valueOf(const std::string& name) const {
     if (const auto tag = insideParens(name, "count")) return double(engine_.countWithTag(*tag));
     if (const auto object = insideParens(name, "active")) return engine_.find(*object) ? 1.0 : 0.0;
+    if (const auto binding = insideParens(name, "focused")) {
+        const engine::Button* focus = engine_.controls().focused(engine_);
+        return focus && (focus->binding() == *binding || focus->operation == *binding) ? 1.0 : 0.0;
+    }
     const engine::Fields::Field* field = engine::Fields::find(name);
     return field ? field->get() : std::nullopt;
 }
 
 std::string ScriptRunner::show(const std::string& name, double value) const {
     const engine::Fields::Field* field = engine::Fields::find(name);
-    const bool isBool = insideParens(name, "active") || (field && field->kind == engine::Fields::Kind::Bool);
+    const bool isBool = insideParens(name, "active") || insideParens(name, "focused") ||
+                        (field && field->kind == engine::Fields::Kind::Bool);
     if (isBool) return value != 0 ? "true" : "false";
     if (field && field->kind == engine::Fields::Kind::Float) return engine::formatGeneral(float(value));
     std::ostringstream text;
@@ -234,7 +227,7 @@ ScriptRunner::Outcome ScriptRunner::press(const Command& c) {
     if (!button) return why;
     if (!button->pressable()) return Outcome::fail("its view is on the move and takes no taps now");
     // A finger taps where the button shows: the middle of what of it lies on the screen.
-    const std::optional<engine::Vec2> at = onScreenMiddle(*button);
+    const std::optional<engine::Vec2> at = button->onScreenMiddle();
     if (!at) return Outcome::fail("it lies beyond the screen");
     const engine::TapTarget target = engine_.tapTargetAt(*at);
     if (target.button != button)
@@ -249,7 +242,7 @@ ScriptRunner::Outcome ScriptRunner::pressBlocked(const Command& c) {
     Outcome why;
     const engine::Button* button = visibleButton(c.args[0], why);
     if (!button) return why;
-    const std::optional<engine::Vec2> at = onScreenMiddle(*button);
+    const std::optional<engine::Vec2> at = button->onScreenMiddle();
     if (!at) return Outcome::fail("it lies beyond the screen");
     const engine::TapTarget target = engine_.tapTargetAt(*at);
     if (target.button == button) return Outcome::fail("a tap there would press it");
@@ -298,13 +291,6 @@ ScriptRunner::Outcome ScriptRunner::touch(const Command& c) {
     return Outcome::pass();
 }
 
-ScriptRunner::Outcome ScriptRunner::key(const Command& c) {
-    if (c.args.size() != 1 || c.args[0] != "space") return Outcome::malformed("expected 'key space'");
-    engine::Input::keySpace();
-    if (!frame()) return Outcome::fail("the run's time limit was reached");
-    return Outcome::pass();
-}
-
 ScriptRunner::Outcome ScriptRunner::expect(const Command& c) {
     if (c.args.size() != 3) return Outcome::malformed("expected 'expect NAME OP VALUE'");
     Condition condition;
@@ -333,10 +319,11 @@ ScriptRunner::Outcome ScriptRunner::expectLog(const Command& c) {
 
 ScriptRunner::Outcome ScriptRunner::buttons(const Command& c) {
     if (!c.args.empty()) return Outcome::malformed("expected 'buttons'");
+    const engine::Button* focus = engine_.controls().focused(engine_);
     for (const engine::Button* b : engine_.pressableButtons()) {
         const engine::Vec2 at = b->screenCentre();
         out_ << "  " << b->binding() << " (" << b->gameObject().name() << ") at " << std::lround(at.x) << ","
-             << std::lround(at.y) << "\n";
+             << std::lround(at.y) << (b == focus ? ", focused" : "") << "\n";
     }
     return Outcome::pass();
 }

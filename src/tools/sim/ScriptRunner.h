@@ -60,7 +60,6 @@ private:
     Outcome press(const Command& c);
     Outcome pressBlocked(const Command& c);
     Outcome touch(const Command& c);
-    Outcome key(const Command& c);
     Outcome expect(const Command& c);
     Outcome set(const Command& c);
     Outcome expectLog(const Command& c);
