@@ -47,7 +47,6 @@ SessionRecorder::SessionRecorder(const std::string& path, const SessionStart& st
     write(reinterpret_cast<const uint8_t*>(kReplayMagic.data()), kReplayMagic.size());
     coder_.start(start);
     day_ = start.day;
-    problem_ = int(SaveSystem::writerProblem());
     engine::Input::setListener([this](const engine::RawInput& input) { code(input); });
     engine::SdkAnswers::setListener([this](const engine::SdkAnswer& answer) { code(answer); });
     SaveSystem::setProblemSource([this] { return engine::FileError(problem_); });
@@ -71,7 +70,7 @@ void SessionRecorder::code(const SessionEvent& event) { coder_.event(event); }
 
 void SessionRecorder::frameBegins() {
     if (fd_ < 0) return;
-    // The clock may pass midnight; a frame sees the day it began on, and so does its replay.
+    // The clock may pass midnight: the day is noted as a frame begins, and a replay sets it there.
     if (const int day = engine::LocalDate::dayOfMonth(); day != day_) {
         day_ = day;
         code(DayChange{day});

@@ -62,6 +62,7 @@ private:
     SessionCoder coder_{coded_};
     long frames_ = 0;
     int day_ = 0;
+    /// What the saves' writer told, as the game was last told it (nothing, as a replay begins).
     int problem_ = 0;
     bool ended_ = false;
     /// Set while flush works the compressor: a fault then finds it half way and leaves it alone.
