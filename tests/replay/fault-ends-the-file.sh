@@ -6,7 +6,8 @@ sim=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf 'wait 100000\n' > "$work/long.sim"
-"$sim" --start-scene 1 --tutorial-done --script "$work/long.sim" --record "$work/session.replay" > /dev/null 2>&1 &
+mkdir "$work/data" # a runner that a fault ends leaves its data directory: this one goes with the test's
+"$sim" --data-dir "$work/data" --start-scene 1 --tutorial-done --script "$work/long.sim" --record "$work/session.replay" > /dev/null 2>&1 &
 pid=$!
 # Long enough for the hub to have played a few seconds of frames.
 sleep 1
