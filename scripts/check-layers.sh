@@ -46,6 +46,7 @@ function libraryOf(header) {
     if (header ~ /^box2d\//) return "<box2d>"
     if (header ~ /^sqlite3/) return "<sqlite3>"
     if (header ~ /^png\.h$/) return "<png>"
+    if (header ~ /^zlib\.h$/) return "<zlib>"
     if (header ~ /^(gtest|gmock)\//) return "<gtest>"
     if (header ~ /^benchmark\//) return "<benchmark>"
     return ""

@@ -7,7 +7,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   libbox2d-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsqlite3-dev libpng-dev
+  libsqlite3-dev libpng-dev zlib1g-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-dejavu-core
   dpkg-dev appstream desktop-file-utils # the Debian package, and the checks of its menu entry and metadata

@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/ReplayRecorder.h"
 #include "platform/Audio.h"
 #include "platform/Fields.h"
 #include "platform/Input.h"
@@ -66,11 +67,13 @@ void App::start(int scene, bool tutorialDone) {
 
 void App::frame(float realSeconds) {
     if (beforeFrame_) beforeFrame_();
+    if (recorder_) recorder_->frameBegins();
     // While an advertisement or a dialog covers the game, touches belong to it, not to the game:
     // the fingers the game held when it came up end, and what arrived since is dropped.
     if (sdks_.blocksInput()) engine::Input::discardPending();
     sdks_.update(realSeconds);
     engine_.frame(realSeconds);
+    if (recorder_) recorder_->frameEnded(realSeconds, engine_);
 }
 
 void App::deliverAdEvent(const std::string& objectName, const std::string& event) {

@@ -7,6 +7,8 @@
 
 namespace app {
 
+class SessionRecorder;
+
 /// The game as a player starts it: the engine with the game's scenes, the local SDKs and the
 /// progress state, advanced frame by frame. The desktop program and the headless runner both drive
 /// one; the runner adds its scripts and its autopilot from outside.
@@ -29,6 +31,9 @@ public:
     /// autopilot); empty for nothing. Whoever sets it clears it before it goes.
     void setBeforeFrame(std::function<void()> act) { beforeFrame_ = std::move(act); }
 
+    /// Records the session from the next frame on; none stops. The recorder outlives its use here.
+    void setRecorder(SessionRecorder* recorder) { recorder_ = recorder; }
+
     engine::Engine& engine() { return engine_; }
     engine::LocalSdks& sdks() { return sdks_; }
 
@@ -38,6 +43,7 @@ private:
     engine::Engine engine_;
     engine::LocalSdks sdks_;
     std::function<void()> beforeFrame_;
+    SessionRecorder* recorder_ = nullptr;
 };
 
 } // namespace app

@@ -70,6 +70,19 @@ constexpr Option<Options> kOptions[] = {
          o.tutorialDone = true;
          return std::nullopt;
      }},
+    {"--record", "FILE", "record the session (its start and every input) into FILE, to be replayed",
+     [](const std::string& v, Options& o) -> Error {
+         o.recordPath = v;
+         return std::nullopt;
+     }},
+    {"--replay", "FILE",
+     "play a recorded session frame for frame, to where it ended (in a new temporary\n"
+     "data directory), writing each of its runs; fails naming the first frame whose\n"
+     "state departs from the recording",
+     [](const std::string& v, Options& o) -> Error {
+         o.replayPath = v;
+         return std::nullopt;
+     }},
     {"--bot", "", "the autopilot plays runs (instead of a script), starting in the run scene",
      [](const std::string&, Options& o) -> Error {
          o.bot.enabled = true;
@@ -85,7 +98,9 @@ constexpr Option<Options> kOptions[] = {
          o.bot.revive = v == "yes";
          return std::nullopt;
      }},
-    {"--json", "", "one JSON object per run, then one of totals",
+    {"--json", "",
+     "one JSON object per run, then one of totals (a script's or a replay's runs: one\n"
+     "per run, no totals)",
      [](const std::string&, Options& o) -> Error {
          o.bot.json = true;
          return std::nullopt;
@@ -177,10 +192,11 @@ std::optional<SetUpError> applyOptions(Options& options) {
                               true};
         return SetUpError{"cannot use data directory '" + options.dataDir + "'"};
     }
-    const auto seed = options.seed.value_or(
-        static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    engine::Random::seed(seed);
-    options.bot.skillSeed = seed;
+    // A seed of the clock's is kept with the options, so that a recording of the session holds it.
+    if (!options.seed)
+        options.seed = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    engine::Random::seed(*options.seed);
+    options.bot.skillSeed = *options.seed;
     engine::LocalDate::setDayOfMonth(options.day);
     return std::nullopt;
 }

@@ -52,6 +52,8 @@ struct Options {
     double maxSeconds = -1;        ///< negative: no limit
     bool temporaryDataDir = false; ///< the data directory was made for this run and goes with it
     bool tutorialDone = false;     ///< mark the tutorial completed once the progress is loaded
+    std::string recordPath;        ///< record the session into this file; empty for none
+    std::string replayPath;        ///< play this recorded session instead; empty for none
     BotOptions bot;
     ReportOptions report;
 };
@@ -118,7 +120,8 @@ struct SetUpError {
 };
 
 /// Prepares the process for the options: data directory (made if needed, and held for the rest of the
-/// process against a second game), seed, day. Returns why not if the data directory cannot be made
+/// process against a second game), seed (one of the clock's when none is given, kept in the options),
+/// day. Returns why not if the data directory cannot be made
 /// or another game holds it; nothing has been written there then.
 std::optional<SetUpError> applyOptions(Options& options);
 

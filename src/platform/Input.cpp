@@ -1,15 +1,65 @@
 #include "platform/Input.h"
 
+#include "platform/Keys.h"
+#include "platform/Pad.h"
+#include "platform/WindowFocus.h"
+
 #include <algorithm>
 #include <utility>
 
 namespace engine {
 
-void Input::touchDown(int fingerId, Vec2 screen) { events_.push_back({RawEvent::Down, fingerId, screen}); }
-void Input::touchMove(int fingerId, Vec2 screen) { events_.push_back({RawEvent::Move, fingerId, screen}); }
-void Input::touchUp(int fingerId, Vec2 screen) { events_.push_back({RawEvent::Up, fingerId, screen}); }
-void Input::touchCancel(int fingerId) { events_.push_back({RawEvent::Cancel, fingerId, {}}); }
-void Input::keySpace() { pendingSpace_ = true; }
+void Input::touchDown(int fingerId, Vec2 screen) {
+    heard({RawInput::Kind::TouchDown, fingerId, screen});
+    events_.push_back({RawEvent::Down, fingerId, screen});
+}
+
+void Input::touchMove(int fingerId, Vec2 screen) {
+    heard({RawInput::Kind::TouchMove, fingerId, screen});
+    events_.push_back({RawEvent::Move, fingerId, screen});
+}
+
+void Input::touchUp(int fingerId, Vec2 screen) {
+    heard({RawInput::Kind::TouchUp, fingerId, screen});
+    events_.push_back({RawEvent::Up, fingerId, screen});
+}
+
+void Input::touchCancel(int fingerId) {
+    heard({RawInput::Kind::TouchCancel, fingerId, {}});
+    events_.push_back({RawEvent::Cancel, fingerId, {}});
+}
+
+void Input::keySpace() {
+    heard({RawInput::Kind::SpaceKey, 0, {}});
+    pendingSpace_ = true;
+}
+
+void Input::feed(const RawInput& event) {
+    switch (event.kind) {
+    case RawInput::Kind::TouchDown:
+        return touchDown(event.fingerId, event.position);
+    case RawInput::Kind::TouchMove:
+        return touchMove(event.fingerId, event.position);
+    case RawInput::Kind::TouchUp:
+        return touchUp(event.fingerId, event.position);
+    case RawInput::Kind::TouchCancel:
+        return touchCancel(event.fingerId);
+    case RawInput::Kind::SpaceKey:
+        return keySpace();
+    case RawInput::Kind::KeyPress:
+        return Keys::press(Key(event.code));
+    case RawInput::Kind::KeyRelease:
+        return Keys::release(Key(event.code));
+    case RawInput::Kind::PadPress:
+        return Pad::press(PadButton(event.code));
+    case RawInput::Kind::PadRelease:
+        return Pad::release(PadButton(event.code));
+    case RawInput::Kind::PadStick:
+        return Pad::stick(event.amount);
+    case RawInput::Kind::FocusLost:
+        return WindowFocus::lose();
+    }
+}
 
 void Input::discardPending() {
     events_.clear();

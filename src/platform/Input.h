@@ -2,6 +2,8 @@
 #include "platform/Vec.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -19,6 +21,38 @@ struct Touch {
     /// Came down on the interface (a button, a panel, a dialog): the interface's, not the play field's,
     /// for as long as what it came down on is there to take taps.
     bool interface = false;
+};
+
+/// One raw event as the platform feeds it: what a session's recording keeps and a replay feeds again.
+/// A new kind of raw input is a kind here, a case in Input::feed, and a line in the replay's coding.
+struct RawInput {
+    enum class Kind : uint8_t {
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        SpaceKey,
+        KeyPress,   ///< a Key, by its number in `code`
+        KeyRelease, ///< the same
+        PadPress,   ///< a PadButton, by its number in `code`
+        PadRelease, ///< the same
+        PadStick,   ///< the left stick's height in `amount`
+        FocusLost,  ///< the window lost the player's attention
+    };
+    Kind kind = Kind::TouchDown;
+    int fingerId = 0;
+    Vec2 position; ///< screen pixels; none for a cancel or a key
+    int code = 0;
+    float amount = 0;
+
+    /// One that carries no finger: a key's, a pad's or the window's.
+    static RawInput of(Kind kind, int code = 0, float amount = 0) {
+        RawInput input;
+        input.kind = kind;
+        input.code = code;
+        input.amount = amount;
+        return input;
+    }
 };
 
 /// Class-wide input of the current frame. Platforms feed raw events (touchDown, touchMove, ...);
@@ -43,6 +77,15 @@ public:
     static void touchUp(int fingerId, Vec2 screen);
     static void touchCancel(int fingerId);
     static void keySpace();
+    /// Feeds one raw event, as the functions above would.
+    static void feed(const RawInput& event);
+    /// Hears every raw event as it is fed, before the frame takes it (a session's recording); empty
+    /// for none. Touches, keys, the pads and the window's focus all tell it.
+    static void setListener(std::function<void(const RawInput&)> listener) { listener_ = std::move(listener); }
+    /// Told by every raw event's function as it is fed.
+    static void heard(const RawInput& event) {
+        if (listener_) listener_(event);
+    }
     /// A touch the engine makes of other input (a key that taps its button, the keys' steering finger):
     /// it follows from raw events of their own, so whoever records the raw events leaves it out.
     static void derivedDown(int fingerId, Vec2 screen) { events_.push_back({RawEvent::Down, fingerId, screen}); }
@@ -94,6 +137,7 @@ private:
     static Unseen* unseenOf(int fingerId);
     static bool knownToSteps(int fingerId);
 
+    static inline std::function<void(const RawInput&)> listener_;
     static inline std::vector<RawEvent> events_;
     static inline std::vector<Finger> fingers_;
     static inline std::vector<Touch> frameTouches_;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Input.h"
 #include "platform/PressStates.h"
 
 namespace engine {
@@ -19,8 +20,14 @@ public:
     static bool held(Key key) { return states_.held(key); }
 
     /// Raw events, as the platform receives them between frames.
-    static void press(Key key) { states_.press(key); }
-    static void release(Key key) { states_.release(key); }
+    static void press(Key key) {
+        Input::heard(RawInput::of(RawInput::Kind::KeyPress, int(key)));
+        states_.press(key);
+    }
+    static void release(Key key) {
+        Input::heard(RawInput::of(RawInput::Kind::KeyRelease, int(key)));
+        states_.release(key);
+    }
 
 private:
     friend class Engine;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Input.h"
 #include "platform/PressStates.h"
 
 #include <algorithm>
@@ -24,9 +25,18 @@ public:
     static float stickUp() { return stickUp_; }
 
     /// Raw events, as the platform receives them between frames.
-    static void press(PadButton button) { states_.press(button); }
-    static void release(PadButton button) { states_.release(button); }
-    static void stick(float up) { rawStickUp_ = std::clamp(up, -1.0f, 1.0f); }
+    static void press(PadButton button) {
+        Input::heard(RawInput::of(RawInput::Kind::PadPress, int(button)));
+        states_.press(button);
+    }
+    static void release(PadButton button) {
+        Input::heard(RawInput::of(RawInput::Kind::PadRelease, int(button)));
+        states_.release(button);
+    }
+    static void stick(float up) {
+        Input::heard(RawInput::of(RawInput::Kind::PadStick, 0, up));
+        rawStickUp_ = std::clamp(up, -1.0f, 1.0f);
+    }
 
 private:
     friend class Engine;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Input.h"
 
 namespace engine {
 
@@ -13,7 +14,10 @@ public:
     static bool lostThisFrame() { return lostThisFrame_; }
 
     /// Raw events, as the platform receives them between frames.
-    static void lose() { pendingLoss_ = true; }
+    static void lose() {
+        Input::heard(RawInput::of(RawInput::Kind::FocusLost));
+        pendingLoss_ = true;
+    }
 
 private:
     friend class Engine;

@@ -59,6 +59,11 @@ int unchangedSaves = 0;
 
 engine::FileOps* fileOps = &engine::systemFileOps();
 
+std::function<engine::FileError()>& problemSource() {
+    static std::function<engine::FileError()> source;
+    return source;
+}
+
 /// The writer thread, made with the first save: a process that never saves (or forks before it
 /// does) has none.
 std::unique_ptr<SaveWriter>& writerSlot() {
@@ -167,9 +172,16 @@ void SaveSystem::waitForWrites() {
 }
 
 engine::FileError SaveSystem::problem() {
+    if (problemSource()) return problemSource()();
+    return writerProblem();
+}
+
+engine::FileError SaveSystem::writerProblem() {
     takeOutcome();
     return saveProblem;
 }
+
+void SaveSystem::setProblemSource(std::function<engine::FileError()> source) { problemSource() = std::move(source); }
 
 void SaveSystem::useFileOps(engine::FileOps& ops) {
     waitForWrites();

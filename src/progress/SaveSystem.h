@@ -4,6 +4,7 @@
 #include "progress/PlayerData.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,8 +31,15 @@ public:
     /// app's end wait here, so that leaving loses nothing.
     static void waitForWrites();
 
-    /// Why the saves do not reach the disk now (the latest attempt's cause), or none.
+    /// Why the saves do not reach the disk now, as the game is told it: the writer's latest outcome, or
+    /// what the source set below gives.
     static engine::FileError problem();
+    /// Why the saves do not reach the disk now (the writer's latest attempt's cause), or none.
+    static engine::FileError writerProblem();
+    /// What problem() tells from now on; empty for the writer's outcome again. The writer's thread
+    /// finishes when the disk lets it: a recorded session is told its outcome at frame boundaries,
+    /// and a replay what the recording noted there.
+    static void setProblemSource(std::function<engine::FileError()> source);
 
     /// Makes the writer use ops from now on, after the writes still waiting (for tests, which stand
     /// in for the disk); the next save writes in full.

@@ -3,6 +3,7 @@
 #include "platform/NameCheck.h"
 #include "platform/sdk/AdEvents.h"
 #include "sdk/RealTime.h"
+#include "sdk/SdkAnswers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,13 +58,20 @@ void LocalAdvertising::setFill(bool interstitial, bool rewarded) {
     setRewardedFill(rewarded);
 }
 
-void LocalAdvertising::setInterstitialFill(bool fill) { slot(AdKind::Interstitial).fill = fill; }
+void LocalAdvertising::setInterstitialFill(bool fill) {
+    SdkAnswers::tell(SdkAnswer::Kind::InterstitialFill, fill);
+    slot(AdKind::Interstitial).fill = fill;
+}
 
-void LocalAdvertising::setRewardedFill(bool fill) { slot(AdKind::Rewarded).fill = fill; }
+void LocalAdvertising::setRewardedFill(bool fill) {
+    SdkAnswers::tell(SdkAnswer::Kind::RewardedFill, fill);
+    slot(AdKind::Rewarded).fill = fill;
+}
 
 bool LocalAdvertising::close() {
     const std::optional<AdOverlay> shown = overlay();
     if (!shown || !shown->closeEnabled) return false;
+    SdkAnswers::tell(SdkAnswer::Kind::AdClosed);
     showing_.reset();
     post(hiddenEvent(shown->kind));
     return true;

@@ -1,6 +1,7 @@
 #include "sdk/LocalGameServices.h"
 
 #include "platform/Log.h"
+#include "sdk/SdkAnswers.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -90,17 +91,24 @@ bool LocalGameServices::pendingSignInDialog() const { return dialogOpen_; }
 
 void LocalGameServices::answerSignIn(bool accept) {
     if (!dialogOpen_) return;
+    SdkAnswers::tell(SdkAnswer::Kind::SignInAnswered, accept);
     dialogOpen_ = false;
     completeSignIn(accept, std::exchange(dialogCallbacks_, {}));
 }
 
-void LocalGameServices::presetSignInAnswer(bool accept) { presetAnswer_ = accept; }
+void LocalGameServices::presetSignInAnswer(bool accept) {
+    SdkAnswers::tell(SdkAnswer::Kind::SignInPreset, accept);
+    presetAnswer_ = accept;
+}
 
 bool LocalGameServices::leaderboardShowing() const { return leaderboardShowing_; }
 
 const std::vector<LeaderboardEntry>& LocalGameServices::leaderboardEntries() const { return board_; }
 
-void LocalGameServices::closeLeaderboard() { leaderboardShowing_ = false; }
+void LocalGameServices::closeLeaderboard() {
+    if (leaderboardShowing_) SdkAnswers::tell(SdkAnswer::Kind::LeaderboardClosed);
+    leaderboardShowing_ = false;
+}
 
 bool LocalGameServices::blocksInput() const { return dialogOpen_ || leaderboardShowing_; }
 
@@ -115,8 +123,13 @@ void LocalGameServices::takeUpStored() {
         Log::error(line);
     std::optional<ServicesSnapshot> stored = store_.takeSnapshot();
     if (!stored) return;
-    // A sign-in or sign-out of this session is newer than what was stored.
-    if (!remembered_) remembered_ = stored->remembered;
+    // A sign-in or sign-out of this session is newer than what was stored. When the database's
+    // thread reads it depends on the disk and on other processes: the answer is told as it is taken
+    // up, and a replay gives the recorded one in its place.
+    if (!remembered_ && !storedGivenFromOutside_) {
+        remembered_ = stored->remembered;
+        SdkAnswers::tell(SdkAnswer::Kind::StoredSignIn, *remembered_);
+    }
     const std::vector<LeaderboardEntry> session = std::exchange(board_, std::move(stored->bestScores));
     for (const LeaderboardEntry& entry : session)
         keepBest(board_, entry);
@@ -151,6 +164,13 @@ void LocalGameServices::signIn() {
     dialogOpen_ = false;
     for (const SignInCallback& callback : std::exchange(dialogCallbacks_, {}))
         if (callback) callback(true);
+}
+
+std::optional<bool> LocalGameServices::storedSignIn() const { return remembered_; }
+
+void LocalGameServices::giveStoredSignIn(std::optional<bool> remembered) {
+    storedGivenFromOutside_ = true;
+    remembered_ = remembered;
 }
 
 void LocalGameServices::rememberSignIn(bool remembered) {

@@ -73,6 +73,12 @@ public:
 
     /// True while the dialog or the leaderboard covers the game: input goes to them, not to the game.
     bool blocksInput() const;
+    /// Whether a silent sign-in succeeds, as far as it is known yet (from the database or this session).
+    std::optional<bool> storedSignIn() const;
+    /// Takes that from the caller from now on, never again from the database: a replay gives what the
+    /// recorded session had read when.
+    void giveStoredSignIn(std::optional<bool> remembered);
+
     /// The device account's name (shown in the dialog and the leaderboard).
     const std::string& playerName() const;
     /// Whether the SDK's debug logging was switched on.
@@ -98,6 +104,7 @@ private:
     bool signedIn_ = false;
     /// Whether a silent sign-in succeeds; unknown until the store has been read or the player signs in or out.
     std::optional<bool> remembered_;
+    bool storedGivenFromOutside_ = false;
     /// Sign-outs so far: an answer counts only if none came between it and its completion.
     int signOuts_ = 0;
     bool dialogOpen_ = false;

@@ -34,4 +34,33 @@ std::string_view LocalSdks::overlayShown() const {
     return {};
 }
 
+void LocalSdks::give(const SdkAnswer& answer) {
+    switch (answer.kind) {
+    case SdkAnswer::Kind::AdClosed:
+        ads.close();
+        break;
+    case SdkAnswer::Kind::SignInAnswered:
+        services.answerSignIn(answer.yes);
+        break;
+    case SdkAnswer::Kind::SignInPreset:
+        services.presetSignInAnswer(answer.yes);
+        break;
+    case SdkAnswer::Kind::LeaderboardClosed:
+        services.closeLeaderboard();
+        break;
+    case SdkAnswer::Kind::WindowVisible:
+        social.setWindowVisible(answer.yes);
+        break;
+    case SdkAnswer::Kind::InterstitialFill:
+        ads.setInterstitialFill(answer.yes);
+        break;
+    case SdkAnswer::Kind::RewardedFill:
+        ads.setRewardedFill(answer.yes);
+        break;
+    case SdkAnswer::Kind::StoredSignIn:
+        services.giveStoredSignIn(answer.yes);
+        break;
+    }
+}
+
 } // namespace engine

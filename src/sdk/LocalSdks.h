@@ -3,6 +3,7 @@
 #include "sdk/LocalAdvertising.h"
 #include "sdk/LocalGameServices.h"
 #include "sdk/LocalSocial.h"
+#include "sdk/SdkAnswers.h"
 
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ public:
     /// What covers the game and takes its input, as a player would name it ("the advertisement",
     /// "the sign-in dialog", "the leaderboard"); empty when nothing does.
     std::string_view overlayShown() const;
+    /// Gives an answer again, as the player or the device gave it (a replay).
+    void give(const SdkAnswer& answer);
 
     /// The advertising SDK.
     LocalAdvertising ads;

@@ -1,6 +1,7 @@
 #include "sdk/LocalSocial.h"
 
 #include "sdk/RealTime.h"
+#include "sdk/SdkAnswers.h"
 
 #include <algorithm>
 #include <utility>
@@ -35,6 +36,7 @@ void LocalSocial::update(double realSeconds) {
 
 void LocalSocial::setWindowVisible(bool visible) {
     if (visible == windowVisible_) return;
+    SdkAnswers::tell(SdkAnswer::Kind::WindowVisible, visible);
     windowVisible_ = visible;
     if (!onVisibilityChanged_) return;
     callbacks_.post([callback = onVisibilityChanged_, visible] { callback(visible); });

@@ -5,6 +5,7 @@
 #include "desktop/app/Screenshot.h"
 #include "desktop/app/Shapes.h"
 #include "platform/Camera.h"
+#include "platform/Input.h"
 #include "progress/GameController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/sounds/ClipCatalog.h"
@@ -94,6 +95,7 @@ void Desktop::drawFrame(bool whole) {
         scene_->draw(app_.engine());
     if (const auto ring = focusRing(app_.engine())) drawFocusRing(renderer, *ring);
     overlays_->draw();
+    drawTouches();
     drawNotice();
     texts_->endFrame();
 }
@@ -121,6 +123,16 @@ void Desktop::drawNotice() {
         const float h = float(text.height) * scale;
         const SDL_FRect r{(width - w) / 2, top + margin + lineHeight * float(i) + (lineHeight - h) / 2, w, h};
         SDL_RenderCopyF(&renderer, text.texture, nullptr, &r);
+    }
+}
+
+void Desktop::drawTouches() {
+    if (!showTouches_) return;
+    SDL_Renderer& renderer = display_.renderer();
+    const float unit = float(engine::Screen::height) / 720.0f;
+    for (const engine::Touch& touch : engine::Input::touches()) {
+        fillDisc(renderer, touch.position.x, touch.position.y, 18 * unit, {255, 255, 255, 110});
+        fillDisc(renderer, touch.position.x, touch.position.y, 7 * unit, {255, 232, 190, 230});
     }
 }
 

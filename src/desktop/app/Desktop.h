@@ -54,6 +54,8 @@ public:
     /// A notice over the top of every frame, above the game and its overlays, one line per entry (the
     /// first in bold); none when empty. It takes no taps.
     void setNotice(std::vector<std::string> lines) { notice_ = std::move(lines); }
+    /// Draws a mark where each finger touches, over everything: a replay shows what the player did.
+    void showTouches() { showTouches_ = true; }
 
     app::App& app() { return app_; }
     Display& display() { return display_; }
@@ -63,6 +65,7 @@ private:
     /// Draws the current state; whole waits for every picture it shows to be painted.
     void drawFrame(bool whole);
     void drawNotice();
+    void drawTouches();
     /// Notes what this frame would show; whether that differs from what the frame presented last showed,
     /// or the window needs drawing again all the same.
     bool changed();
@@ -91,6 +94,7 @@ private:
     bool presentedLast_ = false;
     long framesPresented_ = 0;
     bool drawEveryFrame_ = false;
+    bool showTouches_ = false;
 };
 
 } // namespace desktop

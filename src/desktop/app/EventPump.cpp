@@ -55,7 +55,7 @@ int EventPump::touchId(SDL_FingerID finger) {
 }
 
 bool EventPump::handle(const SDL_Event& event) {
-    if (keysAndPads_.handle(event)) return true;
+    if (!watchOnly_ && keysAndPads_.handle(event)) return true;
     switch (event.type) {
     case SDL_QUIT:
         return false;
@@ -64,9 +64,18 @@ bool EventPump::handle(const SDL_Event& event) {
         break;
     case SDL_KEYDOWN:
         if (event.key.repeat) break;
-        if (event.key.keysym.sym == SDLK_SPACE) engine::Input::keySpace();
         if (event.key.keysym.sym == SDLK_F11) display_.toggleFullScreen();
+        if (event.key.keysym.sym == SDLK_SPACE && !watchOnly_) engine::Input::keySpace();
         break;
+    default:
+        if (!watchOnly_) playerInput(event);
+        break;
+    }
+    return true;
+}
+
+void EventPump::playerInput(const SDL_Event& event) {
+    switch (event.type) {
     // Touch screens also send mouse events; those come as fingers already.
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
@@ -93,7 +102,6 @@ bool EventPump::handle(const SDL_Event& event) {
     default:
         break;
     }
-    return true;
 }
 
 void EventPump::touchDown(int touch, engine::Vec2 at) {
@@ -125,16 +133,16 @@ void EventPump::windowEvent(const SDL_WindowEvent& event) {
         exposed_ = true;
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        engine::WindowFocus::lose();
+        if (!watchOnly_) engine::WindowFocus::lose();
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
-        sdks_.social.setWindowVisible(false);
+        if (!watchOnly_) sdks_.social.setWindowVisible(false);
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
         exposed_ = true;
-        sdks_.social.setWindowVisible(true);
+        if (!watchOnly_) sdks_.social.setWindowVisible(true);
         break;
     default:
         break;

@@ -30,10 +30,15 @@ public:
     /// Whether the window was uncovered, resized or shown again since the last call: what it showed is
     /// gone and must be drawn again, changed or not.
     bool takeExposed();
+    /// From now on the player's touches, keys and window reach nothing of the game (a replay plays
+    /// the recorded ones); closing, full screen and redrawing still work.
+    void watchOnly() { watchOnly_ = true; }
     /// Which of the keyboard and the pads the game listens to.
     void use(ControlsUse use) { keysAndPads_.use(use); }
 
 private:
+    /// A touch, a drag or a release of the player's.
+    void playerInput(const SDL_Event& event);
     int touchId(SDL_FingerID finger);
     void touchDown(int touch, engine::Vec2 at);
     void touchMove(int touch, engine::Vec2 at);
@@ -47,6 +52,7 @@ private:
     /// Touches that began on an overlay.
     std::set<int> overlayTouches_;
     bool exposed_ = false;
+    bool watchOnly_ = false;
     KeysAndPads keysAndPads_;
 };
 

@@ -2,8 +2,11 @@
 // frame by frame as the runner plays it, with every frame drawn. Only --script reaches into the
 // runner (tools/sim): the window itself plays the app alone.
 #include "app/Options.h"
+#include "app/ReplayPlayer.h"
 #include "desktop/app/Bench.h"
 #include "desktop/app/Desktop.h"
+#include "desktop/app/FrameClock.h"
+#include "desktop/app/Replays.h"
 #include "desktop/app/WindowSettings.h"
 #include "platform/NameCheck.h"
 #include "platform/Time.h"
@@ -16,6 +19,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <thread>
 
 namespace {
 
@@ -23,6 +27,7 @@ namespace {
 struct WindowOptions {
     bool headless = false;
     int benchFrames = 0;
+    double replaySpeed = 1;
 };
 
 /// Their names, help and parsing.
@@ -42,6 +47,13 @@ constexpr app::Option<WindowOptions> kWindowOptions[] = {
              return "--bench-frames needs a number, not '" + count + "'";
          if (o.benchFrames <= 0) return "--bench-frames needs a positive number";
          o.headless = true;
+         return std::nullopt;
+     }},
+    {"--replay-speed", "X", "show --replay's session X times as fast as it was played (default 1)",
+     [](const std::string& speed, WindowOptions& o) -> std::optional<std::string> {
+         const auto [end, error] = std::from_chars(speed.data(), speed.data() + speed.size(), o.replaySpeed);
+         if (error != std::errc() || end != speed.data() + speed.size() || !(o.replaySpeed > 0))
+             return "--replay-speed needs a positive number, not '" + speed + "'";
          return std::nullopt;
      }},
 };
@@ -82,20 +94,22 @@ std::vector<std::string> progressNotKept(const std::string& why, const std::stri
 /// Runs the window at the screen's pace until it is closed (or the time limit passes).
 void runWindow(desktop::Desktop& desktop, double maxSeconds) {
     using Clock = std::chrono::steady_clock;
-    constexpr double kLongestFrame = 0.1;
     constexpr double kFrameSeconds = 1.0 / 60.0;
-    auto last = Clock::now();
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+    desktop::FrameClock clock(kFrameSeconds);
+    const auto began = Clock::now();
+    auto due = began;
     for (bool open = true; open && (maxSeconds < 0 || engine::Time::realTime < maxSeconds);) {
         const auto now = Clock::now();
-        const double seconds = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
-        last = now;
-        open = desktop.frame(float(seconds));
-        // Without vsync, or with nothing presented to wait on, the loop paces itself to about 60 frames
-        // a second: a tap is still answered in the next frame.
-        if (!desktop.display().vsync() || !desktop.presentedLast()) {
-            const double spent = std::chrono::duration<double>(Clock::now() - now).count();
-            if (spent < kFrameSeconds) SDL_Delay(Uint32((kFrameSeconds - spent) * 1000));
-        }
+        open = desktop.frame(clock.step(std::chrono::duration<double>(now - began).count()));
+        // Without vsync, or with nothing presented to wait on, the loop paces itself to 60 frames a
+        // second, each due a period after the one before (a tap is still answered in the next frame);
+        // a loop that fell behind starts its count again rather than rush.
+        due = std::max(due + period, Clock::now() - period);
+        if (!desktop.display().vsync() || !desktop.presentedLast())
+            std::this_thread::sleep_until(due);
+        else
+            due = Clock::now();
     }
 }
 
@@ -135,7 +149,21 @@ int main(int argc, char** argv) {
     if (!rest.empty()) return usage("unknown option '" + rest.front() + "'");
     // A player's game keeps its progress in the per-user directory; scripts and benchmarks get a
     // throw-away one unless told otherwise, so that they never touch a player's save.
-    const bool playing = options.scriptPath.empty() && window.benchFrames == 0;
+    const bool replaying = !options.replayPath.empty();
+    const bool playing = options.scriptPath.empty() && window.benchFrames == 0 && !replaying;
+    std::optional<app::Replay> replay;
+    if (replaying) {
+        // A replay writes its own save file: never into a player's data directory.
+        if (!options.dataDir.empty() || !options.scriptPath.empty() || window.benchFrames > 0)
+            return usage("--replay plays the session alone, in a new temporary data directory");
+        std::string why;
+        replay = app::readReplayFile(options.replayPath, why);
+        if (!replay) {
+            std::cerr << "duskvale: " << why << "\n";
+            return 2;
+        }
+        app::takeSessionStart(replay->start, options);
+    }
 #ifdef NDEBUG
     // A player's release game logs a misspelt name and goes on; scripts and development builds stop.
     if (playing) engine::NameCheck::setFatal(false);
@@ -190,7 +218,13 @@ int main(int argc, char** argv) {
         }
         desktop.events().use(remembered.controls);
         desktop.setNotice(notice);
-        desktop.start(options.startScene, options.tutorialDone);
+        // A player's game keeps its last sessions, for a bug report; a script's only when asked.
+        const std::string recordTo = !options.recordPath.empty() ? options.recordPath
+                                     : playing ? app::newSessionFile(options.dataDir, desktop::kSessionsKept)
+                                               : std::string();
+        std::unique_ptr<app::SessionRecorder> recorder;
+        if (!recordTo.empty() && !replaying) recorder = desktop::startRecording(desktop, options, recordTo);
+        if (!replaying) desktop.start(options.startScene, options.tutorialDone);
         // Timed frames come at a screen's pace; a script played for its checks goes as fast as it can.
         desktop::FrameSections sections(window.benchFrames > 0);
         // The walks time what drawing a frame costs, so every frame is drawn.
@@ -206,8 +240,12 @@ int main(int argc, char** argv) {
             desktop::printBench(desktop::runBench(desktop, window.benchFrames, programStart), std::cout);
         else if (script)
             status = playScript(desktop, *script, options.maxSeconds, sections);
+        else if (replay)
+            status = desktop::showReplay(desktop, std::move(*replay), window.replaySpeed);
         else
             runWindow(desktop, options.maxSeconds);
+        if (recorder) recorder->end(desktop.app().engine());
+        desktop.app().setRecorder(nullptr);
         if (remembers &&
             !desktop::writeWindowSettings(options.dataDir, {desktop.display().place(), remembered.controls}))
             std::cerr << "duskvale: cannot keep the window's place in " << options.dataDir << "\n";
