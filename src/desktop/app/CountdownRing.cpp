@@ -1,5 +1,6 @@
 #include "desktop/app/CountdownRing.h"
 
+#include "desktop/app/TextureFormats.h"
 #include "draw/Bands.h"
 #include "scenes/art/SdkArt.h"
 
@@ -34,7 +35,7 @@ void CountdownRing::draw(const Box& box, float fraction) {
 void CountdownRing::repaint(int width, int height, int step) {
     if (width != width_ || height != height_) {
         if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+        texture_ = SDL_CreateTexture(&renderer_, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
         if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
         width_ = width;
         height_ = height;
@@ -44,7 +45,12 @@ void CountdownRing::repaint(int width, int height, int step) {
     const draw::Image image = draw::paintInBands(
         width, height, draw::Transform{{0, 0}, float(width) / float(art::kDialSize)},
         [fraction](draw::Painter& p) { art::drawCountdownRing(p, fraction); }, draw::Rounding::Nearest);
-    SDL_UpdateTexture(texture_, nullptr, image.bytes().data(), image.pitch());
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, image.bytes().data(), image.pitch(), kTextureFormat,
+                      pixels, pitch);
+    SDL_UnlockTexture(texture_);
     step_ = step;
     ++paints_;
 }

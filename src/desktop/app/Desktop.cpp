@@ -86,10 +86,13 @@ void Desktop::drawFrame(bool whole) {
     // The letterbox bars: black, outside the logical screen.
     SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
     SDL_RenderClear(&renderer);
-    if (whole)
-        scene_->drawWhole(app_.engine());
-    else
-        scene_->draw(app_.engine());
+    // Under a full-screen advertisement the scene would be drawn for nothing, every frame it is up.
+    if (!overlays_->hidesScene()) {
+        if (whole)
+            scene_->drawWhole(app_.engine());
+        else
+            scene_->draw(app_.engine());
+    }
     overlays_->draw();
     drawNotice();
     texts_->endFrame();

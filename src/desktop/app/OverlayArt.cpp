@@ -1,5 +1,6 @@
 #include "desktop/app/OverlayArt.h"
 
+#include "desktop/app/TextureFormats.h"
 #include "scenes/art/ArtIds.h"
 #include "scenes/art/HubSprites.h"
 #include "scenes/art/SdkSprites.h"
@@ -34,13 +35,18 @@ std::vector<draw::Image> paintAll(float scale) {
     return images;
 }
 
-SDL_Texture* texture(SDL_Renderer& renderer, const draw::Image& image) {
+SDL_Texture* texture(SDL_Renderer& renderer, const draw::Image& image, bool opaque) {
     if (image.width() == 0) return nullptr;
-    SDL_Texture* t =
-        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+    // In the window surface's own format a copy needs no conversion, and a plain one goes row by row.
+    const Uint32 format = opaque ? kOpaqueTextureFormat : kTextureFormat;
+    SDL_Texture* t = SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
     if (!t) return nullptr;
-    SDL_UpdateTexture(t, nullptr, image.bytes().data(), image.pitch());
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    std::vector<Uint8> pixels(image.bytes().size());
+    SDL_ConvertPixels(image.width(), image.height(), SDL_PIXELFORMAT_RGBA32, image.bytes().data(), image.pitch(),
+                      format, pixels.data(), image.pitch());
+    SDL_UpdateTexture(t, nullptr, pixels.data(), image.pitch());
+    // A backdrop is solid: copied without blending, it costs the software renderer a third as much.
+    SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return t;
 }
 
@@ -60,7 +66,9 @@ void OverlayArt::upload() {
     for (size_t i = 0; i < kWanted.size(); ++i) {
         const art::SpriteRecipe* recipe = art::findSprite(kWanted[i].id);
         const int slice = recipe ? int(std::lround(float(recipe->slice) * kWanted[i].scale * scale_)) : 0;
-        pieces_.push_back({kWanted[i].id, texture(renderer_, images[i]), images[i].width(), images[i].height(), slice});
+        const bool opaque = recipe && recipe->cover == art::Cover::Backdrop;
+        pieces_.push_back(
+            {kWanted[i].id, texture(renderer_, images[i], opaque), images[i].width(), images[i].height(), slice});
     }
 }
 
@@ -73,6 +81,11 @@ const OverlayArt::Piece* OverlayArt::piece(std::string_view id) {
 SDL_Point OverlayArt::size(std::string_view id) {
     const Piece* p = piece(id);
     return p ? SDL_Point{p->width, p->height} : SDL_Point{0, 0};
+}
+
+int OverlayArt::slice(std::string_view id) {
+    const Piece* p = piece(id);
+    return p ? p->slice : 0;
 }
 
 void OverlayArt::draw(std::string_view id, const Box& box, Uint8 alpha) {

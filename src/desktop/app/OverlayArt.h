@@ -25,6 +25,8 @@ public:
     /// Stretches the picture of id over box by nine slices: the corners keep their painted size.
     void drawSliced(std::string_view id, const Box& box);
 
+    /// Pixels from each edge of id's picture that hold its corners; 0 for a piece it does not have.
+    int slice(std::string_view id);
     /// The size of id's picture as painted, in logical pixels; zero for a piece it does not have.
     SDL_Point size(std::string_view id);
 

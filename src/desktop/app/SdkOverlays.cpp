@@ -54,6 +54,8 @@ Box leaderboardRow(const OverlayLayout& layout, size_t i) {
 SdkOverlays::SdkOverlays(SDL_Renderer& renderer, TextCache& texts, engine::LocalSdks& sdks)
     : renderer_(renderer), texts_(texts), sdks_(sdks), art_(renderer, unit()), ring_(renderer), dimming_(renderer) {}
 
+bool SdkOverlays::hidesScene() const { return sdks_.ads.overlay().has_value(); }
+
 void SdkOverlays::draw() {
     if (sdks_.ads.overlay()) drawAdvertisement();
     if (sdks_.services.pendingSignInDialog()) drawSignIn();
@@ -97,6 +99,20 @@ void SdkOverlays::button(const Box& box, const std::string& text) {
     label(text, box.centreX, box.centreY - 3 * unit(), 28, toSdl(pal::kText));
 }
 
+void SdkOverlays::veilAround(const Box& panel, SDL_Color colour) {
+    // A veil laid whole blends every pixel of the screen; the panel's middle would cover half of them.
+    const float inset = float(art_.slice(art::ids::kPanel));
+    const SDL_FRect hole{panel.centreX - panel.width / 2 + inset, panel.centreY - panel.height / 2 + inset,
+                         panel.width - 2 * inset, panel.height - 2 * inset};
+    const float w = screenW(), h = screenH();
+    const float below = hole.y + hole.h;
+    dimming_.draw({w / 2, hole.y / 2, w, hole.y}, colour);
+    dimming_.draw({w / 2, (below + h) / 2, w, h - below}, colour);
+    dimming_.draw({hole.x / 2, hole.y + hole.h / 2, hole.x, hole.h}, colour);
+    const float right = hole.x + hole.w;
+    dimming_.draw({(right + w) / 2, hole.y + hole.h / 2, w - right, hole.h}, colour);
+}
+
 void SdkOverlays::drawAdvertisement() {
     const engine::AdOverlay ad = *sdks_.ads.overlay();
     const float u = unit();
@@ -133,9 +149,9 @@ void SdkOverlays::drawCountdown(const engine::AdOverlay& ad, const Box& dial) {
 void SdkOverlays::drawSignIn() {
     const float u = unit();
     // A light veil: the title card behind is meant to be seen, the dialog only stands in front of it.
-    dimming_.draw(wholeScreen(), {0, 0, 0, 70});
     const OverlayLayout layout = overlayLayout();
     const Box& dialog = layout.signIn;
+    veilAround(dialog, {0, 0, 0, 70});
     art_.drawSliced(art::ids::kPanel, dialog);
     const float titleY = dialog.centreY - 60 * u;
     const SDL_Point icon = art_.size(hubsprites::SignIn);
@@ -151,9 +167,9 @@ void SdkOverlays::drawSignIn() {
 
 void SdkOverlays::drawLeaderboard() {
     const float u = unit();
-    dimming_.draw(wholeScreen(), {0, 0, 0, 160});
     const OverlayLayout layout = overlayLayout();
     const Box& board = layout.leaderboard;
+    veilAround(board, {0, 0, 0, 160});
     art_.drawSliced(art::ids::kPanel, board);
     const float titleY = board.centreY - board.height / 2 + 58 * u;
     const SDL_Point icon = art_.size(hubsprites::Leaderboard);

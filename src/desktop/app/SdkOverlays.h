@@ -41,6 +41,8 @@ public:
     /// Overlays of these SDKs, drawn with renderer and texts.
     SdkOverlays(SDL_Renderer& renderer, TextCache& texts, engine::LocalSdks& sdks);
 
+    /// True while an overlay covers the whole screen with nothing of the scene showing (an advertisement).
+    bool hidesScene() const;
     /// Draws whichever overlay is shown, if any.
     void draw();
     /// A tap that ended at a logical pixel: presses the overlay's button there. True when an overlay
@@ -62,6 +64,8 @@ private:
     float label(const std::string& text, float x, float centreY, int size, SDL_Color colour,
                 Align align = Align::Centre);
     void button(const Box& box, const std::string& text);
+    /// Veils the screen around a panel about to be drawn: not under its solid middle, which hides it.
+    void veilAround(const Box& panel, SDL_Color colour);
 
     SDL_Renderer& renderer_;
     TextCache& texts_;
