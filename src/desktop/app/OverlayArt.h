@@ -1,52 +1,74 @@
 #pragma once
 #include "desktop/app/Shapes.h"
 #include "draw/Image.h"
+#include "draw/Painter.h"
 
 #include <SDL.h>
+#include <functional>
 #include <future>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace desktop {
+
+/// A piece painted for one box of the overlays, at that box's size: copied unscaled, it costs the
+/// software renderer a fraction of what nine stretched slices of a small picture would.
+struct SizedPiece {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    /// Pixels per design unit of paint.
+    float scale = 1.0f;
+    /// Paints the piece in design units, within width / scale x height / scale.
+    std::function<void(draw::Painter&)> paint;
+    /// Pixels from each edge within which the piece has its rounded corners and rims: inside them it is solid.
+    int rim = 0;
+};
 
 /// The pictures the SDK overlays are drawn with, from the game's own sprite recipes. They are painted
 /// on a thread of their own as the app starts, so that the first advertisement costs its frame no
 /// painting, and uploaded the first time one is drawn.
 class OverlayArt {
 public:
-    /// Art drawn with renderer, painted at scale times each piece's size on a 720-pixel-high screen.
-    OverlayArt(SDL_Renderer& renderer, float scale);
+    /// Art drawn with renderer: the sprites the overlays show, painted at scale times their size on a
+    /// 720-pixel-high screen, and the sized pieces.
+    OverlayArt(SDL_Renderer& renderer, float scale, std::vector<SizedPiece> sized);
     ~OverlayArt();
     OverlayArt(const OverlayArt&) = delete;
     OverlayArt& operator=(const OverlayArt&) = delete;
 
-    /// Copies the picture of id over box, its alpha multiplied by alpha.
-    void draw(std::string_view id, const Box& box, Uint8 alpha = 255);
-    /// Stretches the picture of id over box by nine slices: the corners keep their painted size.
-    void drawSliced(std::string_view id, const Box& box);
+    /// Copies the picture of name over box, its alpha multiplied by alpha.
+    void draw(std::string_view name, const Box& box, Uint8 alpha = 255);
+    /// Copies a sized piece at its own size, centred on box's centre: its solid middle unblended.
+    void drawSized(std::string_view name, const Box& box);
 
-    /// Pixels from each edge of id's picture that hold its corners; 0 for a piece it does not have.
-    int slice(std::string_view id);
-    /// The size of id's picture as painted, in logical pixels; zero for a piece it does not have.
-    SDL_Point size(std::string_view id);
+    /// The size of name's picture as painted, in logical pixels; zero for a piece it does not have.
+    SDL_Point size(std::string_view name);
 
 private:
     struct Piece {
-        std::string_view id;
+        std::string name;
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
-        /// Pixels from each edge that hold the corners; 0 for a picture stretched whole.
-        int slice = 0;
+        int rim = 0;
+    };
+    /// A painted picture and its rim, before it is uploaded.
+    struct Painted {
+        std::string name;
+        draw::Image image;
+        bool opaque = false;
+        int rim = 0;
     };
 
-    /// The uploaded piece of id, or none; uploads them all the first time.
-    const Piece* piece(std::string_view id);
+    static std::vector<Painted> paintAll(float scale, const std::vector<SizedPiece>& sized);
+    /// The uploaded piece of name, or none; uploads them all the first time.
+    const Piece* piece(std::string_view name);
     void upload();
 
     SDL_Renderer& renderer_;
-    float scale_;
-    std::future<std::vector<draw::Image>> painting_;
+    std::future<std::vector<Painted>> painting_;
     std::vector<Piece> pieces_;
 };
 

@@ -4,6 +4,8 @@
 #include "platform/Camera.h"
 #include "scenes/art/ArtIds.h"
 #include "scenes/art/HubSprites.h"
+#include "scenes/art/InterfaceSprites.h"
+#include "scenes/art/SdkArt.h"
 #include "scenes/art/SdkSprites.h"
 #include "sdk/LocalSdks.h"
 
@@ -25,6 +27,45 @@ Box wholeScreen() { return {screenW() / 2, screenH() / 2, screenW(), screenH()};
 /// The leaderboard's table: the top of its first row and the height of each.
 constexpr float kTableTop = 112;
 constexpr float kRowPitch = 52;
+
+/// The pieces painted at the size of their boxes, by name.
+constexpr const char* kSignInPanel = "sign-in panel";
+constexpr const char* kBoardPanel = "leaderboard panel";
+constexpr const char* kButtonPiece = "button";
+constexpr const char* kRowPiece = "row";
+constexpr const char* kOwnRowPiece = "own row";
+
+/// Pixels from a panel's edge within which its corners round and its rim runs; inside, it is solid.
+float panelRim() { return float(art::kPanelSlice) * unit(); }
+
+/// A piece for box, painted in design units of the interface (a pixel each on a 720-pixel-high screen)
+/// times designScale.
+SizedPiece sized(const char* name, const Box& box, float designScale, float rimUnits,
+                 void (*paint)(draw::Painter&, float, float)) {
+    const float scale = unit() * designScale;
+    const float w = box.width / scale, h = box.height / scale;
+    return {name,
+            int(std::lround(box.width)),
+            int(std::lround(box.height)),
+            scale,
+            [paint, w, h](draw::Painter& p) { paint(p, w, h); },
+            int(std::lround(rimUnits * scale))};
+}
+
+std::vector<SizedPiece> sizedPieces() {
+    const OverlayLayout layout = overlayLayout();
+    const Box row = leaderboardRow(layout, 0);
+    constexpr float kButtonScale = 0.8f;
+    return {
+        sized(kSignInPanel, layout.signIn, 1.0f, art::kPanelSlice, art::drawPanelSized),
+        sized(kBoardPanel, layout.leaderboard, 1.0f, art::kPanelSlice, art::drawPanelSized),
+        sized(kButtonPiece, layout.signInAccept, kButtonScale, art::kButtonSlice, art::drawButtonSized),
+        sized(kRowPiece, row, 1.0f, art::kRowSlice,
+              [](draw::Painter& p, float w, float h) { art::drawRowSized(p, w, h, false); }),
+        sized(kOwnRowPiece, row, 1.0f, art::kRowSlice,
+              [](draw::Painter& p, float w, float h) { art::drawRowSized(p, w, h, true); }),
+    };
+}
 
 } // namespace
 
@@ -52,7 +93,8 @@ Box leaderboardRow(const OverlayLayout& layout, size_t i) {
 }
 
 SdkOverlays::SdkOverlays(SDL_Renderer& renderer, TextCache& texts, engine::LocalSdks& sdks)
-    : renderer_(renderer), texts_(texts), sdks_(sdks), art_(renderer, unit()), ring_(renderer), dimming_(renderer) {}
+    : renderer_(renderer), texts_(texts), sdks_(sdks), art_(renderer, unit(), sizedPieces()), ring_(renderer),
+      dimming_(renderer) {}
 
 bool SdkOverlays::hidesScene() const { return sdks_.ads.overlay().has_value(); }
 
@@ -94,14 +136,14 @@ float SdkOverlays::label(const std::string& text, float x, float centreY, int si
 }
 
 void SdkOverlays::button(const Box& box, const std::string& text) {
-    art_.drawSliced(art::ids::kButton, box);
+    art_.drawSized(kButtonPiece, box);
     // The face stands on a lip along its bottom: its words sit on the face, a little above the middle.
     label(text, box.centreX, box.centreY - 3 * unit(), 28, toSdl(pal::kText));
 }
 
 void SdkOverlays::veilAround(const Box& panel, SDL_Color colour) {
     // A veil laid whole blends every pixel of the screen; the panel's middle would cover half of them.
-    const float inset = float(art_.slice(art::ids::kPanel));
+    const float inset = panelRim();
     const SDL_FRect hole{panel.centreX - panel.width / 2 + inset, panel.centreY - panel.height / 2 + inset,
                          panel.width - 2 * inset, panel.height - 2 * inset};
     const float w = screenW(), h = screenH();
@@ -152,7 +194,7 @@ void SdkOverlays::drawSignIn() {
     const OverlayLayout layout = overlayLayout();
     const Box& dialog = layout.signIn;
     veilAround(dialog, {0, 0, 0, 70});
-    art_.drawSliced(art::ids::kPanel, dialog);
+    art_.drawSized(kSignInPanel, dialog);
     const float titleY = dialog.centreY - 60 * u;
     const SDL_Point icon = art_.size(hubsprites::SignIn);
     // The account's round icon leads the two lines, which stand centred beside it.
@@ -170,7 +212,7 @@ void SdkOverlays::drawLeaderboard() {
     const OverlayLayout layout = overlayLayout();
     const Box& board = layout.leaderboard;
     veilAround(board, {0, 0, 0, 160});
-    art_.drawSliced(art::ids::kPanel, board);
+    art_.drawSized(kBoardPanel, board);
     const float titleY = board.centreY - board.height / 2 + 58 * u;
     const SDL_Point icon = art_.size(hubsprites::Leaderboard);
     const float textX = board.centreX + (float(icon.x) + 14 * u) / 2;
@@ -191,9 +233,9 @@ void SdkOverlays::drawLeaderboardRow(size_t i, const Box& band) {
     const bool own = entry.player == sdks_.services.playerName();
     // Bands on every other row lead the eye along a row; the player's own row is lit in a soul's light.
     if (own)
-        art_.drawSliced(sdksprites::OwnRow, band);
+        art_.drawSized(kOwnRowPiece, band);
     else if (i % 2 == 0)
-        art_.drawSliced(sdksprites::Row, band);
+        art_.drawSized(kRowPiece, band);
     const float left = band.centreX - band.width / 2, right = band.centreX + band.width / 2;
     const bool podium = i < 3;
     label(std::to_string(i + 1) + ".", left + 62 * u, band.centreY, 26, toSdl(podium ? pal::kGoldLight : pal::kTextDim),

@@ -22,5 +22,7 @@ void drawHalo(draw::Painter& painter);
 void drawCloseButton(draw::Painter& painter);
 void drawRow(draw::Painter& painter);
 void drawOwnRow(draw::Painter& painter);
+/// A row's band painted whole at a size of its own; own lights it as the player's.
+void drawRowSized(draw::Painter& painter, float width, float height, bool own);
 
 } // namespace art

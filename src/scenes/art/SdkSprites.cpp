@@ -21,8 +21,8 @@ constexpr float kRingInner = kRingRadius - kRingWidth / 2;
 auto ringBand() { return subtract(Circle{kMid, kRingOuter}, Circle{kMid, kRingInner}); }
 
 /// A rounded band of a row, in colour, with a rim when one is given.
-void rowBand(Painter& p, const Rgba& colour, const Rgba& rim, float rimWidth) {
-    const Rect area{1, 1, kRowWidth - 1.0f, kRowHeight - 1.0f};
+void rowBand(Painter& p, float width, float height, const Rgba& colour, const Rgba& rim, float rimWidth) {
+    const Rect area{1, 1, width - 1, height - 1};
     p.fill(RoundedBox{area, 12}, vertical(area.top, area.bottom, colour.lighten(0.05f), colour.darken(0.05f)));
     if (rimWidth > 0) p.stroke(RoundedBox{area.expanded(-rimWidth / 2), 12 - rimWidth / 2}, rimWidth, rim);
 }
@@ -61,8 +61,15 @@ void drawHalo(Painter& p) {
 
 void drawCloseButton(Painter& p) { drawRoundFace(p, pal::kButton); }
 
-void drawRow(Painter& p) { rowBand(p, pal::kPanel.lighten(0.07f), pal::kInk, 0); }
+void drawRow(Painter& p) { drawRowSized(p, kRowWidth, kRowHeight, false); }
 
-void drawOwnRow(Painter& p) { rowBand(p, mix(pal::kPanel, pal::kSoulTeal, 0.22f), pal::kSoulTeal, 2.5f); }
+void drawOwnRow(Painter& p) { drawRowSized(p, kRowWidth, kRowHeight, true); }
+
+void drawRowSized(Painter& p, float width, float height, bool own) {
+    if (own)
+        rowBand(p, width, height, mix(pal::kPanel, pal::kSoulTeal, 0.22f), pal::kSoulTeal, 2.5f);
+    else
+        rowBand(p, width, height, pal::kPanel.lighten(0.07f), pal::kInk, 0);
+}
 
 } // namespace art
