@@ -59,11 +59,12 @@ std::vector<SizedPiece> sizedPieces() {
     return {
         sized(kSignInPanel, layout.signIn, 1.0f, art::kPanelSlice, art::drawPanelSized),
         sized(kBoardPanel, layout.leaderboard, 1.0f, art::kPanelSlice, art::drawPanelSized),
+        // Every button of the overlays has the one size.
         sized(kButtonPiece, layout.signInAccept, kButtonScale, art::kButtonSlice, art::drawButtonSized),
-        sized(kRowPiece, row, 1.0f, art::kRowSlice,
-              [](draw::Painter& p, float w, float h) { art::drawRowSized(p, w, h, false); }),
-        sized(kOwnRowPiece, row, 1.0f, art::kRowSlice,
-              [](draw::Painter& p, float w, float h) { art::drawRowSized(p, w, h, true); }),
+        sized(kRowPiece, row, 1.0f, art::kRowRim,
+              [](draw::Painter& p, float w, float h) { art::drawRowBand(p, w, h, false); }),
+        sized(kOwnRowPiece, row, 1.0f, art::kRowRim,
+              [](draw::Painter& p, float w, float h) { art::drawRowBand(p, w, h, true); }),
     };
 }
 
@@ -75,13 +76,14 @@ OverlayLayout overlayLayout() {
     const Box signIn{screenW() / 2, screenH() - 118 * u, 720 * u, 204 * u};
     const Box board{screenW() / 2, screenH() / 2, 820 * u, 648 * u};
     const float buttonsY = signIn.centreY + 46 * u;
+    const auto button = [u](float x, float y) { return Box{x, y, 220 * u, 64 * u}; };
     return {
         .adClose = {screenW() - 70 * u, 70 * u, 90 * u, 90 * u},
         .signIn = signIn,
-        .signInAccept = {signIn.centreX + 130 * u, buttonsY, 220 * u, 64 * u},
-        .signInDecline = {signIn.centreX - 130 * u, buttonsY, 220 * u, 64 * u},
+        .signInAccept = button(signIn.centreX + 130 * u, buttonsY),
+        .signInDecline = button(signIn.centreX - 130 * u, buttonsY),
         .leaderboard = board,
-        .leaderboardClose = {board.centreX, board.centreY + board.height / 2 - 58 * u, 220 * u, 64 * u},
+        .leaderboardClose = button(board.centreX, board.centreY + board.height / 2 - 58 * u),
     };
 }
 

@@ -11,8 +11,8 @@ inline constexpr float kRingRadius = 44.0f;
 inline constexpr float kRingWidth = 13.0f;
 /// The halo's square.
 inline constexpr int kHaloSize = 200;
-/// A leaderboard row's band: its size and corner extent.
-inline constexpr int kRowWidth = 120, kRowHeight = 40, kRowSlice = 16;
+/// Design units from a leaderboard row band's edge within which its corners round.
+inline constexpr int kRowRim = 16;
 
 void drawCountdownDial(draw::Painter& painter);
 /// The countdown's ring over the dial, holding fraction of a turn clockwise from the top, with a bright
@@ -20,9 +20,7 @@ void drawCountdownDial(draw::Painter& painter);
 void drawCountdownRing(draw::Painter& painter, float fraction);
 void drawHalo(draw::Painter& painter);
 void drawCloseButton(draw::Painter& painter);
-void drawRow(draw::Painter& painter);
-void drawOwnRow(draw::Painter& painter);
-/// A row's band painted whole at a size of its own; own lights it as the player's.
-void drawRowSized(draw::Painter& painter, float width, float height, bool own);
+/// The band behind a row of the leaderboard, at the size of the row; own lights it as the player's.
+void drawRowBand(draw::Painter& painter, float width, float height, bool own);
 
 } // namespace art

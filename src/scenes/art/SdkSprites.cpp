@@ -20,13 +20,6 @@ constexpr float kRingInner = kRingRadius - kRingWidth / 2;
 /// The ring's band between its two edges.
 auto ringBand() { return subtract(Circle{kMid, kRingOuter}, Circle{kMid, kRingInner}); }
 
-/// A rounded band of a row, in colour, with a rim when one is given.
-void rowBand(Painter& p, float width, float height, const Rgba& colour, const Rgba& rim, float rimWidth) {
-    const Rect area{1, 1, width - 1, height - 1};
-    p.fill(RoundedBox{area, 12}, vertical(area.top, area.bottom, colour.lighten(0.05f), colour.darken(0.05f)));
-    if (rimWidth > 0) p.stroke(RoundedBox{area.expanded(-rimWidth / 2), 12 - rimWidth / 2}, rimWidth, rim);
-}
-
 } // namespace
 
 void drawCountdownDial(Painter& p) {
@@ -61,15 +54,14 @@ void drawHalo(Painter& p) {
 
 void drawCloseButton(Painter& p) { drawRoundFace(p, pal::kButton); }
 
-void drawRow(Painter& p) { drawRowSized(p, kRowWidth, kRowHeight, false); }
-
-void drawOwnRow(Painter& p) { drawRowSized(p, kRowWidth, kRowHeight, true); }
-
-void drawRowSized(Painter& p, float width, float height, bool own) {
-    if (own)
-        rowBand(p, width, height, mix(pal::kPanel, pal::kSoulTeal, 0.22f), pal::kSoulTeal, 2.5f);
-    else
-        rowBand(p, width, height, pal::kPanel.lighten(0.07f), pal::kInk, 0);
+void drawRowBand(Painter& p, float width, float height, bool own) {
+    // The player's own row is lit in a soul's teal and rimmed with it; the others are a shade lighter
+    // than the panel.
+    const Rgba colour = own ? mix(pal::kPanel, pal::kSoulTeal, 0.22f) : pal::kPanel.lighten(0.07f);
+    const Rect area{1, 1, width - 1, height - 1};
+    const float radius = 12;
+    p.fill(RoundedBox{area, radius}, vertical(area.top, area.bottom, colour.lighten(0.05f), colour.darken(0.05f)));
+    if (own) p.stroke(RoundedBox{area.expanded(-1.25f), radius - 1.25f}, 2.5f, pal::kSoulTeal);
 }
 
 } // namespace art

@@ -1,6 +1,6 @@
 #pragma once
-// The sprites of what the SDKs show over the game: the advertisement's close dial, its halo and the
-// leaderboard's rows. The overlays draw them by these ids; the catalogue beside them draws each.
+// The sprites of what the SDKs show over the game: the advertisement's close dial and its halo. The overlays draw them
+// by these ids; the catalogue beside them draws each.
 
 namespace sdksprites {
 
@@ -10,9 +10,5 @@ inline constexpr const char* CountdownDial = "sdk/countdown-dial";
 inline constexpr const char* Halo = "sdk/halo";
 /// The close button once the countdown has run out.
 inline constexpr const char* Close = "sdk/close";
-/// A band behind every other row of the leaderboard.
-inline constexpr const char* Row = "sdk/row";
-/// The band behind the player's own row.
-inline constexpr const char* OwnRow = "sdk/own-row";
 
 } // namespace sdksprites

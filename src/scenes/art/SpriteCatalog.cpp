@@ -194,13 +194,10 @@ constexpr std::array kRecipes{
     SpriteRecipe{tutorialsprites::Prompt, kPromptSize, kPromptSize, 0, drawPrompt},
     SpriteRecipe{tutorialsprites::Typing, kTypingWidth, kTypingHeight, 0, drawTyping},
 
-    // What the SDKs show over the game: the advertisement's countdown dial, close button and
-    // halo, the leaderboard's rows.
+    // What the SDKs show over the game: the advertisement's countdown dial, close button and halo.
     SpriteRecipe{sdksprites::CountdownDial, kDialSize, kDialSize, 0, drawCountdownDial},
     SpriteRecipe{sdksprites::Halo, kHaloSize, kHaloSize, 0, drawHalo},
     SpriteRecipe{sdksprites::Close, kDialSize, kDialSize, 0, drawCloseButton},
-    SpriteRecipe{sdksprites::Row, kRowWidth, kRowHeight, kRowSlice, drawRow},
-    SpriteRecipe{sdksprites::OwnRow, kRowWidth, kRowHeight, kRowSlice, drawOwnRow},
 };
 
 int scaled(int size, float scale) {
