@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 
 namespace desktop {
@@ -33,16 +34,24 @@ constexpr std::array kWanted{
     Wanted{hubsprites::SignIn, 0.55f},
 };
 
-SDL_Texture* texture(SDL_Renderer& renderer, const draw::Image& image, bool opaque) {
-    if (image.width() == 0) return nullptr;
-    // In the window surface's own format a copy needs no conversion, and a plain one goes row by row.
-    const Uint32 format = opaque ? kOpaqueTextureFormat : kTextureFormat;
-    SDL_Texture* t = SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
-    if (!t) return nullptr;
-    std::vector<Uint8> pixels(image.bytes().size());
+/// In the window surface's own format a copy needs no conversion, and a plain one goes row by row.
+Uint32 formatOf(bool opaque) { return opaque ? kOpaqueTextureFormat : kTextureFormat; }
+
+/// Puts the image's bytes in the format of its texture, on the painting thread: the upload on the main
+/// thread is then a plain copy.
+void convert(draw::Image& image, bool opaque) {
+    std::vector<Uint8> converted(image.bytes().size());
     SDL_ConvertPixels(image.width(), image.height(), SDL_PIXELFORMAT_RGBA32, image.bytes().data(), image.pitch(),
-                      format, pixels.data(), image.pitch());
-    SDL_UpdateTexture(t, nullptr, pixels.data(), image.pitch());
+                      formatOf(opaque), converted.data(), image.pitch());
+    std::copy(converted.begin(), converted.end(), image.data());
+}
+
+SDL_Texture* texture(SDL_Renderer& renderer, const draw::Image& converted, bool opaque) {
+    if (converted.width() == 0) return nullptr;
+    SDL_Texture* t =
+        SDL_CreateTexture(&renderer, formatOf(opaque), SDL_TEXTUREACCESS_STATIC, converted.width(), converted.height());
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, converted.bytes().data(), converted.pitch());
     // A backdrop is solid: copied without blending, it costs the software renderer a third as much.
     SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return t;
@@ -72,16 +81,35 @@ std::vector<OverlayArt::Painted> OverlayArt::paintAll(float scale, const std::ve
             {s.name,
              draw::paintInBands(s.width, s.height, draw::Transform{{0, 0}, s.scale}, s.paint, draw::Rounding::Dithered),
              false, s.rim});
+    for (Painted& p : painted)
+        convert(p.image, p.opaque);
     return painted;
 }
 
-void OverlayArt::upload() {
-    for (const Painted& p : painting_.get())
-        pieces_.push_back({p.name, texture(renderer_, p.image, p.opaque), p.image.width(), p.image.height(), p.rim});
+bool OverlayArt::takePainted(bool wait) {
+    if (!painting_.valid()) return true;
+    if (!wait && painting_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    waiting_ = painting_.get();
+    std::reverse(waiting_.begin(), waiting_.end());
+    return true;
+}
+
+void OverlayArt::upload(const Painted& p) {
+    pieces_.push_back({p.name, texture(renderer_, p.image, p.opaque), p.image.width(), p.image.height(), p.rim});
+}
+
+void OverlayArt::uploadSome() {
+    if (!takePainted(false) || waiting_.empty()) return;
+    upload(waiting_.back());
+    waiting_.pop_back();
 }
 
 const OverlayArt::Piece* OverlayArt::piece(std::string_view name) {
-    if (painting_.valid()) upload();
+    if (painting_.valid() || !waiting_.empty()) {
+        takePainted(true);
+        for (; !waiting_.empty(); waiting_.pop_back())
+            upload(waiting_.back());
+    }
     const auto found = std::find_if(pieces_.begin(), pieces_.end(), [name](const Piece& p) { return p.name == name; });
     return found != pieces_.end() && found->texture ? &*found : nullptr;
 }

@@ -38,6 +38,9 @@ public:
     OverlayArt(const OverlayArt&) = delete;
     OverlayArt& operator=(const OverlayArt&) = delete;
 
+    /// Uploads one painted picture, if one is waiting: called every frame, the uploads are spread over
+    /// the frames after the painting ends, long before an overlay first needs them.
+    void uploadSome();
     /// Copies the picture of name over box, its alpha multiplied by alpha.
     void draw(std::string_view name, const Box& box, Uint8 alpha = 255);
     /// Copies a sized piece at its own size, centred on box's centre: its solid middle unblended.
@@ -63,12 +66,16 @@ private:
     };
 
     static std::vector<Painted> paintAll(float scale, const std::vector<SizedPiece>& sized);
-    /// The uploaded piece of name, or none; uploads them all the first time.
+    /// The uploaded piece of name, or none; uploads all that wait the first time one is asked for.
     const Piece* piece(std::string_view name);
-    void upload();
+    /// Takes the painted pictures, waiting for them if wait; false when they are not painted yet.
+    bool takePainted(bool wait);
+    void upload(const Painted& painted);
 
     SDL_Renderer& renderer_;
     std::future<std::vector<Painted>> painting_;
+    /// Painted and not uploaded yet, last first.
+    std::vector<Painted> waiting_;
     std::vector<Piece> pieces_;
 };
 

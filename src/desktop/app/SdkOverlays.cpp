@@ -101,6 +101,7 @@ SdkOverlays::SdkOverlays(SDL_Renderer& renderer, TextCache& texts, engine::Local
 bool SdkOverlays::hidesScene() const { return sdks_.ads.overlay().has_value(); }
 
 void SdkOverlays::draw() {
+    art_.uploadSome();
     if (sdks_.ads.overlay()) drawAdvertisement();
     if (sdks_.services.pendingSignInDialog()) drawSignIn();
     if (sdks_.services.leaderboardShowing()) drawLeaderboard();
