@@ -1,8 +1,11 @@
 #include "desktop/app/Desktop.h"
 
+#include "desktop/app/SceneRenderer.h"
 #include "desktop/app/Screenshot.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/Storage.h"
 #include "platform/Text.h"
@@ -85,6 +88,36 @@ TEST_F(DesktopTest, TheTapThatClosesAnAdvertisementStaysWithIt) {
         runFor(0.1);
         EXPECT_FALSE(app.sdks().ads.overlay());
         EXPECT_FALSE(RunnerController::paused) << "the pause button beneath did not take the tap";
+    }
+}
+
+TEST_F(DesktopTest, TheFirstStartsSignInDialogLeavesTheTitleCardInSight) {
+    ASSERT_FALSE(desktop_.error());
+    app::App& app = desktop_.app();
+    app.start(0);
+    runFor(2.5);
+    ASSERT_TRUE(app.sdks().services.pendingSignInDialog());
+    const engine::GameObject* card = app.engine().find("IntroOverlay");
+    ASSERT_NE(card, nullptr);
+    const engine::GameObject* holder = card;
+    while (holder && !holder->get<engine::Canvas>())
+        holder = holder->parent();
+    ASSERT_NE(holder, nullptr);
+    const engine::Canvas& canvas = *holder->get<engine::Canvas>();
+    const desktop::Box dialog = desktop::overlayLayout().signIn;
+    // The emblem, the name and the line under it each lie wholly on the screen and clear of the dialog.
+    for (const char* part : {"Emblem", "Title", "Words"}) {
+        SCOPED_TRACE(part);
+        const engine::GameObject* object = card->findChild(part);
+        ASSERT_NE(object, nullptr);
+        const engine::Image* image = object->get<engine::Image>();
+        const engine::Text* text = object->get<engine::Text>();
+        ASSERT_TRUE(image || text);
+        const engine::Vec2 size = image ? image->size : text->size;
+        const desktop::Box box = desktop::SceneRenderer::elementBox(canvas, *object, size).box;
+        // A text's box is wider than its words; its height is what the words may fill.
+        EXPECT_LE(box.centreY + box.height / 2, dialog.centreY - dialog.height / 2);
+        EXPECT_GE(box.centreY - box.height / 2, 0.0f);
     }
 }
 

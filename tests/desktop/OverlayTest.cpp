@@ -1,10 +1,27 @@
 #include "desktop/app/SdkOverlays.h"
+#include "scenes/art/SdkArt.h"
 #include "sdk/LocalSdks.h"
+#include "sdk/ServicesDatabase.h"
 
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <numbers>
 
 namespace {
+
+/// A pixel of a surface, as drawn.
+SDL_Color pixelAt(SDL_Surface* surface, float x, float y) {
+    SDL_Color c{};
+    const Uint32 p = static_cast<const Uint32*>(surface->pixels)[int(y) * surface->pitch / 4 + int(x)];
+    SDL_GetRGBA(p, surface->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
+/// The countdown ring's light: the souls' teal and cyan, far from the dial's dark track.
+bool soulLit(SDL_Color c) { return c.g > 140 && c.b > 140 && c.r < 140; }
+
+int brightness(SDL_Color c) { return c.r + c.g + c.b; }
 
 /// The local SDKs on a fresh data directory, with their overlays drawn on a plain surface.
 class OverlayTest : public ::testing::Test {
@@ -19,6 +36,15 @@ protected:
         SDL_FreeSurface(surface_);
         std::error_code ignored;
         std::filesystem::remove_all(dataDir_, ignored);
+    }
+
+    void showInterstitial() {
+        sdks_.ads.setKey("test-key");
+        sdks_.ads.initialise();
+        sdks_.ads.preloadInterstitial();
+        sdks_.update(1.0);
+        ASSERT_TRUE(sdks_.ads.isInterstitialPreloaded());
+        sdks_.ads.showInterstitial();
     }
 
     void openSignInDialog() {
@@ -83,12 +109,7 @@ TEST_F(OverlayTest, LeaderboardListsScoresAndClosesOnItsButton) {
 }
 
 TEST_F(OverlayTest, AdvertisementClosesOnlyOnceItsCountdownEnds) {
-    sdks_.ads.setKey("test-key");
-    sdks_.ads.initialise();
-    sdks_.ads.preloadInterstitial();
-    sdks_.update(1.0);
-    ASSERT_TRUE(sdks_.ads.isInterstitialPreloaded());
-    sdks_.ads.showInterstitial();
+    showInterstitial();
     const desktop::Box close = desktop::overlayLayout().adClose;
     overlays_.draw();
     overlays_.tap(close.centreX, close.centreY);
@@ -97,6 +118,97 @@ TEST_F(OverlayTest, AdvertisementClosesOnlyOnceItsCountdownEnds) {
     overlays_.draw();
     overlays_.tap(close.centreX, close.centreY);
     EXPECT_FALSE(sdks_.ads.overlay());
+}
+
+TEST_F(OverlayTest, CountdownRingDrainsClockwiseFromTheTop) {
+    showInterstitial();
+    const desktop::Box dial = desktop::overlayLayout().adClose;
+    const float radius = art::kRingRadius / float(art::kDialSize) * dial.width;
+    // Whether the ring is lit a fraction of a turn clockwise from the top.
+    const auto litAt = [&](float turn) {
+        const float angle = 2 * std::numbers::pi_v<float> * turn;
+        return soulLit(
+            pixelAt(surface_, dial.centreX + radius * std::sin(angle), dial.centreY - radius * std::cos(angle)));
+    };
+    struct Case {
+        double shownFor;
+        bool nearTop;
+        bool pastHalf;
+    };
+    // The close button waits three seconds: the ring holds the part of them still to wait.
+    double shown = 0;
+    for (const Case c : {Case{0.1, true, true}, Case{1.5, true, false}, Case{2.8, false, false}}) {
+        SCOPED_TRACE(c.shownFor);
+        sdks_.update(c.shownFor - shown);
+        shown = c.shownFor;
+        SDL_FillRect(surface_, nullptr, 0);
+        overlays_.draw();
+        EXPECT_EQ(litAt(0.15f), c.nearTop);
+        EXPECT_EQ(litAt(0.75f), c.pastHalf);
+    }
+    sdks_.update(0.5);
+    SDL_FillRect(surface_, nullptr, 0);
+    overlays_.draw();
+    EXPECT_FALSE(litAt(0.15f)) << "the close button shows no ring once it works";
+}
+
+TEST_F(OverlayTest, SignInDialogLetsTheScreenAboveItShowThrough) {
+    const Uint32 bright = SDL_MapRGBA(surface_->format, 240, 200, 80, 255);
+    SDL_FillRect(surface_, nullptr, bright);
+    openSignInDialog();
+    overlays_.draw();
+    const desktop::Box dialog = desktop::overlayLayout().signIn;
+    // The upper two thirds, where the title card stands, are only lightly veiled.
+    for (const float y : {100.0f, 300.0f, dialog.centreY - dialog.height / 2 - 4}) {
+        const SDL_Color seen = pixelAt(surface_, 640, y);
+        EXPECT_GT(brightness(seen), brightness({240, 200, 80, 255}) * 2 / 3) << "at " << y;
+    }
+    const SDL_Color panel = pixelAt(surface_, dialog.centreX - dialog.width / 2 + 20, dialog.centreY);
+    EXPECT_LT(brightness(panel), 200) << "the dialog's own panel is dark";
+}
+
+/// The leaderboard of a table of players, the device's own among them.
+class LeaderboardTableTest : public OverlayTest {
+protected:
+    LeaderboardTableTest() {
+        const std::string own = engine::LocalGameServices::deviceAccountName();
+        {
+            engine::ServicesDatabase db((dataDir_ / engine::LocalGameServices::DatabaseFileName).string());
+            const std::string board = engine::Settings().leaderboardId();
+            for (const auto& [player, score] :
+                 {std::pair{"Morwen", 900}, {"Ashgrave", 800}, {own.c_str(), 700}, {"Lantern", 600}, {"Thistle", 500}})
+                db.submitScore(board, {player, score, "2026-12-30"});
+            db.setRemembered(own, true);
+        }
+        sdks_.emplace(engine::Settings(), dataDir_.string());
+        overlays_.emplace(*renderer_, texts_, *sdks_);
+        sdks_->services.initialise({});
+        sdks_->services.activate();
+        sdks_->services.waitUntilStored();
+        sdks_->services.authenticate([](bool) {}, true);
+        sdks_->update(1.0 / 60);
+        sdks_->services.showLeaderboard();
+    }
+
+    std::optional<engine::LocalSdks> sdks_;
+    std::optional<desktop::SdkOverlays> overlays_;
+};
+
+TEST_F(LeaderboardTableTest, RowsAreBandedAndThePlayersOwnIsLit) {
+    ASSERT_TRUE(sdks_->services.leaderboardShowing());
+    ASSERT_EQ(sdks_->services.leaderboardEntries().size(), 5u);
+    overlays_->draw();
+    const desktop::OverlayLayout layout = desktop::overlayLayout();
+    // Just inside each band's left end, clear of its words.
+    const auto bandAt = [&](size_t row) {
+        const desktop::Box band = desktop::leaderboardRow(layout, row);
+        return pixelAt(surface_, band.centreX - band.width / 2 + 10, band.centreY);
+    };
+    const SDL_Color first = bandAt(0), second = bandAt(1), own = bandAt(2), fourth = bandAt(3);
+    EXPECT_GT(brightness(first), brightness(second)) << "every other row has a band";
+    EXPECT_NEAR(brightness(second), brightness(fourth), 12) << "the rows between are the panel's own";
+    EXPECT_GT(own.g, own.r + 15) << "the player's row is lit in a soul's teal";
+    EXPECT_GT(own.g, first.g + 20);
 }
 
 } // namespace

@@ -89,11 +89,14 @@ void Desktop::drawFrame(bool whole) {
     // The letterbox bars: black, outside the logical screen.
     SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
     SDL_RenderClear(&renderer);
-    if (whole)
-        scene_->drawWhole(app_.engine());
-    else
-        scene_->draw(app_.engine());
-    if (const auto ring = focusRing(app_.engine())) drawFocusRing(renderer, *ring);
+    // Under a full-screen advertisement the scene would be drawn for nothing, every frame it is up.
+    if (!overlays_->hidesScene()) {
+        if (whole)
+            scene_->drawWhole(app_.engine());
+        else
+            scene_->draw(app_.engine());
+        if (const auto ring = focusRing(app_.engine())) drawFocusRing(renderer, *ring);
+    }
     overlays_->draw();
     drawTouches();
     drawNotice();

@@ -7,7 +7,6 @@ namespace pal = draw::palette;
 
 namespace {
 
-constexpr Rect kButtonArea{2, 2, 158, 78};
 constexpr float kButtonRadius = 26;
 /// How far a raised button's face stands above its shadowed lip.
 constexpr float kLip = 8;
@@ -18,16 +17,16 @@ LinearGradient shaded(const Rect& rect, const Rgba& colour, float light, float d
 }
 
 /// A button's body: a dark lip under a face raised by lift, a sheen on raised faces, one outline round it.
-void button(Painter& painter, const Rgba& colour, float lift, bool sheen) {
-    const RoundedBox body{kButtonArea, kButtonRadius};
+void button(Painter& painter, const Rgba& colour, float lift, bool sheen, float width = 160, float height = 80) {
+    const Rect area{2, 2, width - 2, height - 2};
+    const RoundedBox body{area, kButtonRadius};
     painter.fill(body, colour.darken(0.45f));
-    const Rect faceArea{kButtonArea.left, kButtonArea.top + kLip - lift, kButtonArea.right, kButtonArea.bottom - lift};
+    const Rect faceArea{area.left, area.top + kLip - lift, area.right, area.bottom - lift};
     const RoundedBox face{faceArea, kButtonRadius};
     painter.fill(face, shaded(faceArea, colour, 0.25f, 0.08f));
     if (sheen) {
         const float y = faceArea.top + 10;
-        painter.fill(Capsule{{kButtonArea.left + kButtonRadius, y}, {kButtonArea.right - kButtonRadius, y}, 6},
-                     Rgba{1, 1, 1, 0.28f});
+        painter.fill(Capsule{{area.left + kButtonRadius, y}, {area.right - kButtonRadius, y}, 6}, Rgba{1, 1, 1, 0.28f});
     }
     painter.outline(body);
 }
@@ -44,8 +43,10 @@ void drawSky(Painter& painter) {
     painter.fill(Box{sky}, LinearGradient{{0, 0}, {0, kSkyStripHeight}, dusk});
 }
 
-void drawPanel(Painter& painter) {
-    const Rect area{2, 2, 118, 118};
+void drawPanel(Painter& painter) { drawPanelSized(painter, 120, 120); }
+
+void drawPanelSized(Painter& painter, float width, float height) {
+    const Rect area{2, 2, width - 2, height - 2};
     const RoundedBox body{area, 26};
     painter.fill(body, shaded(area, pal::kPanel, 0.06f, 0.1f));
     painter.stroke(RoundedBox{area.expanded(-6), 20}, 2.5f, pal::kPanelBorder);
@@ -53,6 +54,10 @@ void drawPanel(Painter& painter) {
 }
 
 void drawButton(Painter& painter) { button(painter, pal::kButton, kLip, true); }
+
+void drawButtonSized(Painter& painter, float width, float height) {
+    button(painter, pal::kButton, kLip, true, width, height);
+}
 
 void drawButtonPressed(Painter& painter) { button(painter, pal::kButtonPressed, 1, false); }
 

@@ -18,8 +18,13 @@ void drawSky(draw::Painter& painter);
 
 /// A rounded translucent deep-violet panel with a lighter border.
 void drawPanel(draw::Painter& painter);
+/// The same panel painted whole at a size of its own, for a piece shown at one size only: a copy of it
+/// costs the renderer less than nine stretched slices.
+void drawPanelSized(draw::Painter& painter, float width, float height);
 /// A raised button at rest.
 void drawButton(draw::Painter& painter);
+/// The same button painted whole at a size of its own.
+void drawButtonSized(draw::Painter& painter, float width, float height);
 /// The button held down: sunk and darker.
 void drawButtonPressed(draw::Painter& painter);
 /// The button greyed out.

@@ -15,6 +15,8 @@
 #include "scenes/art/RunInterfaceSprites.h"
 #include "scenes/art/RunScenerySprites.h"
 #include "scenes/art/RunSprites.h"
+#include "scenes/art/SdkArt.h"
+#include "scenes/art/SdkSprites.h"
 #include "scenes/art/StoreArt.h"
 #include "scenes/art/StoreSprites.h"
 #include "scenes/art/TutorialArt.h"
@@ -192,6 +194,11 @@ constexpr std::array kRecipes{
     SpriteRecipe{tutorialsprites::Spot, kSpotSize, kSpotSize, kSpotSlice, drawSpot, Cover::Backdrop},
     SpriteRecipe{tutorialsprites::Prompt, kPromptSize, kPromptSize, 0, drawPrompt},
     SpriteRecipe{tutorialsprites::Typing, kTypingWidth, kTypingHeight, 0, drawTyping},
+
+    // What the SDKs show over the game: the advertisement's countdown dial, close button and halo.
+    SpriteRecipe{sdksprites::CountdownDial, kDialSize, kDialSize, 0, drawCountdownDial},
+    SpriteRecipe{sdksprites::Halo, kHaloSize, kHaloSize, 0, drawHalo},
+    SpriteRecipe{sdksprites::Close, kDialSize, kDialSize, 0, drawCloseButton},
 };
 
 int scaled(int size, float scale) {
