@@ -39,4 +39,14 @@ void panel(SDL_Renderer& renderer, const Box& box, SDL_Color fill, SDL_Color rim
     SDL_RenderFillRectsF(&renderer, edges, 4);
 }
 
+void fillDisc(SDL_Renderer& renderer, float centreX, float centreY, float radius, SDL_Color colour) {
+    setColour(renderer, colour);
+    // One span per row: the software renderer fills spans much faster than it draws points.
+    for (float dy = -radius; dy <= radius; dy += 1.0f) {
+        const float half = std::sqrt(std::max(0.0f, radius * radius - dy * dy));
+        const SDL_FRect span{centreX - half, centreY + dy, 2 * half, 1.0f};
+        SDL_RenderFillRectF(&renderer, &span);
+    }
+}
+
 } // namespace desktop

@@ -33,5 +33,7 @@ SDL_Color toSdl(const draw::Rgba& colour);
 void fillBox(SDL_Renderer& renderer, const Box& box, SDL_Color colour);
 /// Fills a box and rims it with the outline weight.
 void panel(SDL_Renderer& renderer, const Box& box, SDL_Color fill, SDL_Color rim);
+/// Fills a disc of radius around a centre.
+void fillDisc(SDL_Renderer& renderer, float centreX, float centreY, float radius, SDL_Color colour);
 
 } // namespace desktop
