@@ -54,6 +54,14 @@ void RunnerController::awake() {
     // Whatever the last scene left running (a slow time cut off by try-again), a run goes at normal
     // speed from its first frame on.
     engine::Time::timeScale = 1;
+    // The loaded scene is drawn once before anything in it starts: what the tutorial takes away must
+    // already be gone from that first picture.
+    if (!Progress().CompletedTutorial) ShowWhatTheTutorialReplaces(false);
+}
+
+void RunnerController::ShowWhatTheTutorialReplaces(bool shown) {
+    Show(PauseButton, shown);
+    Show(ui, slot(RunUi::StartPrompt), shown);
 }
 
 void RunnerController::onStart() {
@@ -67,13 +75,9 @@ void RunnerController::onStart() {
     // Its first part places the pet and sets the pet's charge before the scythe adjusts it below.
     startRoutine(GamesStart());
     DailyChallenges();
-    if (!game.CompletedTutorial) {
-        Spawn(tutCtrl, gameObject().position());
-        Show(PauseButton, false);
-        Show(ui, slot(RunUi::StartPrompt), false);
-    } else {
-        Show(PauseButton, true);
-    }
+    if (!game.CompletedTutorial) Spawn(tutCtrl, gameObject().position());
+    // Again: the tutorial may have been marked done since the scene was loaded (a script, a test).
+    ShowWhatTheTutorialReplaces(game.CompletedTutorial);
     ApplyScythe();
     if (game.deaths > 2) game.deaths = 2;
 }
