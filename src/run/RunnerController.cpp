@@ -5,6 +5,7 @@
 #include "platform/sdk/Sdk.h"
 #include "progress/GameController.h"
 #include "run/BackgroundElements.h"
+#include "run/ItemEffects.h"
 #include "run/RunTags.h"
 #include "run/Souls.h"
 #include "startup/AdEventListener.h"
@@ -84,14 +85,14 @@ void RunnerController::onStart() {
 
 void RunnerController::ApplyScythe() {
     const GameController& game = Progress();
-    if (game.scythe4E) PetChargeMax = PetChargeMax + PetChargeMax / -3.34f;
-    if (game.scythe5E) healthGain = 0.36f;
-    abilityLengthI = game.scythe7E ? 11.0f : 8.0f;
-    abilityLengthD = game.scythe7E ? 16.0f : 12.0f;
+    if (game.scythe4E) PetChargeMax = PetChargeMax + PetChargeMax / items::kScythe4ChargeDivisor;
+    if (game.scythe5E) healthGain = items::kScythe5HealthGain;
+    abilityLengthI = game.scythe7E ? items::kScythe7InvincibleSeconds : items::kInvincibleSeconds;
+    abilityLengthD = game.scythe7E ? items::kScythe7DoubleSoulsSeconds : items::kDoubleSoulsSeconds;
 }
 
 engine::Routine RunnerController::GamesStart() {
-    healthGain = 0.3f;
+    healthGain = items::kHealthGain;
     canStart = false;
     startRoutine(PetEquipped());
     startRoutine(SkinEqipped());
