@@ -23,8 +23,6 @@ constexpr float kCloseDrop = 1150;
 constexpr float kLeaveSeconds = 0.75f;
 /// Far enough, in canvas units, for the widest panel to leave the screen to the left from its middle.
 constexpr float kLeaveReach = 1850;
-constexpr float kLightSeconds = 0.45f;
-constexpr float kLightFull = 0.9f;
 constexpr float kTitleSeconds = 1.6f;
 constexpr float kWordsDelay = 1.2f;
 
@@ -81,7 +79,7 @@ Animate panelClose(engine::GameObject& body) {
 }
 
 Animate portalLeave(const engine::Animator& portal, engine::GameObject& panel, engine::GameObject& cover,
-                    engine::Image& light) {
+                    engine::GameObject& light) {
     struct State {
         bool leaving = false;
         float clock = 0;
@@ -90,7 +88,7 @@ Animate portalLeave(const engine::Animator& portal, engine::GameObject& panel, e
     const engine::Animator* opening = &portal;
     engine::GameObject* drifting = &panel;
     engine::GameObject* shielding = &cover;
-    engine::Image* glow = &light;
+    engine::GameObject* glow = &light;
     const engine::Vec3 rest = panel.localPosition;
     return [s, opening, drifting, shielding, glow, rest](engine::Animator&, float dt) {
         const bool leaving = opening->getBool("PortalIn") && drifting->activeInHierarchy();
@@ -98,12 +96,12 @@ Animate portalLeave(const engine::Animator& portal, engine::GameObject& panel, e
             s->leaving = leaving;
             s->clock = 0;
             shielding->setActive(leaving);
+            glow->setActive(leaving);
         }
         if (leaving) s->clock += dt;
-        // The light comes first and the panel follows it out: it eases off, then gathers pace.
+        // The light is there at once; the panel eases off, then gathers pace.
         const float away = leaving ? smooth(s->clock / kLeaveSeconds) : 0;
         drifting->localPosition = rest + engine::Vec3{-kLeaveReach * away * away, 0, 0};
-        glow->color.a = leaving ? kLightFull * smooth(s->clock / kLightSeconds) : 0;
     };
 }
 

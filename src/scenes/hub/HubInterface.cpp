@@ -254,10 +254,9 @@ void wayOut(engine::GameObject& canvas, const HubController& hub, engine::GameOb
     // Where the room's portal stands on the canvas, which shares the camera's middle.
     constexpr float kCanvasPerWorld = layout::kScreenSize.y / (2 * layout::kOrthographicSize);
     const engine::Vec3 portal = layout::kPortalAt.scaled({kCanvasPerWorld, kCanvasPerWorld, 0});
-    engine::Image& glow = image(node(way, "PortalLight", portal), sprites::PortalLight, layout::kPortalLightSize,
-                                engine::Color{1, 1, 1, 0});
-    glow.decoration = true;
-    way.add<engine::Animator>().animate = hubanim::portalLeave(*hub.Portal, themes, cover, glow);
+    engine::GameObject& light = inactive(node(way, "PortalLight", portal));
+    image(light, sprites::PortalLight, layout::kPortalLightSize).decoration = true;
+    way.add<engine::Animator>().animate = hubanim::portalLeave(*hub.Portal, themes, cover, light);
 }
 
 /// Slot 7: music and sound effects.
