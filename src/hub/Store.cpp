@@ -140,6 +140,8 @@ bool Store::IsOwned(ItemFamily family, int item) { return Owned(ItemOf(family, i
 
 bool Store::IsEquipped(ItemFamily family, int item) { return *ItemOf(family, item).equipped; }
 
+bool Store::IsSelected(ItemFamily family, int item) { return *ItemOf(family, item).selected; }
+
 void Store::onStart() {
     Load();
     startRoutine(PreviewOpenStart());

@@ -32,6 +32,8 @@ public:
     /// class-wide flags: for the menu's look.
     static bool IsOwned(ItemFamily family, int item);
     static bool IsEquipped(ItemFamily family, int item);
+    /// Whether item `item` is the selected one, which the buy/equip button acts on.
+    static bool IsSelected(ItemFamily family, int item);
 
     // Class-wide flags: they outlive the scene and are reloaded only when the store first opens in a visit.
     /// Owned: items 2 to 6 only, since 1 and 7 are always owned.

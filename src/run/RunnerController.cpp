@@ -5,6 +5,7 @@
 #include "platform/sdk/Sdk.h"
 #include "progress/GameController.h"
 #include "run/BackgroundElements.h"
+#include "run/ItemEffects.h"
 #include "run/RunTags.h"
 #include "run/Souls.h"
 #include "startup/AdEventListener.h"
@@ -54,6 +55,14 @@ void RunnerController::awake() {
     // Whatever the last scene left running (a slow time cut off by try-again), a run goes at normal
     // speed from its first frame on.
     engine::Time::timeScale = 1;
+    // The loaded scene is drawn once before anything in it starts: what the tutorial takes away must
+    // already be gone from that first picture.
+    if (!Progress().CompletedTutorial) ShowWhatTheTutorialReplaces(false);
+}
+
+void RunnerController::ShowWhatTheTutorialReplaces(bool shown) {
+    Show(PauseButton, shown);
+    Show(ui, slot(RunUi::StartPrompt), shown);
 }
 
 void RunnerController::onStart() {
@@ -67,27 +76,23 @@ void RunnerController::onStart() {
     // Its first part places the pet and sets the pet's charge before the scythe adjusts it below.
     startRoutine(GamesStart());
     DailyChallenges();
-    if (!game.CompletedTutorial) {
-        Spawn(tutCtrl, gameObject().position());
-        Show(PauseButton, false);
-        Show(ui, slot(RunUi::StartPrompt), false);
-    } else {
-        Show(PauseButton, true);
-    }
+    if (!game.CompletedTutorial) Spawn(tutCtrl, gameObject().position());
+    // Again: the tutorial may have been marked done since the scene was loaded (a script, a test).
+    ShowWhatTheTutorialReplaces(game.CompletedTutorial);
     ApplyScythe();
     if (game.deaths > 2) game.deaths = 2;
 }
 
 void RunnerController::ApplyScythe() {
     const GameController& game = Progress();
-    if (game.scythe4E) PetChargeMax = PetChargeMax + PetChargeMax / -3.34f;
-    if (game.scythe5E) healthGain = 0.36f;
-    abilityLengthI = game.scythe7E ? 11.0f : 8.0f;
-    abilityLengthD = game.scythe7E ? 16.0f : 12.0f;
+    if (game.scythe4E) PetChargeMax = PetChargeMax + PetChargeMax / items::kScythe4ChargeDivisor;
+    if (game.scythe5E) healthGain = items::kScythe5HealthGain;
+    abilityLengthI = game.scythe7E ? items::kScythe7InvincibleSeconds : items::kInvincibleSeconds;
+    abilityLengthD = game.scythe7E ? items::kScythe7DoubleSoulsSeconds : items::kDoubleSoulsSeconds;
 }
 
 engine::Routine RunnerController::GamesStart() {
-    healthGain = 0.3f;
+    healthGain = items::kHealthGain;
     canStart = false;
     startRoutine(PetEquipped());
     startRoutine(SkinEqipped());

@@ -128,7 +128,8 @@ public:
     DUSKVALE_RUNNER_TUNING_FIELDS(DUSKVALE_TUNING_FIELD)
 #undef DUSKVALE_TUNING_FIELD
 
-    /// The run scene is loaded: time runs at normal speed, whatever the last scene left.
+    /// The run scene is loaded: time runs at normal speed, whatever the last scene left; during the
+    /// tutorial the start prompt and the pause button are hidden before the first frame is drawn.
     void awake() override;
     /// Run start: resets the run state, builds the loadout, opens the portal.
     void onStart() override;
@@ -198,6 +199,8 @@ private:
     engine::Vec3 PositionOf(const engine::GameObject* place) const;
 
     // Run start and the physics step, in the order the step runs them.
+    /// Shows or hides the start prompt and the pause button, for which the tutorial's boxes and drag stand in.
+    void ShowWhatTheTutorialReplaces(bool shown);
     engine::Routine GamesStart();
     void ApplyScythe();
     void SetVolume();

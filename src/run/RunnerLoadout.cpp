@@ -1,21 +1,12 @@
 #include "progress/GameController.h"
+#include "run/ItemEffects.h"
 #include "run/RunnerController.h"
-
-#include <array>
-#include <optional>
-
-namespace {
-
-/// The charge that fills each pet, by pet number minus one; pet 1 has none.
-constexpr std::array<std::optional<float>, 7> petChargeMax = {std::nullopt, 15.0f, 25.0f, 40.0f, 55.0f, 70.0f, 28.0f};
-
-} // namespace
 
 engine::Routine RunnerController::PetEquipped() {
     const EquippedFlags equipped = Progress().equipped(ItemFamily::Pet);
     for (size_t n = 0; n < equipped.size(); ++n) {
         if (!equipped[n]) continue;
-        if (petChargeMax[n]) PetChargeMax = *petChargeMax[n];
+        if (items::kPetChargeMax[n]) PetChargeMax = *items::kPetChargeMax[n];
         if (n < Pets.size()) Spawn(Pets[n], PositionOf(PetLocation));
     }
     co_await engine::NextFrame{};

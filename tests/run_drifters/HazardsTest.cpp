@@ -29,7 +29,8 @@ struct BreakCase {
 
 template <class H> void checkBreaks(HazardsTest& t) {
     t.progress->scythe3E = true;
-    const BreakCase cases[] = {{0, true}, {20, true}, {99, false}}; // curve values 0, 0.8 and near 10
+    // Curve values 0, 0.8 and near 10; draws 0 to 28 break, 29 in a hundred, as the wardrobe tells.
+    const BreakCase cases[] = {{0, true}, {20, true}, {28, true}, {29, false}, {99, false}};
     for (const BreakCase& c : cases) {
         SCOPED_TRACE(std::string(H::kTypeName) + " draw " + std::to_string(c.draw));
         t.resetHarm();

@@ -75,10 +75,11 @@ struct DrawCase {
 TEST_F(SoulsTest, ScytheTwoDoublesLowDrawsOnly) {
     progress->scythe2E = true;
     const DrawCase cases[] = {
-        {0, 1, 2, 0.044f},  // curve value 0
-        {20, 1, 2, 0.044f}, // curve value 1.5, rounded to 2
-        {99, 1, 1, 0.022f}, // curve value near 10
-        {0, 2, 4, 0.044f},  // the double-souls buff doubles the doubled soul
+        {0, 1, 2, 0.044f},                      // curve value 0
+        {20, 1, 2, 0.044f},                     // curve value 1.5, rounded to 2
+        {30, 1, 2, 0.044f},                     // the last doubled draw: 31 in a hundred, as the wardrobe tells
+        {31, 1, 1, 0.022f}, {99, 1, 1, 0.022f}, // curve value near 10
+        {0, 2, 4, 0.044f},                      // the double-souls buff doubles the doubled soul
     };
     for (const DrawCase& c : cases) {
         SCOPED_TRACE(c.draw);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <set>
 #include <string>
 
 namespace {
@@ -45,6 +46,12 @@ protected:
         const engine::GameObject* object = at(root, path);
         return object && object->activeInHierarchy();
     }
+    /// What its text says; empty for none.
+    std::string words(const char* root, std::initializer_list<const char*> path) {
+        const engine::GameObject* object = at(root, path);
+        const auto* text = object ? object->get<engine::Text>() : nullptr;
+        return text ? text->text : std::string();
+    }
     /// The alpha its text or image is drawn at; -1 for none.
     float alpha(const char* root, std::initializer_list<const char*> path) {
         const engine::GameObject* object = at(root, path);
@@ -70,6 +77,27 @@ TEST_F(HubLooks, WardrobeCardsShowOwnedTheEquippedMarkAndPricesBeyondThePurseDim
     ASSERT_EQ(play("set HubController.Coins 1250\nwait 0.05\n"), 0) << out_.str();
     EXPECT_EQ(alpha("Skin3", {"Price", "Amount"}), 1);
     EXPECT_EQ(alpha("Skin3", {"Price", "Coin"}), 1);
+}
+
+TEST_F(HubLooks, WardrobeCellsNameTheirItemsAndWhatTheButtonWouldTakeIsToldUnderThem) {
+    ASSERT_EQ(play("press WeaponRack\nwait 0.5\n"), 0) << out_.str();
+    std::set<std::string> names;
+    for (const char* cell : {"Scythe1", "Scythe2", "Scythe3", "Scythe4", "Scythe5", "Scythe6", "Scythe7"})
+        names.insert(words(cell, {"Name"}));
+    EXPECT_EQ(names.size(), 7u);
+    EXPECT_FALSE(names.contains(""));
+    // Nothing selected: the equipped blade.
+    EXPECT_EQ(words("EquipMenu", {"Body", "About", "Name"}), words("Scythe1", {"Name"}));
+    const std::string plain = words("EquipMenu", {"Body", "About", "Line"});
+    EXPECT_FALSE(plain.empty());
+
+    ASSERT_EQ(play("press Scythe4\nwait 0.05\n"), 0) << out_.str();
+    EXPECT_EQ(words("EquipMenu", {"Body", "About", "Name"}), words("Scythe4", {"Name"}));
+    EXPECT_NE(words("EquipMenu", {"Body", "About", "Line"}), plain);
+    // A tab clears the selection: the page's equipped pet is told, with its line.
+    ASSERT_EQ(play("press TabPets\nwait 0.05\n"), 0) << out_.str();
+    EXPECT_EQ(words("EquipMenu", {"Body", "About", "Name"}), words("Pet1", {"Name"}));
+    EXPECT_FALSE(words("EquipMenu", {"Body", "About", "Line"}).empty());
 }
 
 TEST_F(HubLooks, ALockedThemesReapIsDrawnLocked) {
@@ -101,6 +129,26 @@ TEST_F(HubLooks, ThemeCardsAreDrawnOnlyWithinThePanelWhileThePageTurns) {
         }
     }
     EXPECT_GT(shownMidway, 0);
+}
+
+TEST_F(HubLooks, ThePortalsLightRisesOverTheThemesAsThePanelMakesWayAndNothingTakesATap) {
+    ASSERT_EQ(play("press StartReaping\nwait 1\n"), 0) << out_.str();
+    const engine::GameObject* panel = at("ThemeSelection", {});
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(shown("WayOut", {"PortalLight"}));
+    EXPECT_FALSE(shown("WayOut", {"Cover"}));
+
+    ASSERT_EQ(play("press Play1\nwait 0.3\n"), 0) << out_.str();
+    EXPECT_TRUE(shown("WayOut", {"PortalLight"}));
+    EXPECT_LT(panel->localPosition.x, 0);
+    // What the panel uncovers as it goes (in the tutorial, the main menu) is out of reach too.
+    EXPECT_EQ(play("press-blocked backSR\nexpect HubController.inSR == true\n"), 0) << out_.str();
+
+    ASSERT_EQ(play("wait 0.5\nexpect Scene.index == 1\n"), 0) << out_.str();
+    EXPECT_TRUE(shown("WayOut", {"PortalLight"}));
+    EXPECT_LT(panel->localPosition.x + 840, -960) << "the panel's right edge beyond the screen's left";
+    // The light and the panel's way out leave the rules alone: the run comes a second after the press.
+    EXPECT_EQ(play("wait-until Scene.index == 2 0.25\n"), 0) << out_.str();
 }
 
 TEST_F(HubLooks, FurnitureAndGravePricesBeyondThePurseAreDim) {

@@ -43,6 +43,8 @@ void drawLock(draw::Painter& painter);
 void drawUnlockedBadge(draw::Painter& painter);
 void drawCard(draw::Painter& painter);
 void drawVeil(draw::Painter& painter);
+/// A pool of violet and soul light, white at its heart and clear at its rim (200 x 200).
+void drawPortalLight(draw::Painter& painter);
 void drawCountPlate(draw::Painter& painter);
 
 } // namespace art

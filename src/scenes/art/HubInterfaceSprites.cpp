@@ -210,6 +210,15 @@ void drawVeil(Painter& p) {
     p.fill(Box{{0, 0, kVeilStripWidth, kVeilStripHeight}}, LinearGradient{{0, 0}, {0, kVeilStripHeight}, dusk});
 }
 
+void drawPortalLight(Painter& p) {
+    // A white heart in the portal's own colours, fading out long before the rim so that no edge ever shows.
+    const Vec2 c{100, 100};
+    const Ramp light({Stop{0, Rgba::hex(0xFBF4FF)}, Stop{0.28f, Rgba::hex(0xEEDCFF)},
+                      Stop{0.42f, Rgba::hex(0xD8B4FF, 0.65f)}, Stop{0.6f, pal::kSpecialSoul.withAlpha(0.3f)},
+                      Stop{0.8f, pal::kSoulCyan.withAlpha(0.1f)}, Stop{1, pal::kSoulCyan.withAlpha(0)}});
+    p.fill(Circle{c, 99}, RadialGradient{c, 99, light});
+}
+
 void drawCountPlate(Painter& p) {
     const Rect area{2, 2, 118, 58};
     const RoundedBox body{area, 26};

@@ -31,6 +31,8 @@ inline constexpr const char* Lock = "hub/ui/lock";
 inline constexpr const char* Unlocked = "hub/ui/unlocked";
 inline constexpr const char* Card = "hub/ui/card";
 inline constexpr const char* Veil = "hub/ui/veil";
+/// The portal's light as it opens for a run, over whatever the interface shows.
+inline constexpr const char* PortalLight = "hub/ui/portal-light";
 /// The counters of the top bar: buffs held and special souls held.
 inline constexpr const char* CountPlate = "hub/ui/count-plate";
 

@@ -162,6 +162,7 @@ constexpr std::array kRecipes{
     SpriteRecipe{hub::Card, 120, 120, kCardSlice, drawCard},
     SpriteRecipe{hub::Veil, kVeilStripWidth, kVeilStripHeight, 0, drawVeil, Cover::Backdrop, true, true},
     SpriteRecipe{hub::CountPlate, 120, 60, kPlateSlice, drawCountPlate},
+    SpriteRecipe{hub::PortalLight, 200, 200, 0, drawPortalLight},
     SpriteRecipe{storesprites::Buy, kStoreButtonWidth, kStoreButtonHeight, 0, drawStoreBuy},
     SpriteRecipe{storesprites::Equip, kStoreButtonWidth, kStoreButtonHeight, 0, drawStoreEquip},
     SpriteRecipe{storesprites::TabMark, kTabMarkWidth, kTabMarkHeight, 0, drawStoreTabMark},

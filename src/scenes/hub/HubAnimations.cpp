@@ -19,6 +19,10 @@ constexpr float kPortalRate = 2.5f;
 constexpr float kCloseSeconds = 0.45f;
 /// Far enough, in canvas units, for the tallest panel to leave the screen from its middle.
 constexpr float kCloseDrop = 1150;
+/// The panel is out of the portal's way well within the second the portal takes to open.
+constexpr float kLeaveSeconds = 0.75f;
+/// Far enough, in canvas units, for the widest panel to leave the screen to the left from its middle.
+constexpr float kLeaveReach = 1850;
 constexpr float kTitleSeconds = 1.6f;
 constexpr float kWordsDelay = 1.2f;
 
@@ -71,6 +75,33 @@ Animate panelClose(engine::GameObject& body) {
         if (s->closing) s->u = std::min(1.0f, s->u + dt / kCloseSeconds);
         // Gathering pace, as a weight let go does.
         sinking->localPosition = rest + engine::Vec3{0, -kCloseDrop * s->u * s->u, 0};
+    };
+}
+
+Animate portalLeave(const engine::Animator& portal, engine::GameObject& panel, engine::GameObject& cover,
+                    engine::GameObject& light) {
+    struct State {
+        bool leaving = false;
+        float clock = 0;
+    };
+    auto s = std::make_shared<State>();
+    const engine::Animator* opening = &portal;
+    engine::GameObject* drifting = &panel;
+    engine::GameObject* shielding = &cover;
+    engine::GameObject* glow = &light;
+    const engine::Vec3 rest = panel.localPosition;
+    return [s, opening, drifting, shielding, glow, rest](engine::Animator&, float dt) {
+        const bool leaving = opening->getBool("PortalIn") && drifting->activeInHierarchy();
+        if (leaving != s->leaving) {
+            s->leaving = leaving;
+            s->clock = 0;
+            shielding->setActive(leaving);
+            glow->setActive(leaving);
+        }
+        if (leaving) s->clock += dt;
+        // The light is there at once; the panel eases off, then gathers pace.
+        const float away = leaving ? smooth(s->clock / kLeaveSeconds) : 0;
+        drifting->localPosition = rest + engine::Vec3{-kLeaveReach * away * away, 0, 0};
     };
 }
 

@@ -27,6 +27,14 @@ void setLeaving(engine::GameObject& view, engine::GameObject& face, bool leaving
 /// the hub. It is leaving from the trigger on. Shown again, it opens afresh.
 Animate panelClose(engine::GameObject& body);
 
+/// The way into a run, over the theme selection's panel: once `portal` opens wide for the leaving reaper
+/// ("PortalIn"), its `light` shines over the panel while the panel drifts aside, out of its way, and `cover`
+/// is shown, to take every tap until the run's scene comes; both are hidden otherwise. The light is shown
+/// whole, not faded in: a large picture faded anew each frame costs the software renderer more than the rest
+/// of the hub.
+Animate portalLeave(const engine::Animator& portal, engine::GameObject& panel, engine::GameObject& cover,
+                    engine::GameObject& light);
+
 /// The launch intro: the title card rises out of the dark and the words fade in after it.
 Animate intro(engine::GameObject& card, engine::Text& title, engine::Text& words);
 

@@ -253,6 +253,21 @@ engine::GameObject& themeSelection(engine::GameObject& canvas, HubController& hu
     return inactive(panel);
 }
 
+/// The way out through the portal, over the theme selection (see hubanim::portalLeave): the portal's light,
+/// and a cover that takes every tap while the reaper leaves, what the panel uncovers as it goes included.
+void wayOut(engine::GameObject& canvas, const HubController& hub, engine::GameObject& themes) {
+    if (!hub.Portal) return;
+    engine::GameObject& way = node(canvas, "WayOut");
+    engine::GameObject& cover = inactive(node(way, "Cover"));
+    shield(cover, layout::kScreenSize);
+    // Where the room's portal stands on the canvas, which shares the camera's middle.
+    constexpr float kCanvasPerWorld = layout::kScreenSize.y / (2 * layout::kOrthographicSize);
+    const engine::Vec3 portal = layout::kPortalAt.scaled({kCanvasPerWorld, kCanvasPerWorld, 0});
+    engine::GameObject& light = inactive(node(way, "PortalLight", portal));
+    image(light, sprites::PortalLight, layout::kPortalLightSize).decoration = true;
+    way.add<engine::Animator>().animate = hubanim::portalLeave(*hub.Portal, themes, cover, light);
+}
+
 /// Slot 7: music and sound effects.
 engine::GameObject& soundPanel(engine::GameObject& canvas, HubController& hub) {
     engine::GameObject& view = node(canvas, "SoundPanel");
@@ -362,6 +377,7 @@ void buildInterface(engine::GameObject& canvas, HubController& hub) {
     hubdaily::buildDailyPanel(canvas, hub);
 
     hub.UI[slot(HubSlot::ThemeSelection)] = &themeSelection(canvas, hub);
+    wayOut(canvas, hub, *hub.UI[slot(HubSlot::ThemeSelection)]);
     hub.UI[slot(HubSlot::SoundPanel)] = &soundPanel(canvas, hub);
     hub.Credits = {&creditsPanel(canvas, hub)};
     hub.UI[slot(HubSlot::IntroOverlay)] = &introOverlay(canvas);

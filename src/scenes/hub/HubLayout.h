@@ -44,5 +44,7 @@ inline constexpr float kCardX[4] = {-3.3f, 3.3f, 15.9f, 22.5f};
 inline constexpr engine::Vec3 kPage0{0, -0.2f, 0};
 inline constexpr engine::Vec3 kPage1{-19.2f, -0.2f, 0};
 inline constexpr float kArrowX = 760;
+/// The portal's light over the panel as the reaper leaves: the heart of the portal opened wide, and beyond it.
+inline constexpr engine::Vec2 kPortalLightSize{660, 660};
 
 } // namespace hublayout

@@ -14,10 +14,12 @@
 #include "scenes/hub/HubAnimations.h"
 #include "scenes/hub/HubLayout.h"
 #include "scenes/hub/HubPalette.h"
+#include "scenes/hub/WardrobeTexts.h"
 #include "scenes/widgets/Widgets.h"
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace hubwardrobe {
 namespace {
@@ -35,6 +37,7 @@ namespace palette = hubpalette;
 constexpr float kTitleFont = 60;
 constexpr float kLabelFont = 36;
 constexpr float kPriceFont = 30;
+constexpr float kNameFont = 24;
 
 /// Where the menu's parts stand on its panel, in canvas units from the panel's centre.
 constexpr engine::Vec2 kPanelSize{1680, 880};
@@ -48,8 +51,15 @@ constexpr engine::Vec2 kTabSize{240, 90};
 constexpr engine::Vec2 kTabMarkSize{280, 120};
 constexpr engine::Vec2 kCellSize{230, 270};
 /// The seven cells of a page: four above, three below.
-constexpr engine::Vec3 kCellAt[7] = {{-90, 80, 0},  {170, 80, 0},   {430, 80, 0},  {690, 80, 0},
-                                     {40, -220, 0}, {300, -220, 0}, {560, -220, 0}};
+constexpr engine::Vec3 kCellAt[7] = {{-90, 110, 0}, {170, 110, 0},  {430, 110, 0}, {690, 110, 0},
+                                     {40, -180, 0}, {300, -180, 0}, {560, -180, 0}};
+// Within a cell: the picture, the name under it, the price or "Owned" at the foot.
+constexpr engine::Vec3 kCellArtAt{0, 34, 0};
+constexpr engine::Vec3 kCellNameAt{0, -68, 0};
+constexpr engine::Vec3 kCellPriceAt{0, -106, 0};
+/// Under the cells: the name and the line of the item in view.
+constexpr engine::Vec3 kAboutAt{300, -375, 0};
+constexpr engine::Vec2 kAboutSize{1020, 100};
 
 // The preview, in canvas units from the stage: the run's reaper, blade and pet at 230 units per world
 // unit, the pet drawn in nearer than it rides so that all three fit the stage.
@@ -109,10 +119,11 @@ constexpr std::array<Page, 3> kPages{{
 void cell(engine::GameObject& page, Store& store, HubController& hub, const Page& info, int n) {
     const std::string name = info.operation + std::to_string(n);
     engine::GameObject& c = button(page, name, kCellAt[n - 1], kCellSize, store, name, hubsprites::Card);
-    image(node(c, "Art", {0, 28, 0}), info.sprites[n - 1], info.cellArt);
+    image(node(c, "Art", kCellArtAt), info.sprites[n - 1], info.cellArt);
+    label(c, "Name", kCellNameAt, wardrobetexts::itemText(info.family, n).name, kNameFont, {216, 34});
 
     const int price = Store::Price(info.family, n);
-    engine::GameObject& tag = node(c, "Price", {0, -102, 0});
+    engine::GameObject& tag = node(c, "Price", kCellPriceAt);
     engine::Text* words = nullptr;
     engine::Image* coin = nullptr;
     if (price > 0) {
@@ -122,7 +133,7 @@ void cell(engine::GameObject& page, Store& store, HubController& hub, const Page
         words = &label(tag, "Amount", {}, "Free", kPriceFont, {180, 44}, palette::Soul);
     }
     engine::GameObject& owned =
-        inactive(label(c, "Owned", {0, -102, 0}, "Owned", kPriceFont, {180, 44}, palette::TextDim).gameObject());
+        inactive(label(c, "Owned", kCellPriceAt, "Owned", kPriceFont, {180, 44}, palette::TextDim).gameObject());
     engine::GameObject& tick = inactive(node(c, "Equipped", {82, 102, 0}));
     image(tick, hubsprites::Unlocked, {56, 56});
 
@@ -167,6 +178,34 @@ void preview(engine::GameObject& body, Store& store) {
     place(ItemFamily::Skin, runsprites::Reapers, "PreviewSkin", kReaperAt, kReaperSize);
     place(ItemFamily::Scythe, runsprites::Scythes, "PreviewScythe", kScytheAt, kScytheSize);
     place(ItemFamily::Pet, kPetSprites, "PreviewPet", kPetAt, kPetSize);
+}
+
+/// The item the buy/equip button would act on; with none selected, what is equipped of the page in view.
+std::pair<ItemFamily, int> itemInView(const HubController& hub) {
+    for (const Page& info : kPages)
+        for (int n = 1; n <= Store::kItems; ++n)
+            if (Store::IsSelected(info.family, n)) return {info.family, n};
+    for (const Page& info : kPages) {
+        const engine::GameObject* shown = hub.UI[slot(info.pageSlot)];
+        if (!shown || !shown->activeSelf()) continue;
+        for (int n = 1; n <= Store::kItems; ++n)
+            if (Store::IsEquipped(info.family, n)) return {info.family, n};
+    }
+    return {ItemFamily::Skin, 0};
+}
+
+/// Under the cells: the name of the item in view and what it does in a run.
+void about(engine::GameObject& body, const HubController& hub) {
+    engine::GameObject& a = node(body, "About", kAboutAt);
+    engine::Text& name = label(a, "Name", {0, 24, 0}, "", kLabelFont, {kAboutSize.x, 50}, palette::Gold);
+    engine::Text& line = label(a, "Line", {0, -24, 0}, "", kPriceFont, {kAboutSize.x, 44});
+    const HubController* store = &hub;
+    a.add<engine::Animator>().animate = [store, &name, &line](engine::Animator&, float) {
+        const auto [family, n] = itemInView(*store);
+        const wardrobetexts::ItemText told = n > 0 ? wardrobetexts::itemText(family, n) : wardrobetexts::ItemText{};
+        name.text = told.name;
+        line.text = told.line;
+    };
 }
 
 /// The buy/equip button under the preview; its caption follows the sprite the store gives it.
@@ -230,6 +269,7 @@ engine::GameObject& buildEquipMenu(engine::GameObject& canvas, HubController& hu
         hub.UI[slot(info.markSlot)]->localPosition = tab.localPosition;
         hub.UI[slot(info.pageSlot)] = &page(body, store, hub, info);
     }
+    about(body, hub);
     engine::GameObject& confirm = confirmButton(body, store);
     role(button(body, "Back", kBackAt, {100, 100}, store, "backEM", hubsprites::Back), engine::ButtonRole::Back);
 
