@@ -1,6 +1,5 @@
 #include "tools/sim/Bot.h"
 
-#include "audio/SoundSFX.h"
 #include "platform/Audio.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -102,10 +101,6 @@ DrifterKind drifterKind(const engine::Tag& tag) {
     return DrifterKind::Obstacle;
 }
 
-bool isClip(const engine::AudioClip& played, const engine::AudioClip& slot) {
-    return !slot.name.empty() && played.name == slot.name;
-}
-
 } // namespace
 
 Bot::Bot(engine::Engine& engine, engine::LocalAdvertising& ads, BotSettings settings, engine::AudioBackend* forwardTo)
@@ -149,7 +144,7 @@ void Bot::act() {
         answered((settings_.revive && tap("Ad")) || tap("NoAd"));
     } else if (screen == Screen::Prompt && RunnerController::canStart && !RunnerController::PlayerDead && !done()) {
         if (!runOpen_) beginRun();
-        current_.killedByObstacle = false; // a new life: only the last one's end counts
+        tally_.lifeStarted();
         needsHome_ = true;
         answered(tap("Play"));
     }
@@ -182,38 +177,14 @@ const RunnerController* Bot::runController() {
 
 void Bot::observeLastFrame() {
     if (!runOpen_) return;
-    if (movedLastFrame_) current_.seconds += engine::Time::deltaTime;
-    movedLastFrame_ = RunnerController::start && !RunnerController::PlayerDead;
-    // A clock banks five seconds of speed-up at once; nothing else raises it during a run.
-    const float speedUp = RunnerController::speedUpAgain;
-    if (speedUp > lastSpeedUp_ + 1) current_.clocksHit += int(std::lround((speedUp - lastSpeedUp_) / 5));
-    lastSpeedUp_ = speedUp;
+    tally_.frameEnded();
     if (petCheckIn_ > 0 && --petCheckIn_ == 0 &&
         RunnerController::PetCharge <= chargeBeforePet_ - 0.5f * RunnerController::PetChargeMax)
-        ++current_.petActivations;
+        tally_.petActivated();
 }
 
 void Bot::onSound(const engine::AudioClip& clip) {
-    if (!runOpen_) return;
-    if (isClip(clip, SoundSFX::SoulCollect))
-        ++soulSounds_;
-    else if (isClip(clip, SoundSFX::Health))
-        ++current_.pickups;
-    else if (isClip(clip, SoundSFX::Jester))
-        ++current_.jestersHit;
-    else if (isClip(clip, SoundSFX::BreakObstacle))
-        ++current_.hazardsBroken;
-    else if (isClip(clip, SoundSFX::Cerberus))
-        ++current_.petActivations;
-    else if (isClip(clip, SoundSFX::Crash)) {
-        // The shield crashes an obstacle harmlessly; without it the crash is the reaper's end.
-        if (RunnerController::Invincible) {
-            ++current_.hazardsBroken;
-        } else {
-            ++current_.obstaclesHit;
-            current_.killedByObstacle = true;
-        }
-    }
+    if (runOpen_) tally_.heard(clip);
 }
 
 bool Bot::watchAdvertisement() {
@@ -366,42 +337,16 @@ void Bot::liftFinger() {
     if (engine::Input::isDown(kSteeringFinger)) engine::Input::touchUp(kSteeringFinger, fingerAt_);
 }
 
-Bot::Stock Bot::stockNow() {
-    const GameController* g = GameController::Instance;
-    if (!g) return {};
-    return {g->ArmoredSoul,     g->MoneySoul,         g->SwindlerSoul,
-            g->ClearScreenBuff, g->InvincibilityBuff, g->DoublePointsBuff};
-}
-
 void Bot::beginRun() {
     runOpen_ = true;
-    current_ = {};
-    current_.number = int(runs_.size()) + 1;
-    current_.objectsAtStart = engine_.objectCount();
-    stockAtStart_ = stockNow();
-    soulSounds_ = 0;
-    movedLastFrame_ = false;
-    lastSpeedUp_ = RunnerController::speedUpAgain;
+    tally_.begin(int(runs_.size()) + 1, engine_.objectCount());
     petCheckIn_ = 0;
 }
 
 void Bot::finishRun(const RunnerController& controller) {
     if (!runOpen_) return;
     runOpen_ = false;
-    const Stock now = stockNow();
-    current_.distance = RunnerController::distance;
-    current_.score = RunnerController::Score;
-    current_.armouredSouls = now.armoured - stockAtStart_.armoured;
-    current_.moneySouls = now.money - stockAtStart_.money;
-    current_.swindlerSouls = now.swindler - stockAtStart_.swindler;
-    // Every collected soul plays the collect sound, special ones included.
-    const int special = current_.armouredSouls + current_.moneySouls + current_.swindlerSouls;
-    current_.ordinarySouls = std::max(0, soulSounds_ - special);
-    current_.clearScreenUsed = stockAtStart_.clearScreen - now.clearScreen;
-    current_.invincibilityUsed = stockAtStart_.invincibility - now.invincibility;
-    current_.doubleSoulsUsed = stockAtStart_.doubleSouls - now.doubleSouls;
-    current_.revived = !controller.canWatchAd;
-    runs_.push_back(current_);
+    runs_.push_back(tally_.end(!controller.canWatchAd));
     if (onRunEnd) onRunEnd(runs_.back());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Vec.h"
 #include "tools/sim/RunStats.h"
+#include "tools/sim/RunTally.h"
 #include "tools/sim/Skill.h"
 #include "tools/sim/Steering.h"
 
@@ -79,11 +80,6 @@ private:
     const std::vector<Drifter>& drifters();
     SteeringView view(const engine::GameObject& reaper) const;
 
-    struct Stock {
-        int armoured = 0, money = 0, swindler = 0, clearScreen = 0, invincibility = 0, doubleSouls = 0;
-    };
-    static Stock stockNow();
-
     engine::Engine& engine_;
     engine::LocalAdvertising& ads_;
     BotSettings settings_;
@@ -120,11 +116,7 @@ private:
 
     // The run being counted.
     bool runOpen_ = false;
-    RunRecord current_;
-    Stock stockAtStart_;
-    int soulSounds_ = 0;
-    bool movedLastFrame_ = false;
-    float lastSpeedUp_ = 0;
+    RunTally tally_;
     int petCheckIn_ = 0;
     float chargeBeforePet_ = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "tools/sim/RunStats.h"
+#include "tools/sim/RunTally.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,11 +37,6 @@ public:
     std::function<void(const RunRecord&)> onRunEnd;
 
 private:
-    struct Stock {
-        int armoured = 0, money = 0, swindler = 0, clearScreen = 0, invincibility = 0, doubleSouls = 0;
-    };
-    static Stock stockNow();
-
     const RunnerController* runController();
     void onSound(const engine::AudioClip& clip);
     void begin();
@@ -55,13 +51,10 @@ private:
     uint64_t controllerSerial_ = 0;
 
     bool open_ = false;
-    RunRecord current_;
-    Stock stockAtStart_;
-    int soulSounds_ = 0;
-    bool movedBefore_ = false;
+    RunTally tally_;
+    bool revived_ = false;
     bool startedBefore_ = false;
     bool petBefore_ = false;
-    float lastSpeedUp_ = 0;
 };
 
 } // namespace sim
