@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <numeric>
 #include <set>
 #include <spawn.h>
 #include <sstream>
@@ -142,6 +144,20 @@ pid_t spawnSelf(const std::vector<std::string>& args) {
 /// free first: the last slices to end then hold up the others for a sixteenth of a share at most.
 constexpr int kSlicesPerJob = 16;
 
+/// The slices, 1 to slices, in the order they are handed out: those likely to take longest first (a
+/// run lasts longer the higher its skill, steeply), so that the slices left for the end are short ones
+/// and no process plays a long slice alone while the others stand idle.
+std::vector<int> longestFirst(const std::vector<PlannedRun>& runs, int slices) {
+    std::vector<double> cost(size_t(slices) + 1, 0);
+    for (int k = 1; k <= slices; ++k)
+        for (const PlannedRun& run : sliceOf(runs, k, slices))
+            cost[size_t(k)] += std::pow(2.0, run.skill);
+    std::vector<int> order(static_cast<size_t>(slices));
+    std::iota(order.begin(), order.end(), 1);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return cost[size_t(a)] > cost[size_t(b)]; });
+    return order;
+}
+
 /// Waits for one of the workers to end; false if it failed.
 bool reap(std::vector<pid_t>& running) {
     int status = 0;
@@ -157,11 +173,13 @@ std::optional<std::string> playInJobs(const app::Options& options, const Plan& p
     std::error_code error;
     std::string pattern = (fs::temp_directory_path(error) / "duskvale-jobs-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return "cannot make a directory for the jobs' slices";
-    const int slices = int(std::min<size_t>(plannedRuns(plan).size(), size_t(kSlicesPerJob * jobs)));
+    const std::vector<PlannedRun> planned = plannedRuns(plan);
+    const int slices = int(std::min<size_t>(planned.size(), size_t(kSlicesPerJob * jobs)));
     std::vector<std::string> dirs;
     std::vector<pid_t> running;
     bool failed = false;
-    for (int k = 1; k <= slices && !failed; ++k) {
+    for (const int k : longestFirst(planned, slices)) {
+        if (failed) break;
         if (int(running.size()) >= jobs) failed = !reap(running);
         dirs.push_back((fs::path(pattern) / std::to_string(k)).string());
         if (const pid_t pid = spawnSelf(workerArgs(options, plan, k, slices, dirs.back())))
