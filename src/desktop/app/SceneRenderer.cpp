@@ -53,6 +53,10 @@ bool nearSize(int width, int height, const SDL_Rect& at) {
            float(std::abs(height - at.h)) <= kNear * float(at.h);
 }
 
+// A scene's first frame waits for its pictures no longer than this: a painter kept from its work by a
+// busy machine must not keep the screen on the scene left behind. The painter takes about a tenth of it.
+constexpr Uint64 kLongestOpeningMs = 2000;
+
 bool within(const SDL_Rect& inner, const SDL_Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
@@ -79,6 +83,8 @@ void SceneRenderer::draw(const engine::Engine& engine) {
     if (engine.sceneIndex() != scene_) {
         scene_ = engine.sceneIndex();
         pictures_.sceneChanged();
+        opening_ = true;
+        openedAt_ = SDL_GetTicks64();
     }
     const DrawList list = gatherDrawList(engine);
     const float stepFraction = engine.stepFraction();
@@ -89,6 +95,16 @@ void SceneRenderer::draw(const engine::Engine& engine) {
     std::vector<const engine::Sprite*> sprites;
     if (engine::Camera::main()) sprites = list.sprites;
 
+    // A scene's first frame shows it whole: until its pictures come, the screen keeps the last scene's
+    // final frame rather than a bare sky that fills in piece by piece.
+    if (opening_) {
+        opening_ = !allPainted(sprites, canvases, stepFraction) && SDL_GetTicks64() - openedAt_ < kLongestOpeningMs;
+        drewWhole_ = !opening_;
+        if (opening_) {
+            pictures_.endFrame();
+            return;
+        }
+    }
     const FirstShown first = firstShown(sprites, canvases, stepFraction);
     keepHidden(first, sprites, canvases, stepFraction);
     const std::optional<Hole> hole = findHole(canvases, first);
@@ -214,6 +230,14 @@ void SceneRenderer::keepHidden(const FirstShown& first, const std::vector<const 
     hiding_ = false;
 }
 
+bool SceneRenderer::allPainted(const std::vector<const engine::Sprite*>& sprites,
+                               const std::vector<CanvasContents>& canvases, float stepFraction) {
+    unpainted_ = 0;
+    const FirstShown everything{false, sprites.size(), canvases.size(), 0};
+    keepHidden(everything, sprites, canvases, stepFraction);
+    return unpainted_ == 0;
+}
+
 bool SceneRenderer::hidesScreen(const std::string& id, const Box& box, float unitPixels, SDL_Color tint) {
     if (tint.a != 255) return false;
     const SDL_FRect r = box.rect();
@@ -231,8 +255,9 @@ void SceneRenderer::drawSky() {
     const std::string sky(art::ids::kSky);
     const Box screen{w / 2, h / 2, w, h};
     // Until its picture is painted, the gradient stands in for it.
-    if (pictures_.picture(sky, w, h, 0).drawable() && drawPicture(sky, screen, 0, SDL_Color{255, 255, 255, 255}, false))
-        return;
+    const Picture& picture = pictures_.picture(sky, w, h, 0);
+    if (picture.pending) ++unpainted_;
+    if (picture.drawable() && drawPicture(sky, screen, 0, SDL_Color{255, 255, 255, 255}, false)) return;
     if (hiding_) return;
     // Without its picture, a vertical gradient in bands.
     constexpr int kBands = 24;
@@ -250,6 +275,7 @@ bool SceneRenderer::drawPicture(const std::string& id, const Box& box, float uni
     // kept painted for nobody.
     if (box.width < 1 || box.height < 1) return true;
     const Picture& p = pictures_.picture(id, box.width, box.height, unitPixels);
+    if (p.pending) ++unpainted_;
     if (!p.drawable() && !p.pending) return false;
     if (p.vertical) {
         const float strip = std::round(float(p.designWidth) * box.height / float(std::max(p.designHeight, 1)));
