@@ -235,7 +235,7 @@ size_t PictureCache::installFits(const Painting& painted) {
     return uploaded;
 }
 
-void PictureCache::beginFrame() {
+size_t PictureCache::beginFrame() {
     for (Painting& painted : painter_.collect()) {
         uploadsBytes_ += painted.bytes();
         uploads_.push_back(std::move(painted));
@@ -244,7 +244,8 @@ void PictureCache::beginFrame() {
     // uploaded enough: what a still view shows is its copies, and a screen-sized texture costs a frame
     // milliseconds to make.
     std::vector<Painting> spent;
-    for (size_t bytes = 0; !uploads_.empty() && bytes < kUploadBytes;) {
+    size_t bytes = 0;
+    while (!uploads_.empty() && bytes < kUploadBytes) {
         Painting& painted = uploads_.front();
         uploadsBytes_ -= painted.bytes();
         if (!painted.fits.empty()) {
@@ -259,6 +260,7 @@ void PictureCache::beginFrame() {
     }
     painter_.discard(std::move(spent));
     painter_.holdBack(uploadsBytes_);
+    return bytes;
 }
 
 void PictureCache::sceneChanged() {
@@ -341,6 +343,11 @@ std::optional<SDL_Rect> PictureCache::hidesWithin(const std::string& id, const F
     if (it == fitted_.end() || !it->second.split || it->second.split->middleAlpha != 255) return std::nullopt;
     const PanelSplit& s = *it->second.split;
     return SDL_Rect{s.left, s.top, s.width - s.left - s.right, s.height - s.top - s.bottom};
+}
+
+bool PictureCache::awaits(const std::string& id, const Fit& fit) const {
+    const auto it = fitted_.find({id, fit});
+    return it != fitted_.end() && it->second.ordered && !it->second.texture && !it->second.split;
 }
 
 void PictureCache::keep(const std::string& id, const Fit& fit) {

@@ -100,11 +100,14 @@ public:
     /// The part of a box laid as fit that a copy of id hides wholly (an opaque panel's middle, copied
     /// without blending), in the box's pixels: only once laid, as a panel cut for copies.
     [[nodiscard]] std::optional<SDL_Rect> hidesWithin(const std::string& id, const Fit& fit) const;
+    /// Whether a sized texture of id at fit is on order from the painter and not yet laid.
+    [[nodiscard]] bool awaits(const std::string& id, const Fit& fit) const;
     /// Keeps the sized texture of id at fit, if there is one, as if it were drawn this frame: it lies under a
     /// cover that will come off (see SceneRenderer::keepHidden). Nothing is ordered or weighed.
     void keep(const std::string& id, const Fit& fit);
-    /// Begins a frame: takes up what the painter has finished, as much as one frame may upload.
-    void beginFrame();
+    /// Begins a frame: takes up what the painter has finished, as much as one frame may upload; the bytes
+    /// uploaded.
+    size_t beginFrame();
     /// A new scene shows: whatever it draws opens as a view does (see fitted), though the last scene may
     /// have shown the same pictures at other sizes a frame ago.
     void sceneChanged();

@@ -79,12 +79,13 @@ void SceneRenderer::drawWhole(const engine::Engine& engine) {
 }
 
 void SceneRenderer::draw(const engine::Engine& engine) {
-    pictures_.beginFrame();
+    const size_t uploaded = pictures_.beginFrame();
     if (engine.sceneIndex() != scene_) {
         scene_ = engine.sceneIndex();
         pictures_.sceneChanged();
         opening_ = true;
         openedAt_ = SDL_GetTicks64();
+        openingFrames_ = 0;
     }
     const DrawList list = gatherDrawList(engine);
     const float stepFraction = engine.stepFraction();
@@ -98,8 +99,11 @@ void SceneRenderer::draw(const engine::Engine& engine) {
     // A scene's first frame shows it whole: until its pictures come, the screen keeps the last scene's
     // final frame rather than a bare sky that fills in piece by piece.
     if (opening_) {
-        opening_ = !allPainted(sprites, canvases, stepFraction) && SDL_GetTicks64() - openedAt_ < kLongestOpeningMs;
+        // The frame that uploads the last of them has spent its time: the scene shows from the next.
+        const bool ready = allPainted(sprites, canvases, stepFraction) && uploaded == 0;
+        opening_ = !ready && SDL_GetTicks64() - openedAt_ < kLongestOpeningMs;
         drewWhole_ = !opening_;
+        ++openingFrames_;
         if (opening_) {
             pictures_.endFrame();
             return;
@@ -287,6 +291,15 @@ bool SceneRenderer::drawPicture(const std::string& id, const Box& box, float uni
     const SDL_Rect& at = place.at;
     const Fit& fit = place.fit;
     if (at.w <= 0 || at.h <= 0) return true;
+    if (opening_ && hiding_) {
+        // Its sized copies too, ordered in the first frame as a view opening orders them: a first frame
+        // scaling every piece from its picture would be the slowest there is.
+        const bool coming =
+            openingFrames_ == 0 ? pictures_.fitted(id, p, fit, tint.a).coming : pictures_.awaits(id, fit);
+        if (coming) ++unpainted_;
+        pictures_.keep(id, fit);
+        return true;
+    }
     if (hiding_ || (hole_ && within(at, *hole_))) {
         pictures_.keep(id, fit);
         return true;

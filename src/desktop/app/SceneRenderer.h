@@ -97,8 +97,8 @@ private:
     void keepHidden(const FirstShown& first, const std::vector<const engine::Sprite*>& sprites,
                     const std::vector<CanvasContents>& canvases, float stepFraction);
 
-    /// Goes through the whole scene as if drawing it, copying nothing: its pictures are ordered; whether
-    /// every one of them is painted.
+    /// Goes through the whole scene as if drawing it, copying nothing: its pictures and their sized copies
+    /// are ordered; whether every one of them is painted and laid.
     bool allPainted(const std::vector<const engine::Sprite*>& sprites, const std::vector<CanvasContents>& canvases,
                     float stepFraction);
 
@@ -133,11 +133,14 @@ private:
     /// copies crossing it are clipped around it.
     std::optional<SDL_Rect> hole_;
     std::vector<Cover> covers_;
-    /// A scene just loaded, not yet drawn: it waits for its pictures, from the time it was loaded.
+    /// A scene just loaded, not yet drawn: it waits for its pictures, from the time it was loaded, for
+    /// so many frames so far.
     bool opening_ = false;
     Uint64 openedAt_ = 0;
+    int openingFrames_ = 0;
     bool drewWhole_ = true;
-    /// Pictures asked for since counting began that are still on the painter's easel.
+
+    /// Pictures and sized copies asked for since counting began that are still on the painter's easel.
     int unpainted_ = 0;
 };
 
