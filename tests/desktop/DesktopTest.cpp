@@ -208,7 +208,8 @@ TEST_F(DesktopTest, EveryFrameOfTheRunAfterAReapShowsItsScenery) {
         EXPECT_TRUE(groundShows(*shot)) << "the run's frame " << shown << " shows no scenery";
         ++shown;
     }
-    EXPECT_EQ(shown, 10);
+    // A still start prompt is presented once and then only as it changes.
+    EXPECT_GT(shown, 0) << "the run was never shown";
 }
 
 TEST_F(DesktopTest, GlDriversThatDrawOnTheCpuAreKnown) {

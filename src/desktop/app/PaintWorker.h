@@ -84,7 +84,7 @@ public:
 
     /// Bytes painted and not yet uploaded past which the worker waits: a frame's worth of uploads. What it
     /// paints beyond that only waits, and is memory at the peak of a view's opening.
-    static constexpr std::size_t kAheadBytes = std::size_t(2) << 20;
+    static constexpr std::size_t kAheadBytes = std::size_t(4) << 20;
 
 private:
     struct Order {

@@ -345,9 +345,23 @@ std::optional<SDL_Rect> PictureCache::hidesWithin(const std::string& id, const F
     return SDL_Rect{s.left, s.top, s.width - s.left - s.right, s.height - s.top - s.bottom};
 }
 
-bool PictureCache::awaits(const std::string& id, const Fit& fit) const {
-    const auto it = fitted_.find({id, fit});
-    return it != fitted_.end() && it->second.ordered && !it->second.texture && !it->second.split;
+bool PictureCache::orderOpening(const std::string& id, const Picture& picture, const Fit& fit, bool first) {
+    if ((!picture.drawable() && !picture.pending) || fit.width <= 0 || fit.height <= 0) return false;
+    // Shown as it was painted: no copy to wait for.
+    if (picture.texture && fit.width == picture.width && fit.height == picture.height && !fit.flipX &&
+        fit.corner == 0 && fit.tint == 0xffffffff)
+        return false;
+    Fitted& f = fitted_[{id, fit}];
+    // A piece settling as its scene starts takes a frame or two to its size; one still moving is scaled
+    // when it shows, as it would be anyway.
+    const bool held = f.lastFrame == frame_ - 1;
+    f.lastFrame = frame_;
+    if (f.texture || f.split) return false;
+    if (!f.ordered && (first || held)) {
+        painter_.orderFit(id, std::max(picture.scale, painter_.orderedScale(id)), fit);
+        f.ordered = true;
+    }
+    return f.ordered;
 }
 
 void PictureCache::keep(const std::string& id, const Fit& fit) {

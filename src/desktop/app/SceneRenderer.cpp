@@ -57,6 +57,14 @@ bool nearSize(int width, int height, const SDL_Rect& at) {
 // busy machine must not keep the screen on the scene left behind. The painter takes about a tenth of it.
 constexpr Uint64 kLongestOpeningMs = 2000;
 
+// Sized copies are waited for no more than this many frames: a piece that settles late, or keeps moving,
+// would otherwise have its copies ordered and outgrown again and again.
+constexpr int kLongestCopyWait = 12;
+
+bool onScreen(const SDL_Rect& at) {
+    return at.x < engine::Screen::width && at.y < engine::Screen::height && at.x + at.w > 0 && at.y + at.h > 0;
+}
+
 bool within(const SDL_Rect& inner, const SDL_Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
@@ -292,12 +300,10 @@ bool SceneRenderer::drawPicture(const std::string& id, const Box& box, float uni
     const Fit& fit = place.fit;
     if (at.w <= 0 || at.h <= 0) return true;
     if (opening_ && hiding_) {
-        // Its sized copies too, ordered in the first frame as a view opening orders them: a first frame
-        // scaling every piece from its picture would be the slowest there is.
-        const bool coming =
-            openingFrames_ == 0 ? pictures_.fitted(id, p, fit, tint.a).coming : pictures_.awaits(id, fit);
-        if (coming) ++unpainted_;
-        pictures_.keep(id, fit);
+        // Its sized copies too: a first frame scaling every piece from its picture would be the slowest
+        // there is.
+        const bool coming = pictures_.orderOpening(id, p, fit, openingFrames_ == 0);
+        if (coming && openingFrames_ < kLongestCopyWait && onScreen(at)) ++unpainted_;
         return true;
     }
     if (hiding_ || (hole_ && within(at, *hole_))) {
@@ -422,8 +428,9 @@ void SceneRenderer::drawElement(const engine::Canvas& canvas, const engine::Game
             panel(renderer_, e.box, toSdl(look.fill), toSdl(draw::palette::kInk));
     }
 
-    // A hidden text is made again when shown: texts are quick to make and few at a time.
-    if (hiding_) return;
+    // A hidden text is made again when shown: texts are quick to make and few at a time. A whole scene's
+    // are not, and are made while it waits for its pictures.
+    if (hiding_ && !opening_) return;
     if (const engine::Text* text = object.get<engine::Text>()) {
         const engine::Vec2 centre = canvas.toScreen(canvas.layoutPosition(object));
         const engine::Vec2 scale = canvas.layoutScale(object);
@@ -440,7 +447,7 @@ void SceneRenderer::drawElement(const engine::Canvas& canvas, const engine::Game
                                                  : texts_.line(row, pixelSize, false, text->fontStyle, colour);
             const float middle = top + rowHeight / 2;
             top += rowHeight;
-            if (!line.texture) continue;
+            if (!line.texture || hiding_) continue;
             const float left = text->align == engine::TextAlign::Left    ? centre.x - boxWidth / 2
                                : text->align == engine::TextAlign::Right ? centre.x + boxWidth / 2 - float(line.width)
                                                                          : centre.x - float(line.width) / 2;
