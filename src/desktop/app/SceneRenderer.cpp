@@ -54,7 +54,7 @@ bool nearSize(int width, int height, const SDL_Rect& at) {
 }
 
 // A scene's first frame waits for its pictures no longer than this: a painter kept from its work by a
-// busy machine must not keep the screen on the scene left behind. The painter takes about a tenth of it.
+// busy machine must not keep the screen on the scene left behind.
 constexpr Uint64 kLongestOpeningMs = 2000;
 
 // Sized copies are waited for no more than this many frames: a piece that settles late, or keeps moving,

@@ -15,7 +15,6 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
-#include <malloc.h>
 
 namespace {
 
@@ -124,15 +123,8 @@ int playScript(desktop::Desktop& desktop, const std::string& script, double maxS
 
 } // namespace
 
-/// Blocks from this size on get pages of their own, given back to the system when freed.
-constexpr int kOwnPagesFrom = 256 << 10;
-
 int main(int argc, char** argv) {
     const auto programStart = std::chrono::steady_clock::now();
-    // A picture is megabytes painted on one thread and freed on another. Left to itself, the heap
-    // raises its threshold for blocks of their own pages to the largest one freed, and from then on
-    // keeps every painting's memory in holes it never gives back.
-    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
     std::vector<std::string> args(argv + 1, argv + argc);
     WindowOptions window;
     if (const auto error = takeWindowOptions(args, window)) return usage(*error);
