@@ -2,6 +2,7 @@
 
 #include "desktop/app/SceneRenderer.h"
 #include "desktop/app/Screenshot.h"
+#include "hub/HubController.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -11,6 +12,7 @@
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "run/RunnerController.h"
+#include "scenes/GameScenes.h"
 #include "support/TestReset.h"
 
 #include <filesystem>
@@ -170,6 +172,9 @@ TEST_F(DesktopTest, AFrameLikeTheOneShownIsNotPresentedAgain) {
     desktop_.start(1, true);
     for (int frame = 0; frame < 180; ++frame)
         desktop_.frame(1.0f / 60.0f);
+    // The hub's first frame waits for its pictures, and frames come faster than the painter paints.
+    while (desktop_.framesPresented() == 0)
+        desktop_.frame(1.0f / 60.0f);
     // Held still, the hub's ambient motion stops with everything else. Once its pictures have come,
     // which takes the painter longer on a busy machine, nothing is presented again.
     engine::Time::timeScale = 0;
@@ -206,6 +211,38 @@ TEST_F(DesktopTest, AFrameLikeTheOneShownIsNotPresentedAgain) {
     desktop_.frame(1.0f / 60.0f);
     EXPECT_TRUE(desktop_.presentedLast()) << "a moved text was not presented";
     engine::Time::timeScale = 1;
+}
+
+TEST_F(DesktopTest, EveryFrameOfTheRunAfterAReapShowsItsScenery) {
+    ASSERT_FALSE(desktop_.error());
+    desktop_.start(scenes::kHub, true);
+    for (int frame = 0; frame < 120; ++frame)
+        desktop_.frame(1.0f / 60.0f);
+    engine::Engine& engine = desktop_.app().engine();
+    HubController* hub = engine.findComponent<HubController>();
+    ASSERT_NE(hub, nullptr);
+    hub->Play1();
+    // The ground along the bottom of the screen is dark; without its scenery the run shows the sky down
+    // to the bottom edge, far lighter.
+    const auto groundShows = [](const draw::Image& shot) {
+        int sum = 0, count = 0;
+        for (int x = 0; x < shot.width() * 2 / 3; x += 8, ++count)
+            sum +=
+                shot.at(x, shot.height() - 8)[0] + shot.at(x, shot.height() - 8)[1] + shot.at(x, shot.height() - 8)[2];
+        return sum / count < 150;
+    };
+    // Frames come far faster than the painter paints: the bound is on frames played, not shown.
+    int shown = 0;
+    for (int frame = 0; frame < 20000 && shown < 10; ++frame) {
+        desktop_.frame(1.0f / 60.0f);
+        if (engine.sceneIndex() != scenes::kRun || !desktop_.presentedLast()) continue;
+        const std::optional<draw::Image> shot = desktop::readScreen(desktop_.display().renderer());
+        ASSERT_TRUE(shot);
+        EXPECT_TRUE(groundShows(*shot)) << "the run's frame " << shown << " shows no scenery";
+        ++shown;
+    }
+    // A still start prompt is presented once and then only as it changes.
+    EXPECT_GT(shown, 0) << "the run was never shown";
 }
 
 TEST_F(DesktopTest, GlDriversThatDrawOnTheCpuAreKnown) {

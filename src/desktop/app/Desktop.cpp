@@ -59,8 +59,14 @@ bool Desktop::frame(float realSeconds) {
     presentedLast_ = changed();
     if (presentedLast_) {
         draw();
-        present();
+        presentedLast_ = scene_->drewWhole();
     }
+    // A scene waiting for its pictures drew nothing: the screen keeps the frame before, and the next
+    // frame is drawn whatever it shows.
+    if (presentedLast_)
+        present();
+    else if (!scene_->drewWhole())
+        shown_.reset();
     return open;
 }
 

@@ -235,7 +235,7 @@ size_t PictureCache::installFits(const Painting& painted) {
     return uploaded;
 }
 
-void PictureCache::beginFrame() {
+size_t PictureCache::beginFrame() {
     for (Painting& painted : painter_.collect()) {
         uploadsBytes_ += painted.bytes();
         uploads_.push_back(std::move(painted));
@@ -244,7 +244,8 @@ void PictureCache::beginFrame() {
     // uploaded enough: what a still view shows is its copies, and a screen-sized texture costs a frame
     // milliseconds to make.
     std::vector<Painting> spent;
-    for (size_t bytes = 0; !uploads_.empty() && bytes < kUploadBytes;) {
+    size_t bytes = 0;
+    while (!uploads_.empty() && bytes < kUploadBytes) {
         Painting& painted = uploads_.front();
         uploadsBytes_ -= painted.bytes();
         if (!painted.fits.empty()) {
@@ -259,6 +260,7 @@ void PictureCache::beginFrame() {
     }
     painter_.discard(std::move(spent));
     painter_.holdBack(uploadsBytes_);
+    return bytes;
 }
 
 void PictureCache::sceneChanged() {
@@ -341,6 +343,25 @@ std::optional<SDL_Rect> PictureCache::hidesWithin(const std::string& id, const F
     if (it == fitted_.end() || !it->second.split || it->second.split->middleAlpha != 255) return std::nullopt;
     const PanelSplit& s = *it->second.split;
     return SDL_Rect{s.left, s.top, s.width - s.left - s.right, s.height - s.top - s.bottom};
+}
+
+bool PictureCache::orderOpening(const std::string& id, const Picture& picture, const Fit& fit, bool first) {
+    if ((!picture.drawable() && !picture.pending) || fit.width <= 0 || fit.height <= 0) return false;
+    // Shown as it was painted: no copy to wait for.
+    if (picture.texture && fit.width == picture.width && fit.height == picture.height && !fit.flipX &&
+        fit.corner == 0 && fit.tint == 0xffffffff)
+        return false;
+    Fitted& f = fitted_[{id, fit}];
+    // A piece settling as its scene starts takes a frame or two to its size; one still moving is scaled
+    // when it shows, as it would be anyway.
+    const bool held = f.lastFrame == frame_ - 1;
+    f.lastFrame = frame_;
+    if (f.texture || f.split) return false;
+    if (!f.ordered && (first || held)) {
+        painter_.orderFit(id, std::max(picture.scale, painter_.orderedScale(id)), fit);
+        f.ordered = true;
+    }
+    return f.ordered;
 }
 
 void PictureCache::keep(const std::string& id, const Fit& fit) {

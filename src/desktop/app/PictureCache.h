@@ -100,11 +100,16 @@ public:
     /// The part of a box laid as fit that a copy of id hides wholly (an opaque panel's middle, copied
     /// without blending), in the box's pixels: only once laid, as a panel cut for copies.
     [[nodiscard]] std::optional<SDL_Rect> hidesWithin(const std::string& id, const Fit& fit) const;
+    /// Orders the sized texture of id at fit for a scene about to show, without laying or weighing
+    /// anything: at once in its first frame, else once the size has held a frame. Whether it is on order
+    /// and not yet laid.
+    bool orderOpening(const std::string& id, const Picture& picture, const Fit& fit, bool first);
     /// Keeps the sized texture of id at fit, if there is one, as if it were drawn this frame: it lies under a
     /// cover that will come off (see SceneRenderer::keepHidden). Nothing is ordered or weighed.
     void keep(const std::string& id, const Fit& fit);
-    /// Begins a frame: takes up what the painter has finished, as much as one frame may upload.
-    void beginFrame();
+    /// Begins a frame: takes up what the painter has finished, as much as one frame may upload; the bytes
+    /// uploaded.
+    size_t beginFrame();
     /// A new scene shows: whatever it draws opens as a view does (see fitted), though the last scene may
     /// have shown the same pictures at other sizes a frame ago.
     void sceneChanged();

@@ -53,6 +53,18 @@ bool nearSize(int width, int height, const SDL_Rect& at) {
            float(std::abs(height - at.h)) <= kNear * float(at.h);
 }
 
+// A scene's first frame waits for its pictures no longer than this: a painter kept from its work by a
+// busy machine must not keep the screen on the scene left behind.
+constexpr Uint64 kLongestOpeningMs = 2000;
+
+// Sized copies are waited for no more than this many frames: a piece that settles late, or keeps moving,
+// would otherwise have its copies ordered and outgrown again and again.
+constexpr int kLongestCopyWait = 12;
+
+bool onScreen(const SDL_Rect& at) {
+    return at.x < engine::Screen::width && at.y < engine::Screen::height && at.x + at.w > 0 && at.y + at.h > 0;
+}
+
 bool within(const SDL_Rect& inner, const SDL_Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
@@ -75,10 +87,13 @@ void SceneRenderer::drawWhole(const engine::Engine& engine) {
 }
 
 void SceneRenderer::draw(const engine::Engine& engine) {
-    pictures_.beginFrame();
+    const size_t uploaded = pictures_.beginFrame();
     if (engine.sceneIndex() != scene_) {
         scene_ = engine.sceneIndex();
         pictures_.sceneChanged();
+        opening_ = true;
+        openedAt_ = SDL_GetTicks64();
+        openingFrames_ = 0;
     }
     const DrawList list = gatherDrawList(engine);
     const float stepFraction = engine.stepFraction();
@@ -89,6 +104,19 @@ void SceneRenderer::draw(const engine::Engine& engine) {
     std::vector<const engine::Sprite*> sprites;
     if (engine::Camera::main()) sprites = list.sprites;
 
+    // A scene's first frame shows it whole: until its pictures come, the screen keeps the last scene's
+    // final frame rather than a bare sky that fills in piece by piece.
+    if (opening_) {
+        // The frame that uploads the last of them has spent its time: the scene shows from the next.
+        const bool ready = allPainted(sprites, canvases, stepFraction) && uploaded == 0;
+        opening_ = !ready && SDL_GetTicks64() - openedAt_ < kLongestOpeningMs;
+        drewWhole_ = !opening_;
+        ++openingFrames_;
+        if (opening_) {
+            pictures_.endFrame();
+            return;
+        }
+    }
     const FirstShown first = firstShown(sprites, canvases, stepFraction);
     keepHidden(first, sprites, canvases, stepFraction);
     const std::optional<Hole> hole = findHole(canvases, first);
@@ -214,6 +242,14 @@ void SceneRenderer::keepHidden(const FirstShown& first, const std::vector<const 
     hiding_ = false;
 }
 
+bool SceneRenderer::allPainted(const std::vector<const engine::Sprite*>& sprites,
+                               const std::vector<CanvasContents>& canvases, float stepFraction) {
+    unpainted_ = 0;
+    const FirstShown everything{false, sprites.size(), canvases.size(), 0};
+    keepHidden(everything, sprites, canvases, stepFraction);
+    return unpainted_ == 0;
+}
+
 bool SceneRenderer::hidesScreen(const std::string& id, const Box& box, float unitPixels, SDL_Color tint) {
     if (tint.a != 255) return false;
     const SDL_FRect r = box.rect();
@@ -231,8 +267,9 @@ void SceneRenderer::drawSky() {
     const std::string sky(art::ids::kSky);
     const Box screen{w / 2, h / 2, w, h};
     // Until its picture is painted, the gradient stands in for it.
-    if (pictures_.picture(sky, w, h, 0).drawable() && drawPicture(sky, screen, 0, SDL_Color{255, 255, 255, 255}, false))
-        return;
+    const Picture& picture = pictures_.picture(sky, w, h, 0);
+    if (picture.pending) ++unpainted_;
+    if (picture.drawable() && drawPicture(sky, screen, 0, SDL_Color{255, 255, 255, 255}, false)) return;
     if (hiding_) return;
     // Without its picture, a vertical gradient in bands.
     constexpr int kBands = 24;
@@ -250,6 +287,7 @@ bool SceneRenderer::drawPicture(const std::string& id, const Box& box, float uni
     // kept painted for nobody.
     if (box.width < 1 || box.height < 1) return true;
     const Picture& p = pictures_.picture(id, box.width, box.height, unitPixels);
+    if (p.pending) ++unpainted_;
     if (!p.drawable() && !p.pending) return false;
     if (p.vertical) {
         const float strip = std::round(float(p.designWidth) * box.height / float(std::max(p.designHeight, 1)));
@@ -261,6 +299,13 @@ bool SceneRenderer::drawPicture(const std::string& id, const Box& box, float uni
     const SDL_Rect& at = place.at;
     const Fit& fit = place.fit;
     if (at.w <= 0 || at.h <= 0) return true;
+    if (opening_ && hiding_) {
+        // Its sized copies too: a first frame scaling every piece from its picture would be the slowest
+        // there is.
+        const bool coming = pictures_.orderOpening(id, p, fit, openingFrames_ == 0);
+        if (coming && openingFrames_ < kLongestCopyWait && onScreen(at)) ++unpainted_;
+        return true;
+    }
     if (hiding_ || (hole_ && within(at, *hole_))) {
         pictures_.keep(id, fit);
         return true;
@@ -383,8 +428,9 @@ void SceneRenderer::drawElement(const engine::Canvas& canvas, const engine::Game
             panel(renderer_, e.box, toSdl(look.fill), toSdl(draw::palette::kInk));
     }
 
-    // A hidden text is made again when shown: texts are quick to make and few at a time.
-    if (hiding_) return;
+    // A hidden text is made again when shown: texts are quick to make and few at a time. A whole scene's
+    // are not, and are made while it waits for its pictures.
+    if (hiding_ && !opening_) return;
     if (const engine::Text* text = object.get<engine::Text>()) {
         const engine::Vec2 centre = canvas.toScreen(canvas.layoutPosition(object));
         const engine::Vec2 scale = canvas.layoutScale(object);
@@ -401,7 +447,7 @@ void SceneRenderer::drawElement(const engine::Canvas& canvas, const engine::Game
                                                  : texts_.line(row, pixelSize, false, text->fontStyle, colour);
             const float middle = top + rowHeight / 2;
             top += rowHeight;
-            if (!line.texture) continue;
+            if (!line.texture || hiding_) continue;
             const float left = text->align == engine::TextAlign::Left    ? centre.x - boxWidth / 2
                                : text->align == engine::TextAlign::Right ? centre.x + boxWidth / 2 - float(line.width)
                                                                          : centre.x - float(line.width) / 2;

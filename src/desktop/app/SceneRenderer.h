@@ -29,8 +29,12 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    /// Clears to the sky and draws the whole scene, with the pictures painted so far.
+    /// Clears to the sky and draws the whole scene, with the pictures painted so far. A scene just loaded
+    /// is drawn only once every picture it shows is painted (see drewWhole).
     void draw(const engine::Engine& engine);
+    /// Whether the last draw drew the scene; false while a scene just loaded waits for its pictures, when
+    /// nothing was drawn and the screen is best left showing the frame before.
+    [[nodiscard]] bool drewWhole() const { return drewWhole_; }
     /// Draws the whole scene as a player sees it a few frames on, every picture painted: each draw waits
     /// for the pictures the one before ordered. For screenshots and tests, never for a frame.
     void drawWhole(const engine::Engine& engine);
@@ -93,6 +97,11 @@ private:
     void keepHidden(const FirstShown& first, const std::vector<const engine::Sprite*>& sprites,
                     const std::vector<CanvasContents>& canvases, float stepFraction);
 
+    /// Goes through the whole scene as if drawing it, copying nothing: its pictures and their sized copies
+    /// are ordered; whether every one of them is painted and laid.
+    bool allPainted(const std::vector<const engine::Sprite*>& sprites, const std::vector<CanvasContents>& canvases,
+                    float stepFraction);
+
     void drawSky();
     void drawSprite(const engine::Sprite& sprite, float stepFraction);
     void drawElement(const engine::Canvas& canvas, const engine::GameObject& object);
@@ -124,6 +133,15 @@ private:
     /// copies crossing it are clipped around it.
     std::optional<SDL_Rect> hole_;
     std::vector<Cover> covers_;
+    /// A scene just loaded, not yet drawn: it waits for its pictures, from the time it was loaded, for
+    /// so many frames so far.
+    bool opening_ = false;
+    Uint64 openedAt_ = 0;
+    int openingFrames_ = 0;
+    bool drewWhole_ = true;
+
+    /// Pictures and sized copies asked for since counting began that are still on the painter's easel.
+    int unpainted_ = 0;
 };
 
 } // namespace desktop
