@@ -58,8 +58,12 @@ protected:
 
     draw::Image shot(bool handShown) {
         hand_->setActive(handShown);
-        engine_.frame(1.0f / 60);
-        scene_->drawWhole(engine_);
+        // The look a player sees once the hand is up, after the few frames in which the copies its first
+        // frame orders are laid.
+        for (int i = 0; i < 6; ++i) {
+            engine_.frame(1.0f / 60);
+            scene_->drawWhole(engine_);
+        }
         std::optional<draw::Image> image = desktop::readScreen(*renderer_);
         EXPECT_TRUE(image);
         return image ? std::move(*image) : draw::Image{};

@@ -53,8 +53,12 @@ void writeString(const std::string& text, std::string& out) {
 }
 
 void writeValue(const Json& v, bool indented, int depth, std::string& out) {
-    const std::string breakLine = indented ? "\n" + std::string(size_t(2 * (depth + 1)), ' ') : "";
-    const std::string closeLine = indented ? "\n" + std::string(size_t(2 * depth), ' ') : "";
+    // Built up rather than added to a literal, which GCC 12 at -O3 warns about wrongly (-Wrestrict).
+    std::string breakLine, closeLine;
+    if (indented) {
+        breakLine.append(1, '\n').append(size_t(2 * (depth + 1)), ' ');
+        closeLine.append(1, '\n').append(size_t(2 * depth), ' ');
+    }
     switch (v.type) {
     case Json::Type::Null:
         out += "null";

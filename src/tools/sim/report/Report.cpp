@@ -110,8 +110,10 @@ std::optional<std::string> gather(const std::vector<std::string>& dirs, Plan& pl
 std::vector<std::string> workerArgs(const app::Options& options, const Plan& plan, int shard, int shards,
                                     const std::string& dir) {
     std::string skills;
-    for (const int s : plan.skills)
-        skills += (skills.empty() ? "" : ",") + std::to_string(s);
+    for (const int s : plan.skills) {
+        if (!skills.empty()) skills += ',';
+        skills += std::to_string(s);
+    }
     std::vector<std::string> args{"duskvale-sim", "--bot",
                                   "--runs",       std::to_string(plan.runs),
                                   "--seed",       std::to_string(plan.firstSeed),
