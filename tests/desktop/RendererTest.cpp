@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -333,7 +335,9 @@ TEST_F(RendererTest, ScreenshotIsAPngOfTheScreen) {
     scene_.drawWhole(engine_);
     const std::optional<draw::Image> screen = desktop::readScreen(*renderer_);
     ASSERT_TRUE(screen);
-    const std::string path = (std::filesystem::temp_directory_path() / "duskvale-renderer-test.png").string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("duskvale-renderer-test-" + std::to_string(getpid()) + ".png"))
+            .string();
     ASSERT_FALSE(desktop::saveScreenshot(*renderer_, path));
     const std::optional<draw::Image> shot = drawtest::readPng(path);
     std::filesystem::remove(path);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -30,7 +31,11 @@ protected:
         return image;
     }
 
-    const std::string path_ = ::testing::TempDir() + "draw-test.png";
+    // A name of this test's and this process's own: ctest runs the tests side by side, and other builds'
+    // tests may run in the same temporary folder.
+    const std::string path_ = ::testing::TempDir() + "draw-test-" +
+                              ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                              std::to_string(getpid()) + ".png";
     ~PngFile() override { std::filesystem::remove(path_); }
 };
 
