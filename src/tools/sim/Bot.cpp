@@ -123,7 +123,7 @@ void Bot::act() {
     observeLastFrame();
     if (watchAdvertisement()) return;
     releaseTap();
-    const RunnerController* controller = runController();
+    const RunnerController* controller = runner_.get();
     if (!controller) return liftFinger();
     // While the run moves only the finger matters: the screens with buttons to read come after.
     if (RunnerController::start && !RunnerController::PlayerDead) {
@@ -161,18 +161,6 @@ bool Bot::mayTap(Screen screen) {
 
 void Bot::answered(bool tapped) {
     if (tapped) answeredAt_ = engine::Time::frameCount;
-}
-
-const RunnerController* Bot::runController() {
-    // Searching every component each frame costs more than the engine's own frame; the object is
-    // held by its serial instead, and a scene load or a new run takes it away.
-    if (controller_) {
-        const engine::GameObject* object = engine_.findBySerial(controllerSerial_);
-        if (object && object->activeInHierarchy() && !object->destroyed()) return controller_;
-    }
-    controller_ = engine_.findComponent<RunnerController>();
-    if (controller_) controllerSerial_ = controller_->gameObject().serial();
-    return controller_;
 }
 
 void Bot::observeLastFrame() {

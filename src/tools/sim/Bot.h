@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Vec.h"
+#include "tools/sim/HeldRunner.h"
 #include "tools/sim/RunStats.h"
 #include "tools/sim/RunTally.h"
 #include "tools/sim/Skill.h"
@@ -62,7 +63,6 @@ private:
     /// The screen of buttons that is up when the run does not move.
     enum class Screen { None, Prompt, Offer, Results };
 
-    const RunnerController* runController();
     bool mayTap(Screen screen);
     void answered(bool tapped);
     void observeLastFrame();
@@ -86,8 +86,7 @@ private:
     engine::AudioBackend* previousMixer_;
     SoundTap tap_;
     std::vector<RunRecord> runs_;
-    const RunnerController* controller_ = nullptr;
-    uint64_t controllerSerial_ = 0; ///< its object's
+    HeldRunner runner_{engine_};
 
     // The tap in flight: down this frame, up the next.
     bool tapDown_ = false;

@@ -17,19 +17,8 @@ RunWatch::RunWatch(engine::Engine& engine)
 
 RunWatch::~RunWatch() { engine::Audio::setBackend(previousMixer_); }
 
-const RunnerController* RunWatch::runController() {
-    // Held by its object's serial: a search of every component each frame costs more than the frame.
-    if (controller_) {
-        const engine::GameObject* object = engine_.findBySerial(controllerSerial_);
-        if (object && object->activeInHierarchy() && !object->destroyed()) return controller_;
-    }
-    controller_ = engine_.findComponent<RunnerController>();
-    if (controller_) controllerSerial_ = controller_->gameObject().serial();
-    return controller_;
-}
-
 void RunWatch::frameEnded() {
-    const RunnerController* controller = runController();
+    const RunnerController* controller = runner_.get();
     if (!controller) {
         if (open_) end();
         return;

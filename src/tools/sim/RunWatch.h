@@ -1,4 +1,5 @@
 #pragma once
+#include "tools/sim/HeldRunner.h"
 #include "tools/sim/RunStats.h"
 #include "tools/sim/RunTally.h"
 
@@ -37,7 +38,6 @@ public:
     std::function<void(const RunRecord&)> onRunEnd;
 
 private:
-    const RunnerController* runController();
     void onSound(const engine::AudioClip& clip);
     void begin();
     void end();
@@ -47,8 +47,7 @@ private:
     engine::AudioBackend* previousMixer_;
     SoundTap tap_;
     std::vector<RunRecord> runs_;
-    const RunnerController* controller_ = nullptr;
-    uint64_t controllerSerial_ = 0;
+    HeldRunner runner_{engine_};
 
     bool open_ = false;
     RunTally tally_;
