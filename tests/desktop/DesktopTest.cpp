@@ -245,6 +245,43 @@ TEST_F(DesktopTest, EveryFrameOfTheRunAfterAReapShowsItsScenery) {
     EXPECT_GT(shown, 0) << "the run was never shown";
 }
 
+TEST_F(DesktopTest, AClickWhileTheRunIsNotYetShownReachesNothing) {
+    ASSERT_FALSE(desktop_.error());
+    desktop_.start(scenes::kHub, true);
+    for (int frame = 0; frame < 120; ++frame)
+        desktop_.frame(1.0f / 60.0f);
+    engine::Engine& engine = desktop_.app().engine();
+    engine.findComponent<HubController>()->Play1();
+    const auto click = [] {
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.button = {
+                type, 0, 0,   0,  SDL_BUTTON_LEFT, Uint8(type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED),
+                1,    0, 640, 400};
+            SDL_PushEvent(&event);
+        }
+    };
+    // While the screen still shows the hub, the player cannot see the run beneath the cursor: no click
+    // then is a touch of the game's.
+    int unseenClicks = 0, touchesSeen = 0;
+    for (int frame = 0; frame < 20000 && !desktop_.presentedLast(); ++frame) {
+        if (engine.sceneIndex() == scenes::kRun && unseenClicks < 3) {
+            click();
+            ++unseenClicks;
+        }
+        desktop_.frame(1.0f / 60.0f);
+        touchesSeen += engine::Input::touchCount();
+    }
+    ASSERT_GT(unseenClicks, 0) << "the run was shown at once: nothing to click unseen";
+    desktop_.frame(1.0f / 60.0f);
+    touchesSeen += engine::Input::touchCount();
+    EXPECT_EQ(touchesSeen, 0) << "a click on the unseen run reached it";
+    // Once the run shows, the same click is a touch.
+    click();
+    desktop_.frame(1.0f / 60.0f);
+    EXPECT_EQ(engine::Input::touchCount(), 1);
+}
+
 TEST_F(DesktopTest, GlDriversThatDrawOnTheCpuAreKnown) {
     for (const auto& [name, cpu] : std::vector<std::pair<std::string, bool>>{
              {"llvmpipe (LLVM 15.0.6, 256 bits)", true},

@@ -53,7 +53,7 @@ void Desktop::start(int scene, bool tutorialDone) {
 }
 
 bool Desktop::frame(float realSeconds) {
-    const bool open = events_->pump();
+    const bool open = events_->pump(!scene_->drewWhole());
     app_.frame(realSeconds);
     mixer_.update();
     presentedLast_ = changed();

@@ -29,12 +29,19 @@ engine::Vec2 fingerPosition(const SDL_TouchFingerEvent& e) {
 
 engine::Vec2 mousePosition(int x, int y) { return onScreen(float(x), float(y)); }
 
+/// A key or a pad button going down: what presses a button or starts a steer. Releases still pass, so
+/// that nothing held before stays held.
+bool pressesSomething(const SDL_Event& event) {
+    return (event.type == SDL_KEYDOWN && event.key.keysym.sym != SDLK_F11) || event.type == SDL_CONTROLLERBUTTONDOWN;
+}
+
 } // namespace
 
 EventPump::EventPump(Display& display, SdkOverlays& overlays, engine::LocalSdks& sdks)
     : display_(display), overlays_(overlays), sdks_(sdks), keysAndPads_(overlays, sdks) {}
 
-bool EventPump::pump() {
+bool EventPump::pump(bool sceneUnseen) {
+    sceneUnseen_ = sceneUnseen;
     SDL_Event event;
     bool open = true;
     while (SDL_PollEvent(&event))
@@ -55,6 +62,7 @@ int EventPump::touchId(SDL_FingerID finger) {
 }
 
 bool EventPump::handle(const SDL_Event& event) {
+    if (sceneUnseen_ && pressesSomething(event)) return true;
     if (!watchOnly_ && keysAndPads_.handle(event)) return true;
     switch (event.type) {
     case SDL_QUIT:
@@ -107,17 +115,20 @@ void EventPump::playerInput(const SDL_Event& event) {
 void EventPump::touchDown(int touch, engine::Vec2 at) {
     // Decided as the touch begins, not at the next frame: the tap that closes an overlay would
     // otherwise reach the game beneath it once the overlay is gone.
-    if (sdks_.blocksInput())
+    if (sceneUnseen_)
+        unseenTouches_.insert(touch);
+    else if (sdks_.blocksInput())
         overlayTouches_.insert(touch);
     else
         engine::Input::touchDown(touch, at);
 }
 
 void EventPump::touchMove(int touch, engine::Vec2 at) {
-    if (!overlayTouches_.contains(touch)) engine::Input::touchMove(touch, at);
+    if (!overlayTouches_.contains(touch) && !unseenTouches_.contains(touch)) engine::Input::touchMove(touch, at);
 }
 
 void EventPump::touchUp(int touch, engine::Vec2 at) {
+    if (unseenTouches_.erase(touch) > 0) return;
     if (overlayTouches_.erase(touch) > 0)
         overlays_.tap(at.x, at.y);
     else

@@ -23,8 +23,10 @@ class EventPump {
 public:
     EventPump(Display& display, SdkOverlays& overlays, engine::LocalSdks& sdks);
 
-    /// Handles every pending event; false once the window was closed.
-    bool pump();
+    /// Handles every pending event; false once the window was closed. While the screen still shows
+    /// the scene left behind (the next one waits for its pictures), nothing the player starts then
+    /// reaches the game: they cannot see what they would press.
+    bool pump(bool sceneUnseen = false);
     /// One event; false when it closes the app.
     bool handle(const SDL_Event& event);
     /// Whether the window was uncovered, resized or shown again since the last call: what it showed is
@@ -51,6 +53,9 @@ private:
     std::map<SDL_FingerID, int> fingers_;
     /// Touches that began on an overlay.
     std::set<int> overlayTouches_;
+    /// Touches that began while the scene was unseen: none of them reaches the game.
+    std::set<int> unseenTouches_;
+    bool sceneUnseen_ = false;
     bool exposed_ = false;
     bool watchOnly_ = false;
     KeysAndPads keysAndPads_;
