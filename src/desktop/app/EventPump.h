@@ -17,8 +17,9 @@ class SdkOverlays;
 
 /// Turns the window's events into the engine's raw input: the mouse is touch 0, fingers are touches
 /// 1 and up, space is the space key. A touch that begins while an SDK overlay is shown belongs to the
-/// overlay to its end, and none of it reaches the game; its release is the overlay's tap. The other
-/// keys and the game pads go through KeysAndPads; a window that loses the focus tells the engine.
+/// overlay to its end, and none of it reaches the game; its release is the overlay's tap. A touch that
+/// begins while the screen still shows the scene left behind reaches nothing at all. The other keys
+/// and the game pads go through KeysAndPads; a window that loses the focus tells the engine.
 class EventPump {
 public:
     EventPump(Display& display, SdkOverlays& overlays, engine::LocalSdks& sdks);
