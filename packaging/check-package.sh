@@ -36,7 +36,7 @@ diff -u "$work/expected" "$work/contents" >"$work/contents.diff" ||
 
 # What it needs: the libraries it links, found by dpkg-shlibdeps, and the fonts it opens by name.
 depends=$(dpkg-deb --field "$deb" Depends)
-for package in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0 libpng16-16 fonts-dejavu-core; do
+for package in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsqlite3-0 libpng16-16 fonts-dejavu-core; do
   [[ $depends == *"$package"* ]] || fail "Depends lacks $package: $depends"
 done
 

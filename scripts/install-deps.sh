@@ -8,7 +8,7 @@ packages=(
   libbox2d-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libpng-dev zlib1g-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev
   fonts-dejavu-core
   dpkg-dev appstream desktop-file-utils # the Debian package, and the checks of its menu entry and metadata
   parallel                              # the balance report's slices played as an array job

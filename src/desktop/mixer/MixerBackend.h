@@ -7,8 +7,6 @@
 #include <unordered_map>
 #include <vector>
 
-struct Mix_Chunk;
-
 namespace synth {
 class ClipSource;
 }
@@ -17,8 +15,8 @@ namespace desktop {
 
 class SongShelf;
 
-/// The engine's audio sources on SDL_mixer: each source owns at most one channel for what it plays
-/// and borrows free channels for its one-shots. Clips come from a clip source, converted once; the
+/// The engine's audio sources on the audio device's voices: each source owns at most one voice for what
+/// it plays and borrows free voices for its one-shots. Clips come from a clip source, converted once; the
 /// songs of a song shelf come from the shelf, and a source asked to play one that is not made yet
 /// waits for it without holding up the frame, then starts it from its beginning.
 class MixerBackend : public engine::AudioBackend {
@@ -52,29 +50,27 @@ public:
     int waitingSources() const { return int(waiting_.size()); }
 
 private:
-    struct Chunk {
-        std::vector<int16_t> pcm;
-        Mix_Chunk* chunk = nullptr;
-    };
     /// A play that waits for its song.
     struct Waiting {
         engine::AudioClip clip;
         float volume = 0;
         bool loop = false;
     };
-    Mix_Chunk* chunkFor(const engine::AudioClip& clip);
+    /// The clip's samples, made once; none for a missing or empty clip, or a song not made yet.
+    const std::vector<int16_t>* samplesFor(const engine::AudioClip& clip);
     /// A shelf's song not made yet: the source waits for it.
     bool notMadeYet(const engine::AudioClip& clip) const;
-    int startOn(int channel, Mix_Chunk* chunk, float volume, bool loop);
-    void start(uint64_t source, Mix_Chunk* chunk, float volume, bool loop);
+    /// Plays samples as source's own sound, on a free voice if there is one.
+    void start(uint64_t source, const std::vector<int16_t>& samples, float volume, bool loop);
 
     synth::ClipSource& clips_;
     SongShelf* songs_;
     bool open_ = false;
     bool leaveDevice_ = false;
-    std::unordered_map<std::string, std::unique_ptr<Chunk>> chunks_;
-    std::unordered_map<uint64_t, int> mainChannel_;
-    std::unordered_map<int, uint64_t> channelOwner_;
+    /// The clip source's clips as 16-bit samples, which the voices borrow (the shelf's songs are its own).
+    std::unordered_map<std::string, std::unique_ptr<std::vector<int16_t>>> samples_;
+    std::unordered_map<uint64_t, int> mainVoice_;
+    std::unordered_map<int, uint64_t> voiceOwner_;
     std::unordered_map<uint64_t, Waiting> waiting_;
 };
 
