@@ -1,4 +1,5 @@
 #include "desktop/app/SdkOverlays.h"
+#include "scenes/art/HubSprites.h"
 #include "scenes/art/SdkArt.h"
 #include "sdk/LocalSdks.h"
 #include "sdk/ServicesDatabase.h"
@@ -75,7 +76,7 @@ TEST_F(OverlayTest, SignInButtonsAnswerTheDialog) {
         if (sdks_.services.isAuthenticated()) sdks_.services.signOut();
         signedIn_.reset();
         openSignInDialog();
-        overlays_.draw();
+        overlays_.drawWhole();
         const desktop::Box box = desktop::overlayLayout().*c.button;
         EXPECT_TRUE(overlays_.tap(box.centreX, box.centreY));
         sdks_.update(1.0 / 60);
@@ -101,7 +102,7 @@ TEST_F(OverlayTest, LeaderboardListsScoresAndClosesOnItsButton) {
     sdks_.services.showLeaderboard();
     ASSERT_TRUE(sdks_.services.leaderboardShowing());
     ASSERT_EQ(sdks_.services.leaderboardEntries().size(), 1u);
-    overlays_.draw();
+    overlays_.drawWhole();
     overlays_.tap(layout.signInAccept.centreX, layout.signInAccept.centreY);
     EXPECT_TRUE(sdks_.services.leaderboardShowing());
     overlays_.tap(layout.leaderboardClose.centreX, layout.leaderboardClose.centreY);
@@ -111,11 +112,11 @@ TEST_F(OverlayTest, LeaderboardListsScoresAndClosesOnItsButton) {
 TEST_F(OverlayTest, AdvertisementClosesOnlyOnceItsCountdownEnds) {
     showInterstitial();
     const desktop::Box close = desktop::overlayLayout().adClose;
-    overlays_.draw();
+    overlays_.drawWhole();
     overlays_.tap(close.centreX, close.centreY);
     EXPECT_TRUE(sdks_.ads.overlay());
     sdks_.update(3.5);
-    overlays_.draw();
+    overlays_.drawWhole();
     overlays_.tap(close.centreX, close.centreY);
     EXPECT_FALSE(sdks_.ads.overlay());
 }
@@ -142,13 +143,13 @@ TEST_F(OverlayTest, CountdownRingDrainsClockwiseFromTheTop) {
         sdks_.update(c.shownFor - shown);
         shown = c.shownFor;
         SDL_FillRect(surface_, nullptr, 0);
-        overlays_.draw();
+        overlays_.drawWhole();
         EXPECT_EQ(litAt(0.15f), c.nearTop);
         EXPECT_EQ(litAt(0.75f), c.pastHalf);
     }
     sdks_.update(0.5);
     SDL_FillRect(surface_, nullptr, 0);
-    overlays_.draw();
+    overlays_.drawWhole();
     EXPECT_FALSE(litAt(0.15f)) << "the close button shows no ring once it works";
 }
 
@@ -156,7 +157,7 @@ TEST_F(OverlayTest, SignInDialogLetsTheScreenAboveItShowThrough) {
     const Uint32 bright = SDL_MapRGBA(surface_->format, 240, 200, 80, 255);
     SDL_FillRect(surface_, nullptr, bright);
     openSignInDialog();
-    overlays_.draw();
+    overlays_.drawWhole();
     const desktop::Box dialog = desktop::overlayLayout().signIn;
     // The upper two thirds, where the title card stands, are only lightly veiled.
     for (const float y : {100.0f, 300.0f, dialog.centreY - dialog.height / 2 - 4}) {
@@ -197,7 +198,7 @@ protected:
 TEST_F(LeaderboardTableTest, RowsAreBandedAndThePlayersOwnIsLit) {
     ASSERT_TRUE(sdks_->services.leaderboardShowing());
     ASSERT_EQ(sdks_->services.leaderboardEntries().size(), 5u);
-    overlays_->draw();
+    overlays_->drawWhole();
     const desktop::OverlayLayout layout = desktop::overlayLayout();
     // Just inside each band's left end, clear of its words.
     const auto bandAt = [&](size_t row) {
@@ -209,6 +210,33 @@ TEST_F(LeaderboardTableTest, RowsAreBandedAndThePlayersOwnIsLit) {
     EXPECT_NEAR(brightness(second), brightness(fourth), 12) << "the rows between are the panel's own";
     EXPECT_GT(own.g, own.r + 15) << "the player's row is lit in a soul's teal";
     EXPECT_GT(own.g, first.g + 20);
+}
+
+} // namespace
+
+namespace {
+
+/// An overlay's pictures are painted once it shows, never for the overlays that do not, and go when it
+/// closes.
+TEST(OverlayArt, AnOverlaysPicturesArePaintedWhenItShowsAndGoWhenItCloses) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        using desktop::Overlay;
+        desktop::OverlayArt art(*renderer, 1.0f,
+                                {{Overlay::Leaderboard, "panel", 40, 30, 1.0f, [](draw::Painter&) {}, 4}});
+        EXPECT_FALSE(art.ready(Overlay::Leaderboard, true)) << "nothing is painted before its overlay shows";
+        art.showOnly({false, false, true});
+        ASSERT_TRUE(art.ready(Overlay::Leaderboard, true));
+        EXPECT_EQ(art.size("panel").x, 40);
+        EXPECT_GT(art.size(hubsprites::Leaderboard).x, 0);
+        EXPECT_EQ(art.size(hubsprites::SignIn).x, 0) << "the sign-in dialog's icon waits for the dialog";
+        art.showOnly({false, false, false});
+        EXPECT_FALSE(art.uploaded(Overlay::Leaderboard));
+        EXPECT_EQ(art.size("panel").x, 0);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 } // namespace

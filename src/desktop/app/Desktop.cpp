@@ -103,7 +103,10 @@ void Desktop::drawFrame(bool whole) {
             scene_->draw(app_.engine());
         if (const auto ring = focusRing(app_.engine())) drawFocusRing(renderer, *ring);
     }
-    overlays_->draw();
+    if (whole)
+        overlays_->drawWhole();
+    else
+        overlays_->draw();
     drawTouches();
     drawNotice();
     texts_->endFrame();

@@ -15,8 +15,9 @@
 namespace desktop {
 namespace {
 
-/// A sprite of the overlays and the scale it is painted at, for a 720-pixel-high screen.
+/// A sprite of an overlay and the scale it is painted at, for a 720-pixel-high screen.
 struct Wanted {
+    Overlay overlay;
     std::string_view id;
     float scale;
 };
@@ -24,14 +25,14 @@ struct Wanted {
 /// Every sprite the overlays draw, at the size they draw it: copied unscaled, a picture stays as sharp
 /// as its recipe paints it.
 constexpr std::array kWanted{
-    Wanted{art::ids::kSky, 1.0f},
-    Wanted{art::ids::kSoul, 2.0f},
-    Wanted{art::ids::kSoulCoin, 2.0f},
-    Wanted{sdksprites::Halo, 1.5f},
-    Wanted{sdksprites::CountdownDial, 0.75f},
-    Wanted{sdksprites::Close, 0.75f},
-    Wanted{hubsprites::Leaderboard, 0.55f},
-    Wanted{hubsprites::SignIn, 0.55f},
+    Wanted{Overlay::Advertisement, art::ids::kSky, 1.0f},
+    Wanted{Overlay::Advertisement, art::ids::kSoul, 2.0f},
+    Wanted{Overlay::Advertisement, art::ids::kSoulCoin, 2.0f},
+    Wanted{Overlay::Advertisement, sdksprites::Halo, 1.5f},
+    Wanted{Overlay::Advertisement, sdksprites::CountdownDial, 0.75f},
+    Wanted{Overlay::Advertisement, sdksprites::Close, 0.75f},
+    Wanted{Overlay::Leaderboard, hubsprites::Leaderboard, 0.55f},
+    Wanted{Overlay::SignIn, hubsprites::SignIn, 0.55f},
 };
 
 /// In the window surface's own format a copy needs no conversion, and a plain one goes row by row.
@@ -60,61 +61,79 @@ SDL_Texture* texture(SDL_Renderer& renderer, const draw::Image& converted, bool 
 } // namespace
 
 OverlayArt::OverlayArt(SDL_Renderer& renderer, float scale, std::vector<SizedPiece> sized)
-    : renderer_(renderer),
-      painting_(std::async(std::launch::async, [scale, sized = std::move(sized)] { return paintAll(scale, sized); })) {}
+    : renderer_(renderer), scale_(scale), sized_(std::move(sized)) {}
 
 OverlayArt::~OverlayArt() {
-    if (painting_.valid()) painting_.wait();
-    for (const Piece& p : pieces_)
-        if (p.texture) SDL_DestroyTexture(p.texture);
+    for (Set& set : sets_) {
+        if (set.painting.valid()) set.painting.wait();
+        release(set);
+    }
 }
 
-std::vector<OverlayArt::Painted> OverlayArt::paintAll(float scale, const std::vector<SizedPiece>& sized) {
+std::vector<OverlayArt::Painted> OverlayArt::paint(Overlay overlay, float scale, const std::vector<SizedPiece>& sized) {
     std::vector<Painted> painted;
     for (const Wanted& w : kWanted) {
+        if (w.overlay != overlay) continue;
         const art::SpriteRecipe* recipe = art::findSprite(w.id);
         painted.push_back({std::string(w.id), recipe ? art::paintSprite(*recipe, w.scale * scale) : draw::Image{},
                            recipe && recipe->cover == art::Cover::Backdrop, 0});
     }
     for (const SizedPiece& s : sized)
-        painted.push_back(
-            {s.name,
-             draw::paintInBands(s.width, s.height, draw::Transform{{0, 0}, s.scale}, s.paint, draw::Rounding::Dithered),
-             false, s.rim});
+        if (s.overlay == overlay)
+            painted.push_back({s.name,
+                               draw::paintInBands(s.width, s.height, draw::Transform{{0, 0}, s.scale}, s.paint,
+                                                  draw::Rounding::Dithered),
+                               false, s.rim});
     for (Painted& p : painted)
         convert(p.image, p.opaque);
     return painted;
 }
 
-bool OverlayArt::takePainted(bool wait) {
-    if (!painting_.valid()) return true;
-    if (!wait && painting_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    waiting_ = painting_.get();
-    std::reverse(waiting_.begin(), waiting_.end());
+void OverlayArt::showOnly(const std::array<bool, kOverlayCount>& shown) {
+    for (std::size_t i = 0; i < kOverlayCount; ++i) {
+        Set& set = sets_[i];
+        if (shown[i]) {
+            if (!set.uploaded && !set.painting.valid())
+                set.painting = std::async(std::launch::async, [overlay = Overlay(i), scale = scale_, this] {
+                    return paint(overlay, scale, sized_);
+                });
+            continue;
+        }
+        release(set);
+        // Closed before its pictures came: they are let go as they come, never waited for.
+        if (set.painting.valid() && set.painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            set.painting.get();
+    }
+}
+
+bool OverlayArt::ready(Overlay overlay, bool wait) {
+    Set& set = setOf(overlay);
+    if (set.uploaded) return true;
+    if (!set.painting.valid()) return false;
+    if (!wait && set.painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    for (const Painted& p : set.painting.get())
+        set.pieces.push_back({p.name, texture(renderer_, p.image, p.opaque), p.image.width(), p.image.height(), p.rim});
+    set.uploaded = true;
     return true;
 }
 
-void OverlayArt::upload(const Painted& p) {
-    pieces_.push_back({p.name, texture(renderer_, p.image, p.opaque), p.image.width(), p.image.height(), p.rim});
+void OverlayArt::release(Set& set) {
+    for (const Piece& p : set.pieces)
+        if (p.texture) SDL_DestroyTexture(p.texture);
+    set.pieces.clear();
+    set.uploaded = false;
 }
 
-void OverlayArt::uploadSome() {
-    if (!takePainted(false) || waiting_.empty()) return;
-    upload(waiting_.back());
-    waiting_.pop_back();
-}
-
-const OverlayArt::Piece* OverlayArt::piece(std::string_view name) {
-    if (painting_.valid() || !waiting_.empty()) {
-        takePainted(true);
-        for (; !waiting_.empty(); waiting_.pop_back())
-            upload(waiting_.back());
+const OverlayArt::Piece* OverlayArt::piece(std::string_view name) const {
+    for (const Set& set : sets_) {
+        const auto found =
+            std::find_if(set.pieces.begin(), set.pieces.end(), [name](const Piece& p) { return p.name == name; });
+        if (found != set.pieces.end() && found->texture) return &*found;
     }
-    const auto found = std::find_if(pieces_.begin(), pieces_.end(), [name](const Piece& p) { return p.name == name; });
-    return found != pieces_.end() && found->texture ? &*found : nullptr;
+    return nullptr;
 }
 
-SDL_Point OverlayArt::size(std::string_view name) {
+SDL_Point OverlayArt::size(std::string_view name) const {
     const Piece* p = piece(name);
     return p ? SDL_Point{p->width, p->height} : SDL_Point{0, 0};
 }

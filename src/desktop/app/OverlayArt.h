@@ -4,6 +4,7 @@
 #include "draw/Painter.h"
 
 #include <SDL.h>
+#include <array>
 #include <functional>
 #include <future>
 #include <string>
@@ -12,9 +13,14 @@
 
 namespace desktop {
 
+/// An overlay of the SDKs: its pictures are painted when it shows and let go when it closes.
+enum class Overlay { Advertisement, SignIn, Leaderboard };
+inline constexpr std::size_t kOverlayCount = 3;
+
 /// A piece painted for one box of the overlays, at that box's size: copied unscaled, it costs the
 /// software renderer a fraction of what nine stretched slices of a small picture would.
 struct SizedPiece {
+    Overlay overlay = Overlay::SignIn;
     std::string name;
     int width = 0;
     int height = 0;
@@ -26,9 +32,10 @@ struct SizedPiece {
     int rim = 0;
 };
 
-/// The pictures the SDK overlays are drawn with, from the game's own sprite recipes. They are painted
-/// on a thread of their own as the app starts, so that the first advertisement costs its frame no
-/// painting, and uploaded the first time one is drawn.
+/// The pictures the SDK overlays are drawn with, from the game's own sprite recipes. An overlay's are
+/// painted on a thread of their own when it shows, so that no frame paints, and uploaded once painted;
+/// until then the overlay is not drawn (a frame or two). They go when it closes: a leaderboard's panel
+/// is two megabytes that most of a session never shows.
 class OverlayArt {
 public:
     /// Art drawn with renderer: the sprites the overlays show, painted at scale times their size on a
@@ -38,16 +45,20 @@ public:
     OverlayArt(const OverlayArt&) = delete;
     OverlayArt& operator=(const OverlayArt&) = delete;
 
-    /// Uploads one painted picture, if one is waiting: called every frame, the uploads are spread over
-    /// the frames after the painting ends, long before an overlay first needs them.
-    void uploadSome();
+    /// Orders the pictures of the overlays shown (by Overlay) painted and lets go of the others'.
+    void showOnly(const std::array<bool, kOverlayCount>& shown);
+    /// Whether overlay's pictures are uploaded; uploads them once painted, waiting for the painting if wait
+    /// (for screenshots and tests, never for a frame).
+    bool ready(Overlay overlay, bool wait);
+    /// Whether overlay's pictures are uploaded.
+    [[nodiscard]] bool uploaded(Overlay overlay) const { return setOf(overlay).uploaded; }
     /// Copies the picture of name over box, its alpha multiplied by alpha.
     void draw(std::string_view name, const Box& box, Uint8 alpha = 255);
     /// Copies a sized piece at its own size, centred on box's centre: its solid middle unblended.
     void drawSized(std::string_view name, const Box& box);
 
-    /// The size of name's picture as painted, in logical pixels; zero for a piece it does not have.
-    SDL_Point size(std::string_view name);
+    /// The size of name's picture as painted, in logical pixels; zero for a piece not uploaded.
+    SDL_Point size(std::string_view name) const;
 
 private:
     struct Piece {
@@ -64,19 +75,24 @@ private:
         bool opaque = false;
         int rim = 0;
     };
+    /// One overlay's pictures: on the painter's easel, or uploaded.
+    struct Set {
+        std::future<std::vector<Painted>> painting;
+        std::vector<Piece> pieces;
+        bool uploaded = false;
+    };
 
-    static std::vector<Painted> paintAll(float scale, const std::vector<SizedPiece>& sized);
-    /// The uploaded piece of name, or none; uploads all that wait the first time one is asked for.
-    const Piece* piece(std::string_view name);
-    /// Takes the painted pictures, waiting for them if wait; false when they are not painted yet.
-    bool takePainted(bool wait);
-    void upload(const Painted& painted);
+    static std::vector<Painted> paint(Overlay overlay, float scale, const std::vector<SizedPiece>& sized);
+    Set& setOf(Overlay overlay) { return sets_[std::size_t(overlay)]; }
+    const Set& setOf(Overlay overlay) const { return sets_[std::size_t(overlay)]; }
+    /// The uploaded piece of name, or none.
+    const Piece* piece(std::string_view name) const;
+    void release(Set& set);
 
     SDL_Renderer& renderer_;
-    std::future<std::vector<Painted>> painting_;
-    /// Painted and not uploaded yet, last first.
-    std::vector<Painted> waiting_;
-    std::vector<Piece> pieces_;
+    const float scale_;
+    const std::vector<SizedPiece> sized_;
+    std::array<Set, kOverlayCount> sets_;
 };
 
 } // namespace desktop

@@ -40,11 +40,12 @@ float panelRim() { return float(art::kPanelSlice) * unit(); }
 
 /// A piece for box, painted in design units of the interface (a pixel each on a 720-pixel-high screen)
 /// times designScale.
-SizedPiece sized(const char* name, const Box& box, float designScale, float rimUnits,
+SizedPiece sized(Overlay overlay, const char* name, const Box& box, float designScale, float rimUnits,
                  void (*paint)(draw::Painter&, float, float)) {
     const float scale = unit() * designScale;
     const float w = box.width / scale, h = box.height / scale;
-    return {name,
+    return {overlay,
+            name,
             int(std::lround(box.width)),
             int(std::lround(box.height)),
             scale,
@@ -57,13 +58,16 @@ std::vector<SizedPiece> sizedPieces() {
     const Box row = leaderboardRow(layout, 0);
     constexpr float kButtonScale = 0.8f;
     return {
-        sized(kSignInPanel, layout.signIn, 1.0f, art::kPanelSlice, art::drawPanelSized),
-        sized(kBoardPanel, layout.leaderboard, 1.0f, art::kPanelSlice, art::drawPanelSized),
+        sized(Overlay::SignIn, kSignInPanel, layout.signIn, 1.0f, art::kPanelSlice, art::drawPanelSized),
+        sized(Overlay::Leaderboard, kBoardPanel, layout.leaderboard, 1.0f, art::kPanelSlice, art::drawPanelSized),
         // Every button of the overlays has the one size.
-        sized(kButtonPiece, layout.signInAccept, kButtonScale, art::kButtonSlice, art::drawButtonSized),
-        sized(kRowPiece, row, 1.0f, art::kRowRim,
+        sized(Overlay::SignIn, kButtonPiece, layout.signInAccept, kButtonScale, art::kButtonSlice,
+              art::drawButtonSized),
+        sized(Overlay::Leaderboard, kButtonPiece, layout.signInAccept, kButtonScale, art::kButtonSlice,
+              art::drawButtonSized),
+        sized(Overlay::Leaderboard, kRowPiece, row, 1.0f, art::kRowRim,
               [](draw::Painter& p, float w, float h) { art::drawRowBand(p, w, h, false); }),
-        sized(kOwnRowPiece, row, 1.0f, art::kRowRim,
+        sized(Overlay::Leaderboard, kOwnRowPiece, row, 1.0f, art::kRowRim,
               [](draw::Painter& p, float w, float h) { art::drawRowBand(p, w, h, true); }),
     };
 }
@@ -98,13 +102,24 @@ SdkOverlays::SdkOverlays(SDL_Renderer& renderer, TextCache& texts, engine::Local
     : renderer_(renderer), texts_(texts), sdks_(sdks), art_(renderer, unit(), sizedPieces()), ring_(renderer),
       dimming_(renderer) {}
 
-bool SdkOverlays::hidesScene() const { return sdks_.ads.overlay().has_value(); }
+bool SdkOverlays::hidesScene() const {
+    return sdks_.ads.overlay().has_value() && art_.uploaded(Overlay::Advertisement);
+}
 
-void SdkOverlays::draw() {
-    art_.uploadSome();
-    if (sdks_.ads.overlay()) drawAdvertisement();
-    if (sdks_.services.pendingSignInDialog()) drawSignIn();
-    if (sdks_.services.leaderboardShowing()) drawLeaderboard();
+void SdkOverlays::draw() { drawShown(false); }
+
+void SdkOverlays::drawWhole() { drawShown(true); }
+
+void SdkOverlays::drawShown(bool wait) {
+    const bool ad = sdks_.ads.overlay().has_value();
+    const bool signIn = sdks_.services.pendingSignInDialog();
+    const bool board = sdks_.services.leaderboardShowing();
+    art_.showOnly({ad, signIn, board});
+    // An overlay whose pictures are still being painted takes the taps but is not drawn yet: a frame or two
+    // of the scene is better than a panel's words floating over it.
+    if (ad && art_.ready(Overlay::Advertisement, wait)) drawAdvertisement();
+    if (signIn && art_.ready(Overlay::SignIn, wait)) drawSignIn();
+    if (board && art_.ready(Overlay::Leaderboard, wait)) drawLeaderboard();
 }
 
 bool SdkOverlays::tap(float x, float y) {

@@ -43,8 +43,10 @@ public:
 
     /// True while an overlay covers the whole screen with nothing of the scene showing (an advertisement).
     bool hidesScene() const;
-    /// Draws whichever overlay is shown, if any.
+    /// Draws whichever overlay is shown, if any, once its pictures are painted.
     void draw();
+    /// Draws whichever overlay is shown, waiting for its pictures (for screenshots and tests).
+    void drawWhole();
     /// A tap that ended at a logical pixel: presses the overlay's button there. True when an overlay
     /// was shown (the tap is the overlay's, whether or not it hit a button).
     bool tap(float x, float y);
@@ -55,6 +57,7 @@ public:
 private:
     enum class Align { Left, Centre, Right };
 
+    void drawShown(bool wait);
     void drawAdvertisement();
     void drawCountdown(const engine::AdOverlay& ad, const Box& dial);
     void drawSignIn();
