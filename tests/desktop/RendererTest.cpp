@@ -16,6 +16,7 @@
 #include "support/TestReset.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -40,11 +41,14 @@ public:
         if (id == "ghost") return ghost_;
         if (id == runsprites::Panel) return art::makeSprite(id, scale);
         if (id == hubsprites::Veil) veilScale = scale;
+        if (id == "white") ++whitePaints;
         return id == "white" || id == hubsprites::Veil ? std::optional(white_) : std::nullopt;
     }
 
     /// The scale the veil was last painted at; written on the painter's thread, read once it has finished.
     float veilScale = 0;
+    /// How often "white" was painted: for a picture, or to lay a sized copy of it.
+    std::atomic<int> whitePaints = 0;
 
 private:
     draw::Image white_;
@@ -147,6 +151,22 @@ TEST_F(RendererTest, AFadeWeighsTheAlphaInAgainAfterThePieceHasFadedIn) {
         ghost.color.a = fade;
         EXPECT_NEAR(pixel(640, 360).g, 128 * fade, 3) << "at a fade of " << fade;
     }
+}
+
+/// Screen-sized pieces in four tints hold more sized copies than the budget keeps: each is still laid
+/// once, not dropped as it arrives and ordered again.
+TEST_F(RendererTest, CopiesOverTheBudgetAreLaidOnceWhileTheirPiecesStandStill) {
+    for (int i = 0; i < 4; ++i) {
+        engine::Sprite& s = sprite({0, 0, 0}, {1, 0.2f * float(i), 0, 1}, i);
+        s.sprite = "white";
+        s.size = {17, 10};
+    }
+    for (int frame = 0; frame < 10; ++frame)
+        scene_.drawWhole(engine_);
+    const int painted = art_.whitePaints;
+    for (int frame = 0; frame < 20; ++frame)
+        scene_.drawWhole(engine_);
+    EXPECT_EQ(art_.whitePaints, painted);
 }
 
 TEST_F(RendererTest, PicturesBeingPaintedShowOnceTheyArePainted) {

@@ -56,6 +56,15 @@ constexpr long kMovingFrames = 30;
 // A piece on the move is at rest once a size has held this many frames running, and gets a copy of it.
 constexpr int kRestingFrames = 30;
 
+/// Whether fit is the picture as it is (or will be) painted, untinted and unmirrored: copied as it is, it
+/// needs no copy of its own. One on the easel will come at its design size times the scale ordered.
+bool asPainted(const Picture& p, const Fit& fit) {
+    if (fit.flipX || fit.corner != 0 || fit.tint != 0xffffffff) return false;
+    if (p.texture) return fit.width == p.width && fit.height == p.height;
+    return p.pending && !p.vertical && p.scale > 0 && fit.width == art::paintedLength(p.designWidth, p.scale) &&
+           fit.height == art::paintedLength(p.designHeight, p.scale);
+}
+
 size_t bytesOf(const Picture& p) { return size_t(p.width) * size_t(p.height) * 4; }
 size_t bytesOf(const Fit& fit) { return size_t(fit.width) * size_t(fit.height) * 4; }
 
@@ -279,10 +288,12 @@ bool PictureCache::settle() {
 Laid PictureCache::fitted(const std::string& id, const Picture& picture, const Fit& fit, Uint8 alpha) {
     if ((!picture.drawable() && !picture.pending) || fit.width <= 0 || fit.height <= 0) return {};
     Kept& kept = pictures_.find(id)->second;
-    if (picture.texture && fit.width == picture.width && fit.height == picture.height && !fit.flipX &&
-        fit.corner == 0 && fit.tint == 0xffffffff && (alpha == 255 || picture.opaque)) {
+    if (asPainted(picture, fit) && (alpha == 255 || picture.opaque)) {
         kept.wholeFrame = frame_;
-        return {picture.texture};
+        Laid laid{picture.texture};
+        // On the easel at this very size: the picture is waited for, not a copy of it.
+        laid.coming = !picture.texture;
+        return laid;
     }
     Fitted& f = fitted_[{id, fit}];
     if (f.lastFrame != frame_) f.steady = f.lastFrame == frame_ - 1 ? f.steady + 1 : 1;
@@ -347,10 +358,8 @@ std::optional<SDL_Rect> PictureCache::hidesWithin(const std::string& id, const F
 
 bool PictureCache::orderOpening(const std::string& id, const Picture& picture, const Fit& fit, bool first) {
     if ((!picture.drawable() && !picture.pending) || fit.width <= 0 || fit.height <= 0) return false;
-    // Shown as it was painted: no copy to wait for.
-    if (picture.texture && fit.width == picture.width && fit.height == picture.height && !fit.flipX &&
-        fit.corner == 0 && fit.tint == 0xffffffff)
-        return false;
+    // Shown as it is painted: no copy to wait for.
+    if (asPainted(picture, fit)) return false;
     Fitted& f = fitted_[{id, fit}];
     // A piece settling as its scene starts takes a frame or two to its size; one still moving is scaled
     // when it shows, as it would be anyway.
@@ -550,8 +559,10 @@ size_t PictureCache::dropOldestFittedBefore(long before) {
 }
 
 void PictureCache::trimFitted() {
+    // Copies are uploaded before the frame draws: one drawn last frame is likely drawn again in this one,
+    // and dropping it would have it ordered again and laid, round and round.
     while (fittedBytes_ > kFittedBudget)
-        if (dropOldestFittedBefore(frame_) == 0) return;
+        if (dropOldestFittedBefore(frame_ - 1) == 0) return;
 }
 
 void PictureCache::trimRestingFitted() {

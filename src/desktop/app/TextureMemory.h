@@ -37,7 +37,7 @@ public:
     /// Blocks from this size on are mapped on their own.
     static constexpr std::size_t kLarge = std::size_t(256) << 10;
     /// Bytes of blocks kept waiting at most: a view's worth of textures just let go, or readied.
-    static constexpr std::size_t kWaitingBudget = std::size_t(4) << 20;
+    static constexpr std::size_t kWaitingBudget = std::size_t(2) << 20;
 };
 
 } // namespace desktop

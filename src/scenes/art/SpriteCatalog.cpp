@@ -202,11 +202,11 @@ constexpr std::array kRecipes{
     SpriteRecipe{sdksprites::Close, kDialSize, kDialSize, 0, drawCloseButton},
 };
 
-int scaled(int size, float scale) {
-    return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
-}
-
 } // namespace
+
+int paintedLength(int designLength, float scale) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(designLength) * scale)));
+}
 
 std::span<const SpriteRecipe> spriteRecipes() { return kRecipes; }
 
@@ -231,8 +231,8 @@ const SpriteRecipe* findSprite(std::string_view id) {
 draw::Image paintSprite(const SpriteRecipe& recipe, float scale) {
     // Gradients are everywhere in the art; dithering keeps them from banding, flat colours stay exact.
     // A screen-sized backdrop is painted in bands, so that its working pixmap stays small.
-    return draw::paintInBands(scaled(recipe.width, scale), scaled(recipe.height, scale), draw::Transform{{0, 0}, scale},
-                              recipe.draw, draw::Rounding::Dithered);
+    return draw::paintInBands(paintedLength(recipe.width, scale), paintedLength(recipe.height, scale),
+                              draw::Transform{{0, 0}, scale}, recipe.draw, draw::Rounding::Dithered);
 }
 
 std::optional<draw::Image> makeSprite(std::string_view id, float scale) {

@@ -42,6 +42,8 @@ struct SpriteRecipe {
 /// The recipe with this exact (case-sensitive) id, if any.
 [[nodiscard]] const SpriteRecipe* findSprite(std::string_view id);
 
+/// The pixels a design length comes to in a sprite painted at scale.
+[[nodiscard]] int paintedLength(int designLength, float scale);
 /// The recipe drawn on a transparent image of its design size times scale.
 [[nodiscard]] draw::Image paintSprite(const SpriteRecipe& recipe, float scale = 1.0f);
 
