@@ -120,6 +120,24 @@ TEST_F(PaintWorkerTest, FitsGoWithTheirPictureOrAlone) {
     EXPECT_EQ(d->fits[0].pixels.size(), 24u);
 }
 
+TEST_F(PaintWorkerTest, ALargeOpaquePictureOrderedWithACopyComesAsTheCopyAlone) {
+    // 520 x 520, opaque: a megabyte.
+    worker_.order("wall", 52);
+    worker_.orderFit("wall", 52, {500, 500});
+    worker_.order("tile", 52);
+    const auto paintings = finished();
+    const desktop::Painting* wall = find(paintings, "wall");
+    const desktop::Painting* tile = find(paintings, "tile");
+    ASSERT_TRUE(wall && tile);
+    EXPECT_TRUE(wall->copiesOnly);
+    EXPECT_TRUE(wall->pixels.empty());
+    EXPECT_EQ(wall->width, 520) << "what the picture would be is still told";
+    ASSERT_EQ(wall->fits.size(), 1u);
+    EXPECT_EQ(wall->fits[0].pixels.size(), 500u * 500u);
+    EXPECT_FALSE(tile->copiesOnly) << "ordered alone, the picture is what is wanted";
+    EXPECT_EQ(tile->pixels.size(), 520u * 520u * 4u);
+}
+
 TEST_F(PaintWorkerTest, CancelledOrdersAreNotPaintedAndPicturesWithoutArtComeEmpty) {
     worker_.order("gone", 1);
     worker_.cancel("gone");
@@ -184,10 +202,14 @@ TEST(Fit, NineSlicesKeepTheCornersAndMeetOnWholePixels) {
     }
 }
 
-/// A 600 x 600 picture per id (1.4 MB), painted on a worker.
+/// A 600 x 600 picture per id (1.4 MB), painted on a worker: clear, but for "wall", an opaque backdrop.
 class LargeArt final : public desktop::SpriteArt {
 public:
-    std::optional<draw::Image> paint(const std::string&, float) override { return draw::Image(600, 600); }
+    std::optional<draw::Image> paint(const std::string& id, float) override {
+        draw::Image image(600, 600);
+        if (id == "wall") std::fill(image.data(), image.data() + image.bytes().size(), std::uint8_t(255));
+        return image;
+    }
 };
 
 /// A picture cache on a software renderer, painting LargeArt.
@@ -253,6 +275,28 @@ TEST_F(PictureCacheTest, PicturesComeFromThePainterAndThoseLongUnshownGo) {
         ASSERT_TRUE(cache_.fitted("d", show("d"), half, 255));
     }
     EXPECT_TRUE(show("d").evicted);
+}
+
+/// A backdrop opening at a size of its own is kept as that copy alone; at another size the copy stands in
+/// until the picture is painted again.
+TEST_F(PictureCacheTest, ALargeBackdropOpeningAtAnotherSizeIsKeptAsItsCopyAlone) {
+    const auto show = [&] { return cache_.picture("wall", 500, 500, 0); };
+    const desktop::Fit shown{500, 500};
+    EXPECT_FALSE(cache_.fitted("wall", show(), shown, 255));
+    EXPECT_TRUE(cache_.settle());
+    EXPECT_FALSE(show().texture);
+    EXPECT_TRUE(show().evicted);
+    EXPECT_EQ(show().width, 600);
+    const desktop::Laid laid = cache_.fitted("wall", show(), shown, 255);
+    ASSERT_TRUE(laid.texture);
+    EXPECT_FALSE(laid.standIn);
+
+    const desktop::Fit smaller{400, 400};
+    EXPECT_TRUE(cache_.fitted("wall", show(), smaller, 255).standIn);
+    EXPECT_TRUE(cache_.settle());
+    cache_.endFrame();
+    cache_.beginFrame();
+    EXPECT_TRUE(cache_.fitted("wall", show(), smaller, 255).texture);
 }
 
 TEST_F(PictureCacheTest, CopiesOfAViewClosedAreKeptWithinABudgetOfTheirOwn) {

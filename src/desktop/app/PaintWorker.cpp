@@ -174,8 +174,10 @@ void PaintWorker::work(const std::stop_token& stop) {
                 painted.fits.push_back(
                     {fit, layPicture(painted.pixels, format, painted.width, painted.height, corner, fit)});
         }
+        painted.copiesOnly =
+            painted.picture && painted.opaque && !painted.fits.empty() && painted.pixels.size() >= kCopiesOnlyBytes;
         // Only sized copies were wanted: the picture itself is already on the main thread.
-        if (!painted.picture) std::vector<std::uint8_t>().swap(painted.pixels);
+        if (!painted.picture || painted.copiesOnly) std::vector<std::uint8_t>().swap(painted.pixels);
         // The frame that uploads them then copies into memory already touched. A picture that comes with
         // its sizes is seldom uploaded at all: they are what the view shows (see PictureCache::install).
         for (const LaidFit& laid : painted.fits)

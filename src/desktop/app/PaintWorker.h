@@ -35,6 +35,10 @@ struct Painting {
     std::vector<std::uint8_t> pixels;
     /// The sized copies ordered with it.
     std::vector<LaidFit> fits;
+    /// A large opaque picture ordered with copies comes as those copies alone, its own pixels let go once
+    /// they are laid: a backdrop is shown at its one size, and the picture beside it would be megabytes
+    /// held for nothing as its scene opens. Another size has it painted again.
+    bool copiesOnly = false;
     /// The bytes of its pixels and its copies'.
     [[nodiscard]] std::size_t bytes() const;
 };
@@ -85,6 +89,8 @@ public:
     /// Bytes painted and not yet uploaded past which the worker waits: a frame's worth of uploads. What it
     /// paints beyond that only waits, and is memory at the peak of a view's opening.
     static constexpr std::size_t kAheadBytes = std::size_t(4) << 20;
+    /// Opaque pictures from this many bytes on come as their copies alone when ordered with copies.
+    static constexpr std::size_t kCopiesOnlyBytes = std::size_t(1) << 20;
 
 private:
     struct Order {

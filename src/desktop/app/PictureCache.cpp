@@ -192,9 +192,10 @@ size_t PictureCache::install(const Painting& painted) {
     // Fitted textures copied from a smaller picture are made again from the new one.
     if (it != pictures_.end()) dropFittedBelow(painted.id, painted.scale);
     // Its copies, uploaded just before it, may be all the view needs.
-    const bool served = it != pictures_.end() && servedByCopies(painted.id, it->second, kArrivalFrames);
+    const bool served =
+        painted.copiesOnly || (it != pictures_.end() && servedByCopies(painted.id, it->second, kArrivalFrames));
     Picture made;
-    if (!painted.pixels.empty()) {
+    if (!painted.pixels.empty() || painted.copiesOnly) {
         made.opaque = painted.opaque;
         made.texture = served ? nullptr : upload(renderer_, painted);
         made.evicted = served;
