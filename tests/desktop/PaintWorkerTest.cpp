@@ -202,11 +202,13 @@ TEST(Fit, NineSlicesKeepTheCornersAndMeetOnWholePixels) {
     }
 }
 
-/// A 600 x 600 picture per id (1.4 MB), painted on a worker: clear, but for "wall", an opaque backdrop.
+/// A 300 x 300 picture per id (350 kB), painted on a worker: clear, but for "wall", an opaque backdrop of
+/// 600 x 600 (1.4 MB).
 class LargeArt final : public desktop::SpriteArt {
 public:
     std::optional<draw::Image> paint(const std::string& id, float) override {
-        draw::Image image(600, 600);
+        const int side = id == "wall" ? 600 : 300;
+        draw::Image image(side, side);
         if (id == "wall") std::fill(image.data(), image.data() + image.bytes().size(), std::uint8_t(255));
         return image;
     }
@@ -230,7 +232,7 @@ TEST_F(PictureCacheTest, PicturesComeFromThePainterAndThoseLongUnshownGo) {
     EXPECT_TRUE(cache_.settle());
     for (const std::string& id : ids)
         EXPECT_TRUE(show(id).texture);
-    // Three frames with only "c" shown: nearly 6 MB of pictures rest unshown, over what is kept of them.
+    // Three frames with only "c" shown: 1.4 MB of pictures rest unshown, over what is kept of them.
     for (int frame = 0; frame < 3; ++frame) {
         cache_.endFrame();
         cache_.beginFrame();
@@ -244,7 +246,7 @@ TEST_F(PictureCacheTest, PicturesComeFromThePainterAndThoseLongUnshownGo) {
     // A view opening: the size it first shows "d" at comes laid with the picture. The picture itself
     // is not kept once its copy has been all the view shows for a while (not uploaded at all when
     // the copy comes with it, but the painter may have begun the picture before the copy was asked).
-    const desktop::Fit half{500, 500};
+    const desktop::Fit half{150, 150};
     EXPECT_FALSE(cache_.fitted("d", show("d"), half, 255));
     EXPECT_TRUE(cache_.settle());
     desktop::Laid laid;
@@ -260,7 +262,7 @@ TEST_F(PictureCacheTest, PicturesComeFromThePainterAndThoseLongUnshownGo) {
 
     // Shown at another size, the copy stands in while the picture is painted again; then the picture
     // is drawn scaled until the new size holds.
-    const desktop::Fit third{333, 333};
+    const desktop::Fit third{100, 100};
     const desktop::Laid standing = cache_.fitted("d", show("d"), third, 255);
     EXPECT_TRUE(standing.standIn);
     EXPECT_EQ(standing.texture, laid.texture);
@@ -300,7 +302,7 @@ TEST_F(PictureCacheTest, ALargeBackdropOpeningAtAnotherSizeIsKeptAsItsCopyAlone)
 }
 
 TEST_F(PictureCacheTest, CopiesOfAViewClosedAreKeptWithinABudgetOfTheirOwn) {
-    const desktop::Fit half{500, 500}; // about a megabyte a copy
+    const desktop::Fit half{260, 260}; // 270 kB a copy
     const std::vector<std::string> ids{"a", "b", "c", "d", "e"};
     const auto laid = [&](const std::string& id) {
         return cache_.fitted(id, cache_.picture(id, 1000, 1000, 0), half, 255);
@@ -319,7 +321,7 @@ TEST_F(PictureCacheTest, CopiesOfAViewClosedAreKeptWithinABudgetOfTheirOwn) {
         showFrom(0);
     for (const std::string& id : ids)
         ASSERT_TRUE(cache_.picture(id, 1000, 1000, 0).evicted) << id;
-    // The view closes piece by piece, until four copies, nearly 4 MB, rest unshown.
+    // The view closes piece by piece, until four copies, just over a megabyte, rest unshown.
     for (size_t first = 1; first <= 4; ++first)
         showFrom(first);
     showFrom(4);
@@ -338,7 +340,7 @@ TEST_F(PictureCacheTest, APieceLaidAtANewSizeLetsGoOfTheSizeItLeft) {
         cache_.endFrame();
         cache_.beginFrame();
     };
-    const desktop::Fit large{500, 500}, small{400, 400}, tinted{500, 500, false, 0, 0xff0000ff};
+    const desktop::Fit large{250, 250}, small{200, 200}, tinted{250, 250, false, 0, 0xff0000ff};
     laid(large);
     laid(tinted);
     cache_.settle();

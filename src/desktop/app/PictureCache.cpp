@@ -27,7 +27,8 @@ constexpr int kSteadyFrames = 3;
 constexpr size_t kFittedBudget = size_t(9) << 20;
 // Sized textures not drawn this frame or the last are kept within this many bytes, as pictures are: a view
 // closed gives its memory to the next, and shown again it is laid again, from its pictures if still kept.
-constexpr size_t kRestingFittedBudget = size_t(3) << 20;
+// A view's opening, the frames' peak, is where what rests would count twice.
+constexpr size_t kRestingFittedBudget = size_t(1) << 20;
 // A panel's middle worth cutting out: below this the extra copies cost more than the blending saved.
 constexpr int kSplitPixels = 128 * 128;
 
@@ -41,7 +42,7 @@ float paintScale(float needed) {
 constexpr long kPictureFrames = 240;
 // Pictures not drawn this frame or the last are kept within this many bytes, those drawn longest ago
 // going first: a scene left behind, or a view closed, gives its memory to the next at once.
-constexpr size_t kRestingBudget = size_t(3) << 20;
+constexpr size_t kRestingBudget = size_t(1) << 20;
 // A frame uploads no more than this many bytes of what the painter finished (and always something):
 // a view's first showing brings a dozen large pictures at once.
 constexpr size_t kUploadBytes = size_t(4) << 20;

@@ -8,9 +8,10 @@ namespace art {
 inline constexpr int kPanelSlice = 32;  ///< Corner extent of the 120 x 120 panel.
 inline constexpr int kButtonSlice = 32; ///< Corner extent of the 160 x 80 buttons.
 inline constexpr int kBarSlice = 15;    ///< Corner extent of the 120 x 32 bar and its frame.
-/// Design size of the sky: a strip of it at half the screen's size, laid five times across the screen (it
-/// changes only from top to bottom). Narrower strips cost the renderer a row's set-up each.
-inline constexpr int kSkyStripWidth = 128;
+/// Design size of the sky: a strip of it at half the screen's height, laid twenty times across the screen
+/// (it changes only from top to bottom). Each strip costs the renderer a row's set-up; a wider one costs
+/// memory the whole session, for a sky that seldom shows behind the scenes.
+inline constexpr int kSkyStripWidth = 32;
 inline constexpr int kSkyStripHeight = 360;
 
 /// The dusk sky: deep violet above, the last warm light low at the horizon.
