@@ -284,6 +284,9 @@ TEST_F(PictureCacheTest, PicturesComeFromThePainterAndThoseLongUnshownGo) {
 TEST_F(PictureCacheTest, ALargeBackdropOpeningAtAnotherSizeIsKeptAsItsCopyAlone) {
     const auto show = [&] { return cache_.picture("wall", 500, 500, 0); };
     const desktop::Fit shown{500, 500};
+    // Held back, the painter has the picture's order still waiting when its copy is ordered, as a scene
+    // opening orders both at once.
+    painter_.holdBack(size_t(1) << 40);
     EXPECT_FALSE(cache_.fitted("wall", show(), shown, 255));
     EXPECT_TRUE(cache_.settle());
     EXPECT_FALSE(show().texture);
