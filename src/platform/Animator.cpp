@@ -16,6 +16,12 @@ bool resumed(long long& lastFrame) {
     return continuing;
 }
 
+float ShownClock::advance(float dt) {
+    if (!resumed(lastFrame)) seconds = 0;
+    seconds += dt;
+    return seconds;
+}
+
 float smooth(float u) {
     const float t = std::clamp(u, 0.0f, 1.0f);
     return t * t * (3 - 2 * t);

@@ -40,6 +40,13 @@ private:
 /// For animations that start afresh whenever their object is shown again: whether the animation also
 /// ran in the previous frame. Notes the current frame in lastFrame; start it below -1.
 bool resumed(long long& lastFrame);
+/// The seconds an animation has run since its object was last shown: from 0 again each time it is.
+struct ShownClock {
+    long long lastFrame = -2;
+    float seconds = 0;
+    /// Moves on by dt, from 0 when the animation did not run last frame; the seconds so far.
+    float advance(float dt);
+};
 /// Eases u in and out (smoothstep), u held to 0..1 first.
 float smooth(float u);
 

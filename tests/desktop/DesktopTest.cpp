@@ -36,6 +36,16 @@ protected:
         std::filesystem::remove_all(dataDir_, ignored);
     }
 
+    /// The hub shown for two seconds, then its first theme's Reap pressed.
+    void reapFromTheHub() {
+        desktop_.start(scenes::kHub, true);
+        for (int frame = 0; frame < 120; ++frame)
+            desktop_.frame(1.0f / 60.0f);
+        HubController* hub = desktop_.app().engine().findComponent<HubController>();
+        ASSERT_NE(hub, nullptr);
+        hub->Play1();
+    }
+
     /// The app's frames, without drawing them.
     void runFor(double seconds) {
         for (int frame = 0; frame < int(seconds * 60 + 0.5); ++frame)
@@ -215,13 +225,8 @@ TEST_F(DesktopTest, AFrameLikeTheOneShownIsNotPresentedAgain) {
 
 TEST_F(DesktopTest, EveryFrameOfTheRunAfterAReapShowsItsScenery) {
     ASSERT_FALSE(desktop_.error());
-    desktop_.start(scenes::kHub, true);
-    for (int frame = 0; frame < 120; ++frame)
-        desktop_.frame(1.0f / 60.0f);
+    ASSERT_NO_FATAL_FAILURE(reapFromTheHub());
     engine::Engine& engine = desktop_.app().engine();
-    HubController* hub = engine.findComponent<HubController>();
-    ASSERT_NE(hub, nullptr);
-    hub->Play1();
     // The ground along the bottom of the screen is dark; without its scenery the run shows the sky down
     // to the bottom edge, far lighter.
     const auto groundShows = [](const draw::Image& shot) {
@@ -247,11 +252,8 @@ TEST_F(DesktopTest, EveryFrameOfTheRunAfterAReapShowsItsScenery) {
 
 TEST_F(DesktopTest, AClickWhileTheRunIsNotYetShownReachesNothing) {
     ASSERT_FALSE(desktop_.error());
-    desktop_.start(scenes::kHub, true);
-    for (int frame = 0; frame < 120; ++frame)
-        desktop_.frame(1.0f / 60.0f);
+    ASSERT_NO_FATAL_FAILURE(reapFromTheHub());
     engine::Engine& engine = desktop_.app().engine();
-    engine.findComponent<HubController>()->Play1();
     const auto click = [] {
         for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
             SDL_Event event{};

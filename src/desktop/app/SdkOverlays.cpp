@@ -57,14 +57,15 @@ std::vector<SizedPiece> sizedPieces() {
     const OverlayLayout layout = overlayLayout();
     const Box row = leaderboardRow(layout, 0);
     constexpr float kButtonScale = 0.8f;
+    // Every button of the overlays has the one size; each dialog that has buttons paints its own.
+    const auto button = [&layout](Overlay overlay) {
+        return sized(overlay, kButtonPiece, layout.signInAccept, kButtonScale, art::kButtonSlice, art::drawButtonSized);
+    };
     return {
         sized(Overlay::SignIn, kSignInPanel, layout.signIn, 1.0f, art::kPanelSlice, art::drawPanelSized),
         sized(Overlay::Leaderboard, kBoardPanel, layout.leaderboard, 1.0f, art::kPanelSlice, art::drawPanelSized),
-        // Every button of the overlays has the one size.
-        sized(Overlay::SignIn, kButtonPiece, layout.signInAccept, kButtonScale, art::kButtonSlice,
-              art::drawButtonSized),
-        sized(Overlay::Leaderboard, kButtonPiece, layout.signInAccept, kButtonScale, art::kButtonSlice,
-              art::drawButtonSized),
+        button(Overlay::SignIn),
+        button(Overlay::Leaderboard),
         sized(Overlay::Leaderboard, kRowPiece, row, 1.0f, art::kRowRim,
               [](draw::Painter& p, float w, float h) { art::drawRowBand(p, w, h, false); }),
         sized(Overlay::Leaderboard, kOwnRowPiece, row, 1.0f, art::kRowRim,

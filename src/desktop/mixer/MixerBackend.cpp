@@ -140,7 +140,8 @@ void MixerBackend::setVolume(uint64_t source, float volume) {
     if (!open_) return;
     if (const auto it = waiting_.find(source); it != waiting_.end()) it->second.volume = volume;
     for (const auto& [voice, owner] : voiceOwner_)
-        if (owner == source && Voices::playing(voice)) Voices::setVolume(voice, volume);
+        // A voice that has ended is silent whatever its volume; one started again is given its own.
+        if (owner == source) Voices::setVolume(voice, volume);
 }
 
 int MixerBackend::playingChannels() const { return open_ ? Voices::playingCount() : 0; }

@@ -65,12 +65,6 @@ void Voices::setVolume(int voice, float volume) {
     mix_.setVolume(voice, volume);
 }
 
-bool Voices::playing(int voice) {
-    if (device_ == 0) return false;
-    const DeviceLock lock(device_);
-    return mix_.playing(voice);
-}
-
 int Voices::playingCount() {
     if (device_ == 0) return 0;
     const DeviceLock lock(device_);

@@ -27,7 +27,6 @@ public:
     static void stop(int voice);
     static void stopAll();
     static void setVolume(int voice, float volume);
-    [[nodiscard]] static bool playing(int voice);
     [[nodiscard]] static int playingCount();
 
 private:

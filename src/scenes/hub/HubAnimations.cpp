@@ -106,22 +106,17 @@ Animate portalLeave(const engine::Animator& portal, engine::GameObject& panel, e
 }
 
 Animate intro(engine::GameObject& card, engine::Text& title, engine::Text& words) {
-    struct State {
-        long long lastFrame = -2;
-        float clock = 0;
-    };
-    auto s = std::make_shared<State>();
+    auto clock = std::make_shared<engine::ShownClock>();
     engine::GameObject* rising = &card;
     engine::Text* name = &title;
     engine::Text* line = &words;
     const engine::Vec3 rest = card.localPosition;
-    return [s, rising, name, line, rest](engine::Animator&, float dt) {
-        if (!resumed(s->lastFrame)) s->clock = 0;
-        s->clock += dt;
-        const float u = smooth(s->clock / kTitleSeconds);
+    return [clock, rising, name, line, rest](engine::Animator&, float dt) {
+        const float t = clock->advance(dt);
+        const float u = smooth(t / kTitleSeconds);
         rising->localPosition = rest + engine::Vec3{0, -60 * (1 - u), 0};
         name->color.a = u;
-        line->color.a = smooth((s->clock - kWordsDelay) / kTitleSeconds);
+        line->color.a = smooth((t - kWordsDelay) / kTitleSeconds);
     };
 }
 

@@ -205,17 +205,11 @@ engine::GameObject& sparkle(engine::GameObject& parent, std::size_t g) {
     engine::GameObject& drawn = node(gleam, "Drawn");
     engine::Image& picture = image(drawn, sprites::Sparkle, {220, 220});
     picture.decoration = true;
-    struct State {
-        long long lastFrame = -2;
-        float clock = 0;
-    };
-    auto s = std::make_shared<State>();
+    auto clock = std::make_shared<engine::ShownClock>();
     engine::GameObject* rising = &drawn;
     engine::Image* fading = &picture;
-    gleam.add<engine::Animator>().animate = [s, rising, fading](engine::Animator&, float dt) {
-        if (!engine::resumed(s->lastFrame)) s->clock = 0;
-        s->clock += dt;
-        const float u = std::min(1.0f, s->clock / 1.6f);
+    gleam.add<engine::Animator>().animate = [clock, rising, fading](engine::Animator&, float dt) {
+        const float u = std::min(1.0f, clock->advance(dt) / 1.6f);
         rising->localPosition = {0, 160 * engine::smooth(u), 0};
         const float grow = 0.6f + 0.6f * u;
         rising->localScale = {grow, grow, 1};

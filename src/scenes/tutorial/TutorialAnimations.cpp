@@ -47,24 +47,19 @@ Animate guide(engine::GameObject& body, float fromX) {
 }
 
 Animate hand(engine::GameObject& look, engine::Image& ring) {
-    struct State {
-        long long lastFrame = -2;
-        float clock = 0;
-    };
-    auto s = std::make_shared<State>();
+    auto clock = std::make_shared<engine::ShownClock>();
     engine::GameObject* finger = &look;
     engine::Image* mark = &ring;
-    return [s, finger, mark](engine::Animator& a, float dt) {
-        if (!resumed(s->lastFrame)) s->clock = 0;
+    return [clock, finger, mark](engine::Animator& a, float dt) {
         // Unscaled by the game's pauses: a hand that stood still would look like a hang.
-        s->clock += dt > 0 ? dt : 1.0f / 60.0f;
+        const float t = clock->advance(dt > 0 ? dt : 1.0f / 60.0f);
         if (a.getBool("Drag")) {
-            const float u = std::sin(s->clock / kDragPeriod * kTau);
+            const float u = std::sin(t / kDragPeriod * kTau);
             finger->localPosition = {0, kDragReach * u, 0};
             mark->color.a = 0;
             return;
         }
-        const float phase = std::fmod(s->clock, kTapPeriod) / kTapPeriod;
+        const float phase = std::fmod(t, kTapPeriod) / kTapPeriod;
         const float press = phase < 0.5f ? smooth(phase * 2) : 1 - smooth((phase - 0.5f) * 2);
         finger->localPosition = {0, -kTapDepth * (1 - press), 0};
         const float grow = std::fmod(phase + 0.5f, 1.0f);
@@ -97,18 +92,12 @@ Animate pulse(engine::GameObject& look) {
 }
 
 Animate readThenFade(engine::Image& plate, engine::Text& words, float readSeconds, float fadeSeconds) {
-    struct State {
-        long long lastFrame = -2;
-        float clock = 0;
-    };
-    auto s = std::make_shared<State>();
+    auto clock = std::make_shared<engine::ShownClock>();
     engine::Image* drawn = &plate;
     engine::Text* said = &words;
     const float plateAlpha = plate.color.a, wordsAlpha = words.color.a;
-    return [s, drawn, said, plateAlpha, wordsAlpha, readSeconds, fadeSeconds](engine::Animator&, float dt) {
-        if (!resumed(s->lastFrame)) s->clock = 0;
-        s->clock += dt;
-        const float left = 1 - smooth((s->clock - readSeconds) / fadeSeconds);
+    return [clock, drawn, said, plateAlpha, wordsAlpha, readSeconds, fadeSeconds](engine::Animator&, float dt) {
+        const float left = 1 - smooth((clock->advance(dt) - readSeconds) / fadeSeconds);
         drawn->color.a = plateAlpha * left;
         said->color.a = wordsAlpha * left;
     };
